@@ -48,7 +48,7 @@ render_theme() {
         rsvg-convert -w "$size" -h "$size" -b "$bg" -o "$tmp/$theme/$id.png" "$tmp/$theme/$id.svg"
     done
     montage "${font[@]}" -background "$bg" -fill "$fg" -pointsize 10 -label '%t' "$tmp/$theme"/*.png \
-        -tile 10x -geometry "+30+6" -title "$theme theme" "$tmp/sheet-$theme.png"
+        -tile 10x -geometry "+36+6" -title "$theme theme" "$tmp/sheet-$theme.png"
 }
 
 render_theme light '#f0f0f0' '#202020'
@@ -77,7 +77,7 @@ fi
 if compgen -G "$tmp/app/*.png" >/dev/null; then
     for bg in '#f0f0f0' '#2b2b2b'; do
         montage "${font[@]}" -background "$bg" -fill '#808080' -pointsize 10 -label '%t' "$tmp"/app/*.png \
-            -geometry "+8+6" -tile 8x "$tmp/sheet-app-${bg#\#}.png"
+            -geometry "+30+6" -tile 8x "$tmp/sheet-app-${bg#\#}.png"
         parts+=("$tmp/sheet-app-${bg#\#}.png")
     done
 fi

@@ -1,0 +1,225 @@
+#include "main/startup.h"
+
+#include "dialogs/custom_message_box.h"
+#include "multiprocess/worker_entry.h"
+#include "params/constants.h"
+#include "params/env.h"
+#include "params/languages.h"
+#include "player/player.h"
+#include "utils/crash.h"
+#include "utils/libvlc.h"
+#include "utils/logging.h"
+#include "utils/qt_helpers.h"
+#include "utils/settings.h"
+
+#include <QDir>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPalette>
+#include <QScreen>
+#include <QStyleFactory>
+#include <QStyleHints>
+#include <QTranslator>
+
+#ifdef TESSELO_TEST_HOOKS
+#include <QProcess>
+#include <QTimer>
+#include <csignal>
+#endif
+
+// Q_INIT_RESOURCE declares the bundle's initialiser in the current namespace, so it runs out here.
+static void init_resource_bundle()
+{
+    Q_INIT_RESOURCE(tesselo);
+}
+
+namespace tesselo {
+
+namespace {
+
+const Logger &logger()
+{
+    static const Logger l(QStringLiteral("main"));
+    return l;
+}
+
+#ifdef TESSELO_TEST_HOOKS
+// Test-only triggers, compiled into test builds only: TESSELO_TEST_CRASH=early|event|segv makes
+// the program fail at that point; TESSELO_TEST_CHILD starts a child process first, so the suite
+// can check that none is left behind; TESSELO_TEST_AUTOCLOSE closes every modal dialog.
+QString test_crash()
+{
+    return qEnvironmentVariable("TESSELO_TEST_CRASH");
+}
+
+void arm_test_hooks(QApplication *app)
+{
+    if (qEnvironmentVariableIsSet("TESSELO_TEST_AUTOCLOSE")) {
+        auto *timer = new QTimer(app);
+        QObject::connect(timer, &QTimer::timeout, [] {
+            if (QWidget *w = QApplication::activeModalWidget())
+                w->close();
+        });
+        timer->start(200);
+    }
+}
+
+void run_test_crash()
+{
+    if (qEnvironmentVariableIsSet("TESSELO_TEST_CHILD")) {
+        auto *child = new QProcess(qApp);
+        child->start(QStringLiteral("sleep"), {QStringLiteral("300")});
+        child->waitForStarted();
+        qInfo("test child %lld", child->processId());
+        Logger(QStringLiteral("test")).critical(QStringLiteral("test child %1").arg(child->processId()));
+    }
+    if (test_crash() == QLatin1String("event"))
+        QTimer::singleShot(0, [] { throw std::runtime_error("test failure in an event handler"); });
+    else if (test_crash() == QLatin1String("segv"))
+        QTimer::singleShot(0, [] { std::raise(SIGSEGV); });
+}
+#endif
+
+} // namespace
+
+void init_app_env()
+{
+    QCoreApplication::setApplicationName(app::NAME);
+    QGuiApplication::setApplicationDisplayName(app::DISPLAY_NAME);
+    QCoreApplication::setOrganizationName(app::ORGANIZATION);
+    QCoreApplication::setApplicationVersion(app::VERSION);
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
+void init_resources()
+{
+    init_resource_bundle();
+    const QDir fonts(QStringLiteral(":/fonts"));
+    for (const QString &f : fonts.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(fonts.filePath(f));
+    QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
+}
+
+bool is_dark_mode()
+{
+    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+}
+
+void switch_icon_theme()
+{
+    QIcon::setThemeName(is_dark_mode() ? QStringLiteral("dark") : QStringLiteral("light"));
+}
+
+void init_icon(QApplication *app)
+{
+    QString path;
+    if (env().IS_MACOS)
+        path = QStringLiteral(":/icons/main_ico_mac.icns");
+    else if (env().IS_WINDOWS)
+        path = QStringLiteral(":/icons/main_ico_win.ico");
+    else if (app->primaryScreen() && app->primaryScreen()->devicePixelRatio() == 1.0)
+        path = QStringLiteral(":/icons/main_ico_48.png");
+    else
+        path = QStringLiteral(":/icons/main_ico_svg.svg");
+    app->setWindowIcon(QIcon(path));
+}
+
+void init_translator(QApplication *app)
+{
+    const QString lang = Settings().get(keys::player_language);
+    if (lang == DEFAULT_LANGUAGE)
+        return;
+    logger().debug(QStringLiteral("Loading translation for %1").arg(lang));
+    QString folder;
+    if (env().IS_WINDOWS && env().IS_PACKAGED)
+        folder = QDir(env().PACKAGED_LIB_ROOT).filePath(QStringLiteral("translations"));
+    else
+        folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    logger().debug(QStringLiteral("QT translations path: %1").arg(folder));
+    auto *qt_translator = new QTranslator(app);
+    if (qt_translator->load(QLocale(lang), QStringLiteral("qtbase_"), QString(), folder))
+        QCoreApplication::installTranslator(qt_translator);
+    else
+        logger().warning(QStringLiteral("Failed to load QT translation for %1").arg(lang));
+    auto *translator = new QTranslator(app);
+    if (translator->load(lang, QStringLiteral(":/translations/")))
+        QCoreApplication::installTranslator(translator);
+    else
+        logger().warning(QStringLiteral("Failed to load translation for %1").arg(lang));
+}
+
+QApplication *init_app(int &argc, char **argv)
+{
+    auto *app = new TesseloApplication(argc, argv); // lives until the process ends
+    QObject::connect(app, &QGuiApplication::paletteChanged, [] { switch_icon_theme(); });
+    init_resources();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QCoreApplication::setAttribute(Qt::AA_DisableWindowContextHelpButton);
+    QGuiApplication::styleHints()->setShowShortcutsInContextMenus(true);
+    switch_icon_theme();
+    init_icon(app);
+    QApplication::setFont(QFont(QStringLiteral("Hack"), FONT_SIZE_MAIN));
+    init_translator(app);
+    attach_interrupt_notifier();
+    return app;
+}
+
+int run_app(int argc, char **argv)
+{
+    static int app_argc = argc; // QApplication keeps a reference to it
+    QApplication *app = init_app(app_argc, argv);
+#ifdef TESSELO_TEST_HOOKS
+    arm_test_hooks(app);
+#endif
+    try {
+        const VlcVersions versions = init_vlc();
+        set_vlc_versions(versions.vlc_version, versions.binding_version);
+    } catch (const VlcNotFound &e) {
+        logger().error(QStringLiteral("libVLC not found: %1").arg(QString::fromUtf8(e.what())));
+        const QString message =
+            translate("Error", "<p>VLC player is required!</p>")
+            + translate("Error", "<p>Please visit <a href=\"{VLC_URL}\">VLC official site</a> for "
+                                 "instructions on how to install it.</p>")
+                  .replace(QStringLiteral("{VLC_URL}"), app::VLC_DOWNLOAD_URL);
+        QCustomMessageBox::critical(nullptr, translate("Dialog", "Error"), message);
+        return 1;
+    }
+
+    auto *player = new Player; // lives until the process ends
+    player->show();
+    app->installEventFilter(player);
+    const QStringList args = QCoreApplication::arguments().mid(1);
+    if (!args.isEmpty())
+        player->process_arguments(args);
+#ifdef TESSELO_TEST_HOOKS
+    run_test_crash();
+#endif
+    return app->exec();
+}
+
+int program_main(int argc, char **argv)
+{
+    if (is_worker_invocation(argc, argv))
+        return run_worker(argc, argv);
+    init_app_env();
+    init_log();
+    install_crash_hook();
+    try {
+#ifdef TESSELO_TEST_HOOKS
+        if (test_crash() == QLatin1String("early"))
+            throw std::runtime_error("test failure before the application exists");
+#endif
+        // The single-instance hand-over runs here once it exists.
+        log_environment();
+        return run_app(argc, argv);
+    } catch (...) {
+        excepthook(std::current_exception());
+    }
+}
+
+} // namespace tesselo

@@ -1,0 +1,59 @@
+#include "models/recent_list.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace tesselo {
+
+namespace {
+bool same_item(bool paths, const QString &a, const QString &b)
+{
+    if (!paths)
+        return a == b;
+#ifdef Q_OS_WIN
+    return QDir::cleanPath(a).compare(QDir::cleanPath(b), Qt::CaseInsensitive) == 0;
+#else
+    return QDir::cleanPath(a) == QDir::cleanPath(b);
+#endif
+}
+} // namespace
+
+void RecentList::add(const QStringList &items)
+{
+    for (auto it = items.crbegin(); it != items.crend(); ++it) {
+        const QString &item = *it;
+        m_items.erase(std::remove_if(m_items.begin(), m_items.end(),
+                                     [&](const QString &x) { return same_item(m_paths, x, item); }),
+                      m_items.end());
+        m_items.prepend(item);
+    }
+}
+
+void RecentList::truncate(int limit)
+{
+    while (m_items.size() > qMax(limit, 0))
+        m_items.removeLast();
+}
+
+RecentListVideos RecentListVideos::from_stored(const QStringList &texts)
+{
+    RecentListVideos list;
+    for (const QString &t : texts) {
+        const QUrl url(t);
+        const bool is_url = !url.scheme().isEmpty() && url.scheme().size() > 1 && url.isValid()
+                         && !url.isLocalFile();
+        if (is_url || (QDir::isAbsolutePath(t) && QFileInfo(t).isFile()))
+            list.m_items.append(t);
+    }
+    return list;
+}
+
+RecentListPlaylists RecentListPlaylists::from_stored(const QStringList &texts)
+{
+    RecentListPlaylists list;
+    list.m_items = texts;
+    return list;
+}
+
+} // namespace tesselo

@@ -1,0 +1,259 @@
+#include "utils/crash.h"
+
+#include "dialogs/exception_dialog.h"
+#include "utils/logging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QWidget>
+
+#include <array>
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <execinfo.h>
+#include <fcntl.h>
+#include <typeinfo>
+#include <unistd.h>
+
+namespace tesselo {
+
+namespace {
+
+constexpr int MAX_TRACKED_CHILDREN = 256;
+std::array<std::atomic<pid_t>, MAX_TRACKED_CHILDREN> g_children{};
+int g_interrupt_pipe[2] = {-1, -1};
+std::atomic<bool> g_interrupt_notifier_ready{false};
+std::atomic<bool> g_in_hook{false};
+
+QString demangle(const char *name)
+{
+    int status = 0;
+    char *d = abi::__cxa_demangle(name, nullptr, nullptr, &status);
+    QString out = QString::fromLatin1(status == 0 && d ? d : name);
+    std::free(d);
+    return out;
+}
+
+QString call_trace()
+{
+    void *frames[64];
+    const int n = backtrace(frames, 64);
+    char **symbols = backtrace_symbols(frames, n);
+    QStringList lines{QStringLiteral("Call trace (most recent call first):")};
+    for (int i = 1; symbols && i < n; ++i)
+        lines << QStringLiteral("  ") + QString::fromLocal8Bit(symbols[i]);
+    std::free(symbols);
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Only async-signal-safe calls below.
+void write_str(int fd, const char *s)
+{
+    if (fd < 0)
+        return;
+    size_t len = 0;
+    while (s[len])
+        ++len;
+    [[maybe_unused]] ssize_t n = ::write(fd, s, len);
+}
+
+void write_int(int fd, long v)
+{
+    char buf[24];
+    int i = sizeof(buf) - 1;
+    buf[i] = '\0';
+    const bool neg = v < 0;
+    unsigned long u = neg ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+    do {
+        buf[--i] = char('0' + u % 10);
+        u /= 10;
+    } while (u && i > 1);
+    if (neg)
+        buf[--i] = '-';
+    write_str(fd, buf + i);
+}
+
+void kill_tracked_children()
+{
+    for (auto &slot : g_children) {
+        const pid_t pid = slot.load();
+        if (pid > 0)
+            ::kill(pid, SIGTERM);
+    }
+}
+
+void fatal_signal_handler(int sig)
+{
+    for (int fd : {int(STDERR_FILENO), log_file_fd()}) {
+        write_str(fd, "(");
+        write_int(fd, long(::getpid()));
+        write_str(fd, ") | UNHANDLED | CRITICAL | Fatal signal ");
+        write_int(fd, sig);
+        write_str(fd, ": ");
+        write_str(fd, sigabbrev_np(sig) ? sigabbrev_np(sig) : "?");
+        write_str(fd, "\n");
+    }
+    kill_tracked_children();
+    // Let the default action end the process, so the parent sees which signal it was.
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+    ::_exit(128 + sig);
+}
+
+void interrupt_handler(int)
+{
+    if (!g_interrupt_notifier_ready.load()) {
+        kill_tracked_children();
+        ::_exit(0);
+    }
+    const char c = 'i';
+    [[maybe_unused]] ssize_t n = ::write(g_interrupt_pipe[1], &c, 1);
+}
+
+void terminate_handler()
+{
+    const QString report = build_report(std::current_exception());
+    Logger(QStringLiteral("UNHANDLED")).critical(report);
+    kill_tracked_children();
+    ::_exit(1);
+}
+
+} // namespace
+
+QString build_report(std::exception_ptr error)
+{
+    QString kind = QStringLiteral("UnknownError");
+    QString message;
+    if (error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const PlayerException &e) {
+            kind = QStringLiteral("PlayerException");
+            message = e.report();
+        } catch (const std::exception &e) {
+            kind = demangle(typeid(e).name());
+            message = QString::fromUtf8(e.what());
+        } catch (...) {
+            kind = QStringLiteral("UnknownError");
+            message = QStringLiteral("an error of an unknown type");
+        }
+    } else {
+        kind = QStringLiteral("Terminated");
+        message = QStringLiteral("std::terminate without an active error");
+    }
+    return kind + QStringLiteral(": ") + message + QLatin1Char('\n') + call_trace();
+}
+
+void install_crash_hook()
+{
+    std::set_terminate(terminate_handler);
+    for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
+        struct sigaction sa{};
+        sa.sa_handler = fatal_signal_handler;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESETHAND;
+        sigaction(sig, &sa, nullptr);
+    }
+    if (g_interrupt_pipe[0] < 0 && ::pipe2(g_interrupt_pipe, O_CLOEXEC | O_NONBLOCK) == 0) {
+        struct sigaction sa{};
+        sa.sa_handler = interrupt_handler;
+        sigemptyset(&sa.sa_mask);
+        sa.sa_flags = SA_RESTART;
+        sigaction(SIGINT, &sa, nullptr);
+    }
+}
+
+void attach_interrupt_notifier()
+{
+    if (g_interrupt_pipe[0] < 0 || !QCoreApplication::instance())
+        return;
+    auto *notifier = new QSocketNotifier(g_interrupt_pipe[0], QSocketNotifier::Read,
+                                         QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        Logger(QStringLiteral("UNHANDLED")).info(QStringLiteral("KeyboardInterrupt"));
+        force_terminate(0);
+    });
+    g_interrupt_notifier_ready.store(true);
+}
+
+void excepthook(std::exception_ptr error)
+{
+    excepthook(build_report(error));
+}
+
+void excepthook(const QString &report)
+{
+    Logger(QStringLiteral("UNHANDLED")).critical(report);
+    // An error while the crash dialog is open must not stack dialogs.
+    if (g_in_hook.exchange(true) || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+        force_terminate(1);
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->hide();
+    QApplication::restoreOverrideCursor();
+    ExceptionDialog dialog(report);
+    dialog.exec();
+    // A crash must not report success to whoever started the program.
+    force_terminate(1);
+}
+
+void register_child_process(pid_t pid)
+{
+    for (auto &slot : g_children) {
+        pid_t expected = 0;
+        if (slot.compare_exchange_strong(expected, pid))
+            return;
+    }
+}
+
+void unregister_child_process(pid_t pid)
+{
+    for (auto &slot : g_children) {
+        pid_t expected = pid;
+        if (slot.compare_exchange_strong(expected, 0))
+            return;
+    }
+}
+
+QList<pid_t> child_processes()
+{
+    QList<pid_t> pids;
+    for (auto &slot : g_children)
+        if (const pid_t pid = slot.load(); pid > 0)
+            pids << pid;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tasks.filePath(tid) + QStringLiteral("/children"));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &p : f.readAll().split(' ')) {
+            bool ok = false;
+            const pid_t pid = pid_t(p.trimmed().toInt(&ok));
+            if (ok && pid > 0 && !pids.contains(pid))
+                pids << pid;
+        }
+    }
+    return pids;
+}
+
+void force_terminate(int exit_code)
+{
+    for (pid_t pid : child_processes())
+        ::kill(pid, SIGTERM); // a child that is already gone is no error here
+    ::_exit(exit_code);
+}
+
+TesseloApplication::TesseloApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool TesseloApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        excepthook(std::current_exception());
+    }
+}
+
+} // namespace tesselo

@@ -1,0 +1,56 @@
+#pragma once
+// The last-resort failure path: every unexpected error on the main thread is logged, shown in the
+// crash dialog and ends the process together with every child process it started.
+
+#include <QApplication>
+#include <QString>
+#include <exception>
+#include <stdexcept>
+#include <sys/types.h>
+
+namespace tesselo {
+
+// The program's own error: carries a failure report (for example a worker's crash report).
+class PlayerException : public std::runtime_error
+{
+public:
+    explicit PlayerException(const QString &report)
+        : std::runtime_error(report.toStdString()), m_report(report)
+    {}
+    const QString &report() const { return m_report; }
+
+private:
+    QString m_report;
+};
+
+// Kind, message and, where one is available, the call trace.
+QString build_report(std::exception_ptr error);
+
+// Installs std::terminate handling, fatal signal handlers and the console interrupt handler.
+void install_crash_hook();
+// Once the Qt application exists: console interrupts are handled on the main thread from now on.
+void attach_interrupt_notifier();
+
+// The unhandled-error hook. Never returns.
+[[noreturn]] void excepthook(const QString &report);
+[[noreturn]] void excepthook(std::exception_ptr error);
+
+// Asks every child process to terminate, then ends this process at once with the exit code.
+[[noreturn]] void force_terminate(int exit_code = 0);
+// Children started by the program (worker processes) are tracked so that the fatal-signal path,
+// which may not read /proc, can still reach them.
+void register_child_process(pid_t pid);
+void unregister_child_process(pid_t pid);
+// Children alive now: the tracked ones and those the kernel lists for this process.
+QList<pid_t> child_processes();
+
+// Delivers events with the crash hook at the boundary: an error escaping a handler ends here.
+class TesseloApplication final : public QApplication
+{
+    Q_OBJECT
+public:
+    TesseloApplication(int &argc, char **argv);
+    bool notify(QObject *receiver, QEvent *event) override;
+};
+
+} // namespace tesselo

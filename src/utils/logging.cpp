@@ -1,0 +1,452 @@
+#include "utils/logging.h"
+
+#include "params/env.h"
+#include "utils/qt_helpers.h"
+#include "utils/settings.h"
+
+#include <QDataStream>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QIODevice>
+#include <QLibraryInfo>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStyleFactory>
+#include <QSysInfo>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+namespace tesselo {
+
+namespace {
+
+std::atomic<int> g_root_level{LogLevel::WARNING};
+std::atomic<int> g_log_fd{-1};
+QString g_log_path;
+
+// Outputs are replaced only by configuration calls; writers take a snapshot.
+std::mutex g_outputs_mutex;
+std::vector<std::shared_ptr<LogOutput>> g_outputs;
+
+std::vector<std::shared_ptr<LogOutput>> outputs_snapshot()
+{
+    std::lock_guard lock(g_outputs_mutex);
+    return g_outputs;
+}
+
+bool write_all(int fd, const QByteArray &data)
+{
+    const char *p = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, size_t(left));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+class StderrOutput final : public LogOutput
+{
+public:
+    void write(const LogRecord &record) override
+    {
+        const QByteArray line = format_record(record).toUtf8() + '\n';
+        std::lock_guard lock(m_mutex);
+        write_all(STDERR_FILENO, line);
+    }
+
+private:
+    std::mutex m_mutex;
+};
+
+// Appends to the log file; with limits, rotates before a record would make it exceed the size.
+class FileOutput final : public LogOutput
+{
+public:
+    FileOutput(QString path, std::optional<qint64> max_size, std::optional<int> backups)
+        : m_path(std::move(path)), m_max_size(max_size), m_backups(backups.value_or(0))
+    {
+        open();
+    }
+    ~FileOutput() override
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+
+    void write(const LogRecord &record) override
+    {
+        const QByteArray line = format_record(record).toUtf8() + '\n';
+        std::lock_guard lock(m_mutex);
+        if (m_fd < 0)
+            return;
+        if (m_max_size && m_size > 0 && m_size + line.size() > *m_max_size)
+            rotate();
+        if (write_all(m_fd, line))
+            m_size += line.size();
+    }
+
+private:
+    void open()
+    {
+        const QByteArray p = QFile::encodeName(m_path);
+        m_fd = ::open(p.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        struct stat st{};
+        m_size = (m_fd >= 0 && fstat(m_fd, &st) == 0) ? qint64(st.st_size) : 0;
+        g_log_fd.store(m_fd);
+    }
+
+    void rotate()
+    {
+        ::close(m_fd);
+        m_fd = -1;
+        g_log_fd.store(-1);
+        if (m_backups > 0) {
+            QFile::remove(m_path + QLatin1Char('.') + QString::number(m_backups));
+            for (int i = m_backups - 1; i >= 1; --i) {
+                const QString from = m_path + QLatin1Char('.') + QString::number(i);
+                if (QFile::exists(from))
+                    QFile::rename(from, m_path + QLatin1Char('.') + QString::number(i + 1));
+            }
+            QFile::rename(m_path, m_path + QStringLiteral(".1"));
+        } else {
+            QFile::remove(m_path);
+        }
+        open();
+    }
+
+    std::mutex m_mutex;
+    QString m_path;
+    std::optional<qint64> m_max_size;
+    int m_backups;
+    int m_fd = -1;
+    qint64 m_size = 0;
+};
+
+// Worker side of the relay: one datagram per record, so records arrive whole and in order.
+class QueueOutput final : public LogOutput
+{
+public:
+    explicit QueueOutput(int fd) : m_fd(fd) {}
+    void write(const LogRecord &record) override
+    {
+        const QByteArray data = encode_log_record(record);
+        std::lock_guard lock(m_mutex);
+        while (::send(m_fd, data.constData(), size_t(data.size()), MSG_NOSIGNAL) < 0
+               && errno == EINTR) {
+        }
+    }
+
+private:
+    std::mutex m_mutex;
+    int m_fd;
+};
+
+constexpr quint8 RECORD_FORMAT_VERSION = 1;
+constexpr int MAX_RELAYED_MESSAGE = 60000; // characters; keeps one record inside one datagram
+
+} // namespace
+
+bool Logger::enabled_for(int level) const
+{
+    return level >= g_root_level.load(std::memory_order_relaxed);
+}
+
+void Logger::log(int level, const QString &message) const
+{
+    if (!enabled_for(level))
+        return;
+    LogRecord record;
+    record.time_ms = QDateTime::currentMSecsSinceEpoch();
+    record.pid = qint64(::getpid());
+    record.name = m_name;
+    record.level = level;
+    record.message = message;
+    dispatch_record(record);
+}
+
+QString level_name(int level)
+{
+    switch (level) {
+    case LogLevel::DEBUG: return QStringLiteral("DEBUG");
+    case LogLevel::INFO: return QStringLiteral("INFO");
+    case LogLevel::WARNING: return QStringLiteral("WARNING");
+    case LogLevel::ERROR: return QStringLiteral("ERROR");
+    case LogLevel::CRITICAL: return QStringLiteral("CRITICAL");
+    default: return QStringLiteral("Level %1").arg(level);
+    }
+}
+
+QString format_record(const LogRecord &record)
+{
+    const QString time = QDateTime::fromMSecsSinceEpoch(record.time_ms)
+                             .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss,zzz"));
+    return QStringLiteral("%1 (%2) | %3 | %4 | %5")
+        .arg(time, QString::number(record.pid), record.name, level_name(record.level),
+             record.message);
+}
+
+void dispatch_record(const LogRecord &record)
+{
+    for (const auto &out : outputs_snapshot())
+        out->write(record);
+}
+
+void config_log(const QString &log_path, int log_level, std::optional<qint64> max_log_size,
+                std::optional<int> max_log_backups)
+{
+    std::vector<std::shared_ptr<LogOutput>> outs;
+    outs.push_back(std::make_shared<StderrOutput>());
+    outs.push_back(std::make_shared<FileOutput>(log_path, max_log_size, max_log_backups));
+    {
+        std::lock_guard lock(g_outputs_mutex);
+        g_outputs = std::move(outs);
+        g_log_path = log_path;
+    }
+    set_root_level(log_level);
+}
+
+void set_root_level(int level)
+{
+    g_root_level.store(level);
+}
+
+int root_level()
+{
+    return g_root_level.load();
+}
+
+int log_file_fd()
+{
+    return g_log_fd.load();
+}
+
+QString log_file_path()
+{
+    return QDir(get_app_data_dir()).filePath(app::NAME.toLower() + QStringLiteral(".log"));
+}
+
+void init_log()
+{
+    SettingsStore &s = Settings();
+    std::optional<qint64> max_size;
+    std::optional<int> backups;
+    if (s.get(keys::logging_log_limit)) {
+        // 64-bit: the size setting allows up to 1 TiB.
+        max_size = qint64(qMax(s.get(keys::logging_log_limit_size), 1)) * 1024 * 1024;
+        backups = qMax(s.get(keys::logging_log_limit_backups), 1);
+    }
+    config_log(log_file_path(), s.get(keys::logging_log_level), max_size, backups);
+    install_qt_message_handler();
+}
+
+namespace {
+
+void qt_message_handler(QtMsgType type, const QMessageLogContext &context, const QString &msg)
+{
+    if (is_qt_log_ignored(msg))
+        return;
+    int level = LogLevel::DEBUG;
+    switch (type) {
+    case QtDebugMsg: level = LogLevel::DEBUG; break;
+    case QtInfoMsg: level = LogLevel::INFO; break;
+    case QtWarningMsg: level = LogLevel::WARNING; break;
+    case QtCriticalMsg: level = LogLevel::ERROR; break;
+    case QtFatalMsg: level = LogLevel::CRITICAL; break;
+    }
+    const Logger logger(QStringLiteral("QT"));
+    if (context.file)
+        logger.log(level, QStringLiteral("qt_message_handler: line: %1, func: %2, file: %3")
+                              .arg(context.line)
+                              .arg(QString::fromUtf8(context.function ? context.function : ""),
+                                   QString::fromUtf8(context.file)));
+    logger.log(level, msg.trimmed());
+}
+
+} // namespace
+
+void install_qt_message_handler()
+{
+    qInstallMessageHandler(qt_message_handler);
+}
+
+QString mask_environment_value(const QString &name, const QString &value)
+{
+    static const QStringList secret_words = {
+        QStringLiteral("TOKEN"), QStringLiteral("SECRET"), QStringLiteral("PASSWORD"),
+        QStringLiteral("PASS"),  QStringLiteral("KEY"),    QStringLiteral("AUTH"),
+        QStringLiteral("COOKIE"), QStringLiteral("SESSION")};
+    const QString upper = name.toUpper();
+    for (const QString &w : secret_words)
+        if (upper.contains(w))
+            return QStringLiteral("******");
+    // Credentials inside URLs (proxy settings and the like): scheme://user:password@host
+    static const QRegularExpression url_credentials(QStringLiteral("(\\w[\\w+.-]*://[^/:@\\s]*):[^@/\\s]*@"));
+    QString masked = value;
+    masked.replace(url_credentials, QStringLiteral("\\1:******@"));
+    return masked;
+}
+
+void log_environment()
+{
+    const Logger logger(QStringLiteral("ENV"));
+    logger.info(QStringLiteral("%1 v.%2 starting").arg(app::DISPLAY_NAME, app::VERSION));
+    if (!logger.enabled_for(LogLevel::DEBUG))
+        return;
+    const Env &e = env();
+    const QString sep(8, QLatin1Char('='));
+    QStringList lines;
+    lines << QStringLiteral("Environment info") << sep
+          << QStringLiteral("OS: %1").arg(QSysInfo::kernelType())
+          << QStringLiteral("OS Ver: %1").arg(QSysInfo::kernelVersion())
+          << QStringLiteral("OS Release: %1").arg(QSysInfo::prettyProductName())
+          << QStringLiteral("Runtime: C++ %1, %2").arg(__cplusplus).arg(QStringLiteral(__VERSION__))
+          << QStringLiteral("Qt: %1").arg(QString::fromLatin1(qVersion()))
+          << QStringLiteral("Worker start method: exec")
+          << QStringLiteral("is_packaged: %1").arg(e.IS_PACKAGED ? QStringLiteral("True")
+                                                                 : QStringLiteral("False"));
+    if (e.IS_PACKAGED)
+        lines << QStringLiteral("Packaged lib root: %1").arg(e.PACKAGED_LIB_ROOT);
+    lines << QStringLiteral("is_flatpak: %1").arg(e.IS_FLATPAK ? "True" : "False")
+          << QStringLiteral("is_snap: %1").arg(e.IS_SNAP ? "True" : "False")
+          << QStringLiteral("is_appimage: %1").arg(e.IS_APPIMAGE ? "True" : "False");
+    QFile cmdline(QStringLiteral("/proc/self/cmdline"));
+    if (cmdline.open(QIODevice::ReadOnly)) {
+        QStringList args;
+        for (const QByteArray &a : cmdline.readAll().split('\0'))
+            if (!a.isEmpty())
+                args << QString::fromLocal8Bit(a);
+        lines << QStringLiteral("Command line: %1").arg(args.join(QLatin1Char(' ')));
+    }
+    lines << QStringLiteral("Executable: %1").arg(executable_path())
+          << QStringLiteral("Library path: %1").arg(qEnvironmentVariable("LD_LIBRARY_PATH"))
+          << QStringLiteral("Working directory: %1").arg(QDir::currentPath())
+          << QStringLiteral("QT Styles: %1").arg(QStyleFactory::keys().join(QStringLiteral(", ")))
+          << sep;
+    const QProcessEnvironment pe = QProcessEnvironment::systemEnvironment();
+    QStringList names = pe.keys();
+    names.sort();
+    for (const QString &n : names)
+        lines << QStringLiteral("%1: %2").arg(n, mask_environment_value(n, pe.value(n)));
+    lines << sep;
+    for (const QString &l : lines)
+        if (!l.trimmed().isEmpty())
+            logger.debug(l);
+}
+
+QByteArray encode_log_record(const LogRecord &record)
+{
+    QByteArray data;
+    QDataStream out(&data, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_5_15);
+    out << RECORD_FORMAT_VERSION << record.time_ms << record.pid << record.name
+        << qint32(record.level) << record.message.left(MAX_RELAYED_MESSAGE);
+    return data;
+}
+
+std::optional<LogRecord> decode_log_record(const QByteArray &data)
+{
+    QDataStream in(data);
+    in.setVersion(QDataStream::Qt_5_15);
+    quint8 version = 0;
+    LogRecord r;
+    qint32 level = 0;
+    in >> version;
+    if (version != RECORD_FORMAT_VERSION)
+        return std::nullopt;
+    in >> r.time_ms >> r.pid >> r.name >> level >> r.message;
+    if (in.status() != QDataStream::Ok)
+        return std::nullopt;
+    r.level = level;
+    return r;
+}
+
+void child_process_config(int fd, int level)
+{
+    std::vector<std::shared_ptr<LogOutput>> outs{std::make_shared<QueueOutput>(fd)};
+    {
+        std::lock_guard lock(g_outputs_mutex);
+        g_outputs = std::move(outs);
+    }
+    set_root_level(level);
+}
+
+QueueListenerRoot::QueueListenerRoot(int fd) : m_fd(fd)
+{
+    if (::pipe2(m_wake, O_CLOEXEC) != 0)
+        m_wake[0] = m_wake[1] = -1;
+}
+
+QueueListenerRoot::~QueueListenerRoot()
+{
+    stop();
+    for (int fd : {m_fd, m_wake[0], m_wake[1]})
+        if (fd >= 0)
+            ::close(fd);
+}
+
+void QueueListenerRoot::start()
+{
+    if (!m_thread.joinable())
+        m_thread = std::thread([this] { run(); });
+}
+
+void QueueListenerRoot::stop()
+{
+    if (!m_thread.joinable())
+        return;
+    const char c = 'q';
+    [[maybe_unused]] const ssize_t n = ::write(m_wake[1], &c, 1);
+    m_thread.join();
+}
+
+void QueueListenerRoot::run()
+{
+    QByteArray buf(256 * 1024, Qt::Uninitialized);
+    bool stopping = false;
+    for (;;) {
+        pollfd fds[2] = {{m_fd, POLLIN, 0}, {m_wake[0], POLLIN, 0}};
+        // Once asked to stop, drain what is queued without blocking.
+        const int ready = ::poll(fds, stopping ? 1 : 2, stopping ? 0 : -1);
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return;
+        if (!stopping && (fds[1].revents & POLLIN)) {
+            stopping = true;
+            continue;
+        }
+        if (fds[0].revents & POLLIN) {
+            const ssize_t n = ::recv(m_fd, buf.data(), size_t(buf.size()), 0);
+            if (n <= 0) {
+                if (n < 0 && errno == EINTR)
+                    continue;
+                return; // every writer is gone
+            }
+            const auto record = decode_log_record(QByteArray::fromRawData(buf.constData(), int(n)));
+            if (record && record->level >= root_level())
+                dispatch_record(*record);
+        } else if (fds[0].revents & (POLLHUP | POLLERR)) {
+            return;
+        } else if (stopping) {
+            return;
+        }
+    }
+}
+
+} // namespace tesselo

@@ -1,0 +1,104 @@
+#pragma once
+// One logging facility: named loggers write records through a common root to standard error and
+// the log file. Worker processes send their records to the main process over a socket.
+
+#include <QString>
+#include <QtGlobal>
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <thread>
+
+namespace tesselo {
+
+namespace LogLevel {
+inline constexpr int DEBUG = 10;
+inline constexpr int INFO = 20;
+inline constexpr int WARNING = 30;
+inline constexpr int ERROR = 40;
+inline constexpr int CRITICAL = 50;
+inline constexpr int DISABLED = 51;
+} // namespace LogLevel
+
+struct LogRecord
+{
+    qint64 time_ms = 0; // local wall clock, milliseconds since the epoch
+    qint64 pid = 0;
+    QString name;
+    int level = LogLevel::INFO;
+    QString message;
+};
+
+class LogOutput
+{
+public:
+    virtual ~LogOutput() = default;
+    virtual void write(const LogRecord &record) = 0;
+};
+
+class Logger
+{
+public:
+    explicit Logger(QString name) : m_name(std::move(name)) {}
+    const QString &name() const { return m_name; }
+    bool enabled_for(int level) const;
+    void log(int level, const QString &message) const;
+    void debug(const QString &m) const { log(LogLevel::DEBUG, m); }
+    void info(const QString &m) const { log(LogLevel::INFO, m); }
+    void warning(const QString &m) const { log(LogLevel::WARNING, m); }
+    void error(const QString &m) const { log(LogLevel::ERROR, m); }
+    void critical(const QString &m) const { log(LogLevel::CRITICAL, m); }
+
+private:
+    QString m_name;
+};
+
+QString level_name(int level);
+// "2026-12-15 03:19:00,123 (4242) | Name | LEVEL | message"
+QString format_record(const LogRecord &record);
+
+// Root configuration: stderr plus the log file; rotation when both limits are given.
+void config_log(const QString &log_path, int log_level, std::optional<qint64> max_log_size = {},
+                std::optional<int> max_log_backups = {});
+void set_root_level(int level);
+int root_level();
+// Hands a record to the root's outputs without a level check (the caller decided).
+void dispatch_record(const LogRecord &record);
+// The open log file for the crash path, which may only use write(2); -1 when there is none.
+int log_file_fd();
+
+QString log_file_path();
+void init_log();
+void install_qt_message_handler();
+void log_environment();
+// Replaces values that look like secrets; used by log_environment.
+QString mask_environment_value(const QString &name, const QString &value);
+
+// Worker side: the root gets one output, the socket to the main process, and the given level.
+void child_process_config(int fd, int level);
+
+// Main side: reads worker records from a socket on its own thread and writes those at or above
+// the main root's current level through the main outputs, in the order they arrive.
+class QueueListenerRoot
+{
+public:
+    explicit QueueListenerRoot(int fd); // takes ownership of fd
+    ~QueueListenerRoot();
+    QueueListenerRoot(const QueueListenerRoot &) = delete;
+    QueueListenerRoot &operator=(const QueueListenerRoot &) = delete;
+    void start();
+    // Delivers what is already queued, then ends the thread.
+    void stop();
+
+private:
+    void run();
+    int m_fd;
+    int m_wake[2] = {-1, -1};
+    std::thread m_thread;
+};
+
+// Encoding of one record on the worker socket (one datagram per record).
+QByteArray encode_log_record(const LogRecord &record);
+std::optional<LogRecord> decode_log_record(const QByteArray &data);
+
+} // namespace tesselo

@@ -1,0 +1,235 @@
+#include "utils/settings.h"
+
+#include "params/env.h"
+#include "params/languages.h"
+#include "utils/logging.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace tesselo {
+
+namespace {
+
+VideoDriver default_video_driver()
+{
+#ifdef Q_OS_MACOS
+    return VideoDriver::VLC_HW_SP;
+#else
+    return VideoDriver::VLC_HW;
+#endif
+}
+
+QString default_language()
+{
+    return system_default_language();
+}
+
+template <class T>
+struct is_enum_kind : std::bool_constant<std::is_enum_v<T>>
+{};
+
+template <class T>
+QString kind_name()
+{
+    if constexpr (std::is_same_v<T, bool>)
+        return QStringLiteral("bool");
+    else if constexpr (std::is_same_v<T, int>)
+        return QStringLiteral("int");
+    else if constexpr (std::is_same_v<T, QString>)
+        return QStringLiteral("str");
+    else if constexpr (std::is_enum_v<T>)
+        return QString::fromLatin1(EnumInfo<T>::type_name);
+    else if constexpr (std::is_same_v<T, ResolverPatterns>)
+        return QStringLiteral("ResolverPatterns");
+    else if constexpr (std::is_same_v<T, RecentListVideos>)
+        return QStringLiteral("RecentListVideos");
+    else
+        return QStringLiteral("RecentListPlaylists");
+}
+
+std::optional<bool> to_bool(const QVariant &v)
+{
+    if (v.type() == QVariant::Bool)
+        return v.toBool();
+    if (v.type() != QVariant::String)
+        return std::nullopt;
+    const QString s = v.toString().trimmed().toLower();
+    if (s == QLatin1String("true") || s == QLatin1String("1"))
+        return true;
+    if (s == QLatin1String("false") || s == QLatin1String("0"))
+        return false;
+    return std::nullopt;
+}
+
+} // namespace
+
+const std::vector<SettingDef> &SettingsStore::table()
+{
+    static const std::vector<SettingDef> defs = [] {
+        std::vector<SettingDef> d;
+#define TESSELO_DEFINE_KEY(id, name, Kind, def, lo, hi)                                            \
+    d.push_back({QStringLiteral(name), SettingValue(std::in_place_type<Kind>, def), lo, hi});
+        TESSELO_SETTINGS(TESSELO_DEFINE_KEY)
+#undef TESSELO_DEFINE_KEY
+        return d;
+    }();
+    return defs;
+}
+
+const SettingDef &SettingsStore::definition(const QString &key)
+{
+    for (const SettingDef &def : table())
+        if (def.key == key)
+            return def;
+    throw SettingsError(QStringLiteral("Unknown setting %1").arg(key).toStdString());
+}
+
+QString SettingsStore::type_name(const SettingValue &value)
+{
+    return std::visit([](const auto &v) { return kind_name<std::decay_t<decltype(v)>>(); }, value);
+}
+
+SettingsStore::SettingsStore(const QString &path)
+    : m_settings(std::make_unique<QSettings>(path, QSettings::IniFormat))
+{}
+
+QString SettingsStore::path() const
+{
+    return m_settings->fileName();
+}
+
+SettingValue SettingsStore::read(const SettingDef &def) const
+{
+    return std::visit(
+        [&](const auto &fallback) -> SettingValue {
+            using T = std::decay_t<decltype(fallback)>;
+            if constexpr (std::is_same_v<T, RecentListVideos> || std::is_same_v<T, RecentListPlaylists>) {
+                m_settings->beginGroup(def.key);
+                QStringList names = m_settings->childKeys();
+                std::vector<std::pair<qint64, QString>> numbered;
+                for (const QString &name : names) {
+                    bool ok = false;
+                    const qint64 n = name.toLongLong(&ok);
+                    const QVariant v = m_settings->value(name);
+                    if (ok && v.type() == QVariant::String)
+                        numbered.emplace_back(n, v.toString());
+                }
+                m_settings->endGroup();
+                std::sort(numbered.begin(), numbered.end(),
+                          [](const auto &a, const auto &b) { return a.first < b.first; });
+                QStringList texts;
+                for (const auto &p : numbered)
+                    texts << p.second;
+                return T::from_stored(texts);
+            } else {
+                const QVariant v = m_settings->value(def.key);
+                if (!v.isValid())
+                    return fallback;
+                if constexpr (std::is_same_v<T, bool>) {
+                    return to_bool(v).value_or(fallback);
+                } else if constexpr (std::is_same_v<T, int>) {
+                    if (v.type() != QVariant::String && v.type() != QVariant::Int)
+                        return fallback;
+                    bool ok = false;
+                    const qlonglong n = v.toString().trimmed().toLongLong(&ok);
+                    if (!ok)
+                        return fallback;
+                    return int(std::clamp<qlonglong>(n, def.min, def.max));
+                } else if constexpr (std::is_same_v<T, QString>) {
+                    return v.type() == QVariant::String ? v.toString() : fallback;
+                } else if constexpr (std::is_enum_v<T>) {
+                    if (v.type() != QVariant::String)
+                        return fallback;
+                    return enum_from_text<T>(v.toString()).value_or(fallback);
+                } else {
+                    if (v.type() != QVariant::String)
+                        return fallback;
+                    return T::from_json(v.toString()).value_or(fallback);
+                }
+            }
+        },
+        def.default_value);
+}
+
+SettingValue SettingsStore::get(const QString &key) const
+{
+    const SettingDef &def = definition(key);
+    std::lock_guard lock(m_mutex);
+    return read(def);
+}
+
+void SettingsStore::set(const QString &key, const SettingValue &value)
+{
+    const SettingDef &def = definition(key);
+    if (value.index() != def.default_value.index())
+        throw SettingsError(QStringLiteral("Setting %1 is of type %2 but value is of type %3")
+                                .arg(key, type_name(def.default_value), type_name(value))
+                                .toStdString());
+    std::lock_guard lock(m_mutex);
+    std::visit(
+        [&](const auto &v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, RecentListVideos> || std::is_same_v<T, RecentListPlaylists>) {
+                m_settings->remove(key);
+                if (!v.is_empty()) {
+                    m_settings->beginGroup(key);
+                    int i = 0;
+                    for (const QString &item : v.items())
+                        m_settings->setValue(QString::number(i++), item);
+                    m_settings->endGroup();
+                }
+            } else if constexpr (std::is_same_v<T, bool>) {
+                m_settings->setValue(key, v);
+            } else if constexpr (std::is_same_v<T, int>) {
+                m_settings->setValue(key, v);
+            } else if constexpr (std::is_same_v<T, QString>) {
+                m_settings->setValue(key, v);
+            } else if constexpr (std::is_enum_v<T>) {
+                m_settings->setValue(key, enum_text(v));
+            } else {
+                m_settings->setValue(key, v.to_json());
+            }
+        },
+        value);
+}
+
+void SettingsStore::reset(const QString &key)
+{
+    set(key, definition(key).default_value);
+}
+
+std::vector<std::pair<QString, SettingValue>> SettingsStore::get_all() const
+{
+    std::vector<std::pair<QString, SettingValue>> all;
+    std::lock_guard lock(m_mutex);
+    for (const SettingDef &def : table())
+        all.emplace_back(def.key, read(def));
+    return all;
+}
+
+void SettingsStore::sync()
+{
+    std::lock_guard lock(m_mutex);
+    m_settings->sync();
+}
+
+SettingValue SettingsStore::sync_get(const QString &key)
+{
+    sync();
+    return get(key);
+}
+
+SettingsStore &Settings()
+{
+    static SettingsStore *store = [] {
+        const QString path = QDir(get_app_data_dir()).filePath(QStringLiteral("settings.ini"));
+        auto *s = new SettingsStore(path); // lives until the process ends
+        Logger(QStringLiteral("Settings")).debug(QStringLiteral("Settings path: %1").arg(path));
+        return s;
+    }();
+    return *store;
+}
+
+} // namespace tesselo
