@@ -1,4 +1,210 @@
+// The logging facility: line layout, levels, rotation, Qt messages and the worker relay.
+#include "utils/logging.h"
+#include "utils/settings.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
-class tst_X : public QObject { Q_OBJECT private Q_SLOTS: void t() {} };
-QTEST_GUILESS_MAIN(tst_X)
+
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace tesselo;
+
+namespace {
+QString read_file(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
+} // namespace
+
+class tst_Logging : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("korvane"));
+        QCoreApplication::setApplicationName(QStringLiteral("Tesselo"));
+        QVERIFY(m_dir.isValid());
+    }
+
+    void line_layout_and_levels()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("layout.log"));
+        config_log(path, LogLevel::INFO);
+        Logger logger(QStringLiteral("GridManager"));
+        logger.debug(QStringLiteral("hidden"));
+        logger.info(QStringLiteral("first line\ncontinued"));
+        logger.critical(QStringLiteral("bad"));
+        set_root_level(LogLevel::DEBUG);
+        logger.debug(QStringLiteral("now visible"));
+        const QStringList lines = read_file(path).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 4);
+        const QRegularExpression re(QStringLiteral(
+            R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d,\d{3} \(%1\) \| GridManager \| INFO \| first line$)")
+                                        .arg(::getpid()));
+        QVERIFY2(re.match(lines.at(0)).hasMatch(), qPrintable(lines.at(0)));
+        QCOMPARE(lines.at(1), QStringLiteral("continued"));
+        QVERIFY(lines.at(2).endsWith(QStringLiteral(" | GridManager | CRITICAL | bad")));
+        QVERIFY(lines.at(3).endsWith(QStringLiteral(" | GridManager | DEBUG | now visible")));
+    }
+
+    void level_51_writes_nothing_but_creates_the_file()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("off.log"));
+        config_log(path, LogLevel::DISABLED);
+        Logger(QStringLiteral("X")).critical(QStringLiteral("never"));
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(QFileInfo(path).size(), 0);
+    }
+
+    void rotation_with_hand_edited_limits()
+    {
+        // init_log reads the limits; size 0 and backups 0 in the file still rotate at 1 MiB
+        // with one backup.
+        {
+            QFile ini(Settings().path());
+            QDir().mkpath(QFileInfo(ini).absolutePath());
+            QVERIFY(ini.open(QIODevice::WriteOnly));
+            ini.write("[logging]\nlog_limit=true\nlog_limit_size=0\nlog_limit_backups=0\nlog_level=10\n");
+        }
+        Settings().sync();
+        const QString path = log_file_path();
+        QFile::remove(path);
+        init_log();
+        const QString chunk(1000, QLatin1Char('x'));
+        for (int i = 0; i < 2500; ++i) // about 2.5 MiB
+            Logger(QStringLiteral("R")).info(chunk);
+        QVERIFY(QFile::exists(path + QStringLiteral(".1")));
+        QVERIFY(!QFile::exists(path + QStringLiteral(".2")));
+        QVERIFY(QFileInfo(path).size() <= 1024 * 1024);
+        QVERIFY(QFileInfo(path + QStringLiteral(".1")).size() <= 1024 * 1024);
+        QVERIFY(QFileInfo(path + QStringLiteral(".1")).size() > 1000 * 1000);
+    }
+
+    void qt_messages()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("qt.log"));
+        config_log(path, LogLevel::DEBUG);
+        install_qt_message_handler();
+        qWarning("QWidgetWindow(0x1234) requestActivate() called for a hidden window");
+        qWarning("  something odd  ");
+        qCritical("broken");
+        QMessageLogger("file.cpp", 42, "void f()").warning("with context");
+        qInstallMessageHandler(nullptr);
+        const QString text = read_file(path);
+        QVERIFY(!text.contains(QStringLiteral("requestActivate")));
+        QVERIFY(text.contains(QStringLiteral("| QT | WARNING | something odd\n")));
+        QVERIFY(text.contains(QStringLiteral("| QT | ERROR | broken\n")));
+        QVERIFY(text.contains(
+            QStringLiteral("| QT | WARNING | qt_message_handler: line: 42, func: void f(), file: file.cpp\n")));
+    }
+
+    void environment_masks_secrets_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("token") << "GITHUB_TOKEN" << "abc" << "******";
+        QTest::newRow("password") << "DB_PASSWORD" << "abc" << "******";
+        QTest::newRow("api key") << "OPENAI_API_KEY" << "abc" << "******";
+        QTest::newRow("cookie") << "my_cookie" << "abc" << "******";
+        QTest::newRow("proxy credentials") << "https_proxy" << "http://bob:hunter2@proxy:3128"
+                                           << "http://bob:******@proxy:3128";
+        QTest::newRow("plain") << "HOME" << "/root" << "/root";
+        QTest::newRow("plain url") << "URL" << "https://example.org:8080/x" << "https://example.org:8080/x";
+    }
+    void environment_masks_secrets()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(QString, expected);
+        QCOMPARE(mask_environment_value(name, value), expected);
+    }
+
+    void start_line_only_at_info()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("env.log"));
+        config_log(path, LogLevel::WARNING);
+        log_environment();
+        QVERIFY(!read_file(path).contains(QStringLiteral("starting")));
+        qputenv("TESSELO_TEST_SECRET_TOKEN", "do-not-log-me");
+        set_root_level(LogLevel::DEBUG);
+        log_environment();
+        const QString text = read_file(path);
+        QVERIFY(text.contains(QStringLiteral("| ENV | INFO | Tesselo v.0.5.4 starting")));
+        QVERIFY(text.contains(QStringLiteral("| ENV | DEBUG | Environment info")));
+        QVERIFY(text.contains(QStringLiteral("| ENV | DEBUG | Qt: ")));
+        QVERIFY(!text.contains(QStringLiteral("do-not-log-me")));
+    }
+
+    void worker_records_arrive_whole_in_order_at_the_main_level()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("relay.log"));
+        config_log(path, LogLevel::INFO);
+        int fds[2];
+        QCOMPARE(::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds), 0);
+        QueueListenerRoot listener(fds[0]);
+        listener.start();
+        const QString big(20000, QLatin1Char('b'));
+        auto sender = [&](const QString &name) {
+            for (int i = 0; i < 200; ++i) {
+                LogRecord r;
+                r.time_ms = QDateTime::currentMSecsSinceEpoch();
+                r.pid = 4242;
+                r.name = name;
+                r.level = (i % 2) ? LogLevel::DEBUG : LogLevel::WARNING;
+                r.message = QStringLiteral("%1 %2 ").arg(name).arg(i) + big;
+                const QByteArray d = encode_log_record(r);
+                ::send(fds[1], d.constData(), size_t(d.size()), MSG_NOSIGNAL);
+            }
+        };
+        std::thread a(sender, QStringLiteral("A"));
+        std::thread b(sender, QStringLiteral("B"));
+        a.join();
+        b.join();
+        // Once everything sent so far is written, a level lowered in the main process applies
+        // to the next records at once.
+        QTRY_VERIFY_WITH_TIMEOUT(read_file(path).count(QLatin1Char('\n')) == 200, 10000);
+        set_root_level(LogLevel::DEBUG);
+        LogRecord late;
+        late.pid = 4242;
+        late.name = QStringLiteral("W");
+        late.level = LogLevel::DEBUG;
+        late.message = QStringLiteral("late debug");
+        const QByteArray d = encode_log_record(late);
+        ::send(fds[1], d.constData(), size_t(d.size()), MSG_NOSIGNAL);
+        ::close(fds[1]);
+        listener.stop();
+
+        const QStringList lines = read_file(path).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        int last_a = -1, last_b = -1, count = 0;
+        for (const QString &line : lines) {
+            const QStringList parts = line.split(QStringLiteral(" | "));
+            QCOMPARE(parts.size(), 4);
+            QVERIFY(parts.at(0).endsWith(QStringLiteral("(4242)")));
+            if (parts.at(1) == QLatin1String("W"))
+                continue;
+            QCOMPARE(parts.at(2), QStringLiteral("WARNING"));
+            QVERIFY(parts.at(3).endsWith(big));
+            const int i = parts.at(3).section(QLatin1Char(' '), 1, 1).toInt();
+            int &last = parts.at(1) == QLatin1String("A") ? last_a : last_b;
+            QVERIFY(i > last);
+            last = i;
+            ++count;
+        }
+        QCOMPARE(count, 200);
+        QVERIFY(lines.last().endsWith(QStringLiteral("| W | DEBUG | late debug")));
+        QVERIFY(!decode_log_record(QByteArray("\x07garbage")));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Logging)
 #include "tst_logging.moc"

@@ -72,8 +72,7 @@ void run_test_crash()
         auto *child = new QProcess(qApp);
         child->start(QStringLiteral("sleep"), {QStringLiteral("300")});
         child->waitForStarted();
-        qInfo("test child %lld", child->processId());
-        Logger(QStringLiteral("test")).critical(QStringLiteral("test child %1").arg(child->processId()));
+        Logger(QStringLiteral("test")).info(QStringLiteral("test child %1").arg(child->processId()));
     }
     if (test_crash() == QLatin1String("event"))
         QTimer::singleShot(0, [] { throw std::runtime_error("test failure in an event handler"); });

@@ -13,6 +13,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <cxxabi.h>
+#include <dirent.h>
+#include <sys/syscall.h>
 #include <execinfo.h>
 #include <fcntl.h>
 #include <typeinfo>
@@ -76,6 +78,51 @@ void write_int(int fd, long v)
     write_str(fd, buf + i);
 }
 
+// Reads /proc/self/task/*/children with raw system calls only, so it can run in a signal
+// handler: children that the program did not track itself (QProcess) are reached too.
+void kill_listed_children()
+{
+    const int dir = ::open("/proc/self/task", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return;
+    char entries[4096];
+    for (;;) {
+        const long n = ::syscall(SYS_getdents64, dir, entries, sizeof(entries));
+        if (n <= 0)
+            break;
+        for (long off = 0; off < n;) {
+            const auto *d = reinterpret_cast<const struct dirent64 *>(entries + off);
+            off += d->d_reclen;
+            if (d->d_name[0] < '0' || d->d_name[0] > '9')
+                continue;
+            char path[64] = "/proc/self/task/";
+            size_t len = 16;
+            for (const char *c = d->d_name; *c && len < 50; ++c)
+                path[len++] = *c;
+            const char tail[] = "/children";
+            for (size_t i = 0; i < sizeof(tail); ++i)
+                path[len + i] = tail[i];
+            const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+            if (fd < 0)
+                continue;
+            char buf[1024];
+            const ssize_t got = ::read(fd, buf, sizeof(buf) - 1);
+            ::close(fd);
+            long pid = 0;
+            for (ssize_t i = 0; i <= got; ++i) {
+                if (i < got && buf[i] >= '0' && buf[i] <= '9') {
+                    pid = pid * 10 + (buf[i] - '0');
+                } else {
+                    if (pid > 0)
+                        ::kill(pid_t(pid), SIGTERM);
+                    pid = 0;
+                }
+            }
+        }
+    }
+    ::close(dir);
+}
+
 void kill_tracked_children()
 {
     for (auto &slot : g_children) {
@@ -83,6 +130,7 @@ void kill_tracked_children()
         if (pid > 0)
             ::kill(pid, SIGTERM);
     }
+    kill_listed_children();
 }
 
 void fatal_signal_handler(int sig)
@@ -99,6 +147,10 @@ void fatal_signal_handler(int sig)
     kill_tracked_children();
     // Let the default action end the process, so the parent sees which signal it was.
     ::signal(sig, SIG_DFL);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, sig);
+    ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
     ::raise(sig);
     ::_exit(128 + sig);
 }

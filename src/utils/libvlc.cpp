@@ -62,8 +62,9 @@ QString mapped_library_path()
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly))
         return {};
-    while (!maps.atEnd()) {
-        const QString line = QString::fromLocal8Bit(maps.readLine()).trimmed();
+    // /proc files report no size, so read them whole rather than line by line until atEnd().
+    for (const QByteArray &raw : maps.readAll().split('\n')) {
+        const QString line = QString::fromLocal8Bit(raw).trimmed();
         const int slash = line.indexOf(QLatin1Char('/'));
         if (slash >= 0 && line.contains(QLatin1String("/libvlc.so")))
             return line.mid(slash);
