@@ -5,6 +5,7 @@
 #include "utils/logging.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <algorithm>
 
@@ -225,6 +226,11 @@ SettingsStore &Settings()
 {
     static SettingsStore *store = [] {
         const QString path = QDir(get_app_data_dir()).filePath(QStringLiteral("settings.ini"));
+        // An empty file reads as all defaults; creating it at once shows the user where it lives.
+        if (!QFile::exists(path)) {
+            QFile touch(path);
+            touch.open(QIODevice::WriteOnly);
+        }
         auto *s = new SettingsStore(path); // lives until the process ends
         Logger(QStringLiteral("Settings")).debug(QStringLiteral("Settings path: %1").arg(path));
         return s;
