@@ -1,8 +1,8 @@
 #include "models/recent_list.h"
 
+#include "models/video_uri.h"
+
 #include <QDir>
-#include <QFileInfo>
-#include <QUrl>
 
 namespace tesselo {
 
@@ -40,10 +40,7 @@ RecentListVideos RecentListVideos::from_stored(const QStringList &texts)
 {
     RecentListVideos list;
     for (const QString &t : texts) {
-        const QUrl url(t);
-        const bool is_url = !url.scheme().isEmpty() && url.scheme().size() > 1 && url.isValid()
-                         && !url.isLocalFile();
-        if (is_url || (QDir::isAbsolutePath(t) && QFileInfo(t).isFile()))
+        if (VideoURI::parse(t))
             list.m_items.append(t);
     }
     return list;
