@@ -2,6 +2,7 @@
 
 #include "params/constants.h"
 #include "player/managers/log_manager.h"
+#include "player/managers/video_driver_manager.h"
 
 namespace tesselo {
 
@@ -24,6 +25,7 @@ void Player::fill_tables()
     // Creation order. Managers that register commands come before the actions manager, which
     // resolves command references when it is built.
     managers = {
+        {QStringLiteral("video_driver"), factory<VideoDriverManager>()},
         {QStringLiteral("log"), factory<LogManager>()},
     };
 

@@ -1,0 +1,66 @@
+#pragma once
+// The driver interface between a video frame and its player, wherever the player lives
+// (a worker process, a thread of this process, or nowhere for the dummy driver).
+
+#include "params/constants.h"
+#include "utils/logging.h"
+#include "vlc_player/media.h"
+
+#include <QObject>
+#include <optional>
+
+namespace tesselo {
+
+class VLCVideoDriver : public QObject
+{
+    Q_OBJECT
+public:
+    explicit VLCVideoDriver(QObject *parent = nullptr) : QObject(parent) {}
+
+    virtual void cleanup() = 0;
+    virtual void load_video(const MediaInput &input) = 0;
+    virtual void snapshot() = 0;
+    virtual void play() = 0;
+    virtual void set_pause(bool is_paused) = 0;
+    virtual void set_time(int seek_ms) = 0;
+    virtual void set_playback_rate(double rate) = 0;
+    virtual void audio_set_mute(bool is_muted) = 0;
+    virtual void audio_set_volume(double volume) = 0;
+    virtual void set_audio_track(int track_id) = 0;
+    virtual void set_video_track(int track_id) = 0;
+    virtual void set_audio_channel_mode(AudioChannelMode mode) = 0;
+    // Only drivers whose engine draws into a native window act on it.
+    virtual void adjust_view(QSize size, VideoAspect aspect, double scale, const VideoCrop &crop)
+    {
+        Q_UNUSED(size) Q_UNUSED(aspect) Q_UNUSED(scale) Q_UNUSED(crop)
+    }
+
+    // The player's reports arrive through these; each emits one signal with its arguments.
+    // Their names are also the names of the messages a player sends back to a threaded driver.
+    void time_changed_emit(int new_time) { Q_EMIT time_changed(new_time); }
+    void playback_status_changed_emit(int status) { Q_EMIT playback_status_changed(status); }
+    void load_video_done(const Media &media) { Q_EMIT load_finished(media); }
+    void snapshot_taken_emit(const QString &path) { Q_EMIT snapshot_taken(path); }
+    void error_state(const QString &text) { Q_EMIT error(text); }
+    void update_status_emit(const QString &status, int percent)
+    {
+        Q_EMIT update_status(status, percent);
+    }
+
+Q_SIGNALS:
+    void time_changed(int ms);
+    void playback_status_changed(int status); // 1 paused, 0 playing
+    void load_finished(const tesselo::Media &media);
+    void snapshot_taken(const QString &path);
+    void error(const QString &text);
+    void crash(const QString &text);
+    void update_status(const QString &status, int percent);
+
+protected:
+    const Logger &logger() const;
+
+private:
+    mutable std::optional<Logger> m_logger;
+};
+
+} // namespace tesselo

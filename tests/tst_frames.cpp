@@ -1,0 +1,147 @@
+// Video frames: the aspect arithmetic, the frame base and the dummy driver's fake timeline.
+#include "main/startup.h"
+#include "utils/aspect.h"
+#include "widgets/video_frame_dummy.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+using namespace tesselo;
+
+namespace {
+MediaInput input_for(bool paused)
+{
+    MediaInput in;
+    in.uri = QStringLiteral("/tmp/x.mp4");
+    in.video.is_paused = paused;
+    return in;
+}
+} // namespace
+
+class tst_Frames : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase()
+    {
+        init_resources();
+        QIcon::setThemeName(QStringLiteral("dark"));
+    }
+
+    void aspect_arithmetic_data()
+    {
+        QTest::addColumn<QSize>("video");
+        QTest::addColumn<QSize>("cell");
+        QTest::addColumn<int>("aspect");
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<QSize>("aspect_pair");
+        QTest::addColumn<QSize>("crop_pair");
+        const QSize v(1920, 1080), c(960, 960);
+        QTest::newRow("fit zoom 2") << v << c << int(VideoAspect::FIT) << 2.0 << 960.0 / 1080 * 2 << v << c;
+        QTest::newRow("none zoom 2") << v << c << int(VideoAspect::NONE) << 2.0 << 1.0 << v << v;
+        QTest::newRow("stretch zoom 2") << v << c << int(VideoAspect::STRETCH) << 2.0 << 1.0 << c << c;
+        QTest::newRow("fit zoom 1") << v << c << int(VideoAspect::FIT) << 1.0 << 0.0 << v << c;
+        QTest::newRow("none zoom 1") << v << c << int(VideoAspect::NONE) << 1.0 << 0.0 << v << v;
+        QTest::newRow("unknown picture") << QSize(0, 1080) << c << int(VideoAspect::FIT) << 3.0 << 0.0
+                                         << QSize(0, 1080) << c;
+    }
+    void aspect_arithmetic()
+    {
+        QFETCH(QSize, video);
+        QFETCH(QSize, cell);
+        QFETCH(int, aspect);
+        QFETCH(double, scale);
+        QFETCH(double, factor);
+        QFETCH(QSize, aspect_pair);
+        QFETCH(QSize, crop_pair);
+        const auto a = VideoAspect(aspect);
+        QCOMPARE(calc_resize_scale(video, cell, a, scale), factor);
+        const AspectCrop ac = calc_crop(video, cell, a);
+        QCOMPARE(ac.aspect, aspect_pair);
+        QCOMPARE(ac.crop, crop_pair);
+    }
+
+    void dummy_loads_at_once_and_runs_its_timeline()
+    {
+        VideoFrameDummy frame({});
+        QSignalSpy ready(&frame, &VideoFrameVLC::video_ready);
+        QSignalSpy status(&frame, &VideoFrameVLC::playback_status_changed);
+        QSignalSpy times(&frame, &VideoFrameVLC::time_changed);
+        frame.load_video(input_for(false));
+        QCOMPARE(ready.count(), 1);
+        QVERIFY(frame.is_video_initialized());
+        QCOMPARE(frame.length(), 100000);
+        QCOMPARE(status.count(), 2); // from the load and from play
+        QCOMPARE(status.at(0).at(0).toBool(), false);
+        QCOMPARE(times.at(0).at(0).toInt(), 0);
+        QCOMPARE(frame.get_ms_per_frame(), 100);
+        QTRY_VERIFY(times.count() >= 3);
+        QCOMPARE(times.at(1).at(0).toInt(), 100);
+        QCOMPARE(times.at(2).at(0).toInt(), 200);
+
+        frame.set_pause(true);
+        QVERIFY(!frame.is_running());
+        QCOMPARE(status.last().at(0).toBool(), true);
+
+        // Wrapping at the end of the fake video.
+        frame.set_time(99900);
+        frame.set_pause(false);
+        times.clear();
+        QTRY_VERIFY(times.count() >= 2);
+        QCOMPARE(times.at(0).at(0).toInt(), 100000);
+        QCOMPARE(times.at(1).at(0).toInt(), 0);
+        frame.set_time(99950);
+        times.clear();
+        QTRY_VERIFY(times.count() >= 1);
+        QCOMPARE(times.at(0).at(0).toInt(), 0);
+    }
+
+    void dummy_paused_start_and_colour()
+    {
+        VideoFrameDummy a({}), b({});
+        QSignalSpy status(&a, &VideoFrameVLC::playback_status_changed);
+        a.load_video(input_for(true));
+        QVERIFY(!a.is_running());
+        QCOMPARE(a.fake_time(), 0);
+        QCOMPARE(status.count(), 1);
+        QCOMPARE(status.at(0).at(0).toBool(), true);
+        a.resize(40, 30);
+        const QImage img = a.grab().toImage();
+        QCOMPARE(QColor(img.pixel(20, 15)), a.color());
+        QVERIFY(QColor::colorNames().contains(b.color().name()) || b.color().isValid());
+    }
+
+    void cleanup_once_and_crop_forces_aspect_none()
+    {
+        VideoFrameDummy frame({});
+        MediaInput in = input_for(true);
+        in.video.aspect_mode = VideoAspect::STRETCH;
+        in.video.crop = VideoCrop{1, 0, 0, 0};
+        VideoFrameVLC &base = frame;
+        base.VideoFrameVLC::load_video(in); // the base takes the view over; the dummy does not
+        QCOMPARE(frame.aspect_mode(), VideoAspect::NONE);
+        frame.load_video(in);
+        QVERIFY(frame.cleanup());
+        QVERIFY(!frame.is_video_initialized());
+        QVERIFY(!frame.cleanup());
+        QVERIFY(!frame.is_running());
+    }
+
+    void disabled_video_track_shows_the_placeholder()
+    {
+        VideoFrameDummy frame({});
+        frame.show();
+        frame.load_video(input_for(true));
+        frame.set_video_track(-1);
+        QVERIFY(frame.audio_only_placeholder()->isVisible());
+        QVERIFY(!frame.video_surface()->isVisible());
+        QCOMPARE(frame.cur_video_track_id(), std::optional(-1));
+        frame.set_video_track(0);
+        QVERIFY(!frame.audio_only_placeholder()->isVisible());
+        QVERIFY(frame.video_surface()->isVisible());
+    }
+};
+
+QTEST_MAIN(tst_Frames)
+#include "tst_frames.moc"
