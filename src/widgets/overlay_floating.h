@@ -1,0 +1,62 @@
+#pragma once
+// Overlays for frames that let libVLC draw into a native window, which covers every child widget:
+// the overlay becomes a frameless tool window of its own that keeps itself over its block and
+// hands the block the mouse, wheel and drag events it receives in its place.
+
+#include "widgets/overlay_block.h"
+
+#include <QPointer>
+
+namespace tesselo {
+
+class OverlayBlockFloating : public OverlayBlock
+{
+    Q_OBJECT
+public:
+    explicit OverlayBlockFloating(QWidget *block);
+
+    bool is_opaque() const { return m_opaque; }
+    // The block's layout hands its rectangle (in block coordinates) here on each layout pass;
+    // the overlay takes its size and lies at the block's place on the screen.
+    void follow_geometry(const QRect &rect);
+    // The block's top-left corner in screen coordinates, where the overlay belongs.
+    QPoint block_position() const;
+    // The mask an opaque overlay sets on each paint: its visible elements only.
+    QRegion elements_mask() const;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+protected:
+    bool event(QEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    // Moves the window to where it belongs now; the fake-invisible overlay chooses off-screen.
+    virtual void follow();
+
+private:
+    void watch_top_level();
+    QPointer<QWidget> m_top_level;
+    bool m_opaque = false;
+};
+
+// A floating overlay that never really hides, for window managers that raise a re-shown tool
+// window above other applications: hidden means off-screen, fully transparent and mouse-blind.
+class OverlayFakeInvisible final : public OverlayBlockFloating
+{
+    Q_OBJECT
+public:
+    explicit OverlayFakeInvisible(QWidget *block);
+
+    bool is_fake_visible() const { return m_visible; }
+    void setVisible(bool visible) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void follow() override;
+
+private:
+    bool m_visible = false;
+};
+
+} // namespace tesselo
