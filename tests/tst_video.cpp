@@ -43,17 +43,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code"); // an expected failure code
 
         QTest::newRow("https") << "https://example.com/v?x=1" << true << false << true << "";
-        QTest::newRow("http upper-case scheme") << "HTTP://example.com/a" << true << false << true << "";
+        QTest::newRow("http upper-case scheme")
+            << "HTTP://example.com/a" << true << false << true << "";
         QTest::newRow("rtsp") << "rtsp://127.0.0.1:8554/cam" << true << false << false << "";
         QTest::newRow("udp") << "udp://239.0.0.1:1234" << true << false << false << "";
-        QTest::newRow("ftp") << "ftp://example.com/a.mp4" << false << false << false << "url.scheme";
+        QTest::newRow("ftp") << "ftp://example.com/a.mp4" << false << false << false
+                             << "url.scheme";
         QTest::newRow("no host") << "http:///a.mp4" << false << false << false << "url.no_host";
         QTest::newRow("2083 chars")
             << QStringLiteral("https://example.com/") + QString(2083 - 20, 'a') << true << false
             << true << "";
         QTest::newRow("2084 chars") << long_url() << false << false << false << "url.too_long";
         QTest::newRow("file") << m_file << true << true << false << "";
-        QTest::newRow("relative") << "clip one.mp4" << false << false << false << "path.not_absolute";
+        QTest::newRow("relative") << "clip one.mp4" << false << false << false
+                                  << "path.not_absolute";
         QTest::newRow("folder") << m_dir.path() << false << false << false << "path.not_a_file";
         QTest::newRow("missing") << m_dir.filePath("gone.mp4") << false << false << false
                                  << "path.not_exists";
@@ -145,7 +148,8 @@ private Q_SLOTS:
     void colour_reading()
     {
         QCOMPARE(color_from_text(QStringLiteral("#f00")), std::optional<QColor>(QColor(255, 0, 0)));
-        QCOMPARE(color_from_text(QStringLiteral("Cyan")), std::optional<QColor>(QColor(0, 255, 255)));
+        QCOMPARE(color_from_text(QStringLiteral("Cyan")),
+                 std::optional<QColor>(QColor(0, 255, 255)));
         QVERIFY(!color_from_text(QStringLiteral("#ff00")));
         QVERIFY(!color_from_text(QStringLiteral("#gg0000")));
         QVERIFY(!color_from_text(QStringLiteral("notacolour")));
@@ -186,8 +190,10 @@ private Q_SLOTS:
     void playlist_examples_data()
     {
         QTest::addColumn<QString>("line");
-        QTest::newRow("V0") << R"({"id": "3f2b8c1e-5d4a-4e6f-9a7b-1c2d3e4f5a6b", "color": "white", "loop_start": 12000, "loop_end": 34000, "repeat_mode": "single_file", "is_start_random": false, "rate": 1.0, "aspect_mode": "fit", "is_muted": true, "scale": 1.0, "crop": [0, 0, 0, 0], "volume": 1.0, "transform": "none", "stream_quality": "best", "auto_reload_timer_min": 0, "audio_track_id": 1, "video_track_id": 0, "audio_channel_mode": "unset"})";
-        QTest::newRow("V1") << R"({"id": "a81e6b4f-09c2-4d3b-8e5f-7b6a5c4d3e2f", "title": "Concert", "color": "#5724c2", "repeat_mode": "dir", "is_start_random": false, "rate": 1.5, "aspect_mode": "none", "is_muted": false, "scale": 1.2, "crop": [10, 0, 10, 0], "volume": 0.55, "transform": "rotate_90", "stream_quality": "best", "auto_reload_timer_min": 0, "audio_track_id": 1, "video_track_id": 0, "audio_channel_mode": "stereo"})";
+        QTest::newRow("V0")
+            << R"({"id": "3f2b8c1e-5d4a-4e6f-9a7b-1c2d3e4f5a6b", "color": "white", "loop_start": 12000, "loop_end": 34000, "repeat_mode": "single_file", "is_start_random": false, "rate": 1.0, "aspect_mode": "fit", "is_muted": true, "scale": 1.0, "crop": [0, 0, 0, 0], "volume": 1.0, "transform": "none", "stream_quality": "best", "auto_reload_timer_min": 0, "audio_track_id": 1, "video_track_id": 0, "audio_channel_mode": "unset"})";
+        QTest::newRow("V1")
+            << R"({"id": "a81e6b4f-09c2-4d3b-8e5f-7b6a5c4d3e2f", "title": "Concert", "color": "#5724c2", "repeat_mode": "dir", "is_start_random": false, "rate": 1.5, "aspect_mode": "none", "is_muted": false, "scale": 1.2, "crop": [10, 0, 10, 0], "volume": 0.55, "transform": "rotate_90", "stream_quality": "best", "auto_reload_timer_min": 0, "audio_track_id": 1, "video_track_id": 0, "audio_channel_mode": "stereo"})";
     }
     void playlist_examples()
     {
@@ -208,8 +214,8 @@ private Q_SLOTS:
         const QString text = v.to_json().dump();
         QVERIFY(text.contains(QLatin1String("\"title\": null, \"color\": \"white\"")));
         QVERIFY(text.contains(QLatin1String("\"loop_start\": null, \"loop_end\": null")));
-        QVERIFY(text.startsWith(QStringLiteral("{\"id\": \"%1\", \"uri\": ")
-                                    .arg(v.id.toString(QUuid::WithoutBraces))));
+        QVERIFY(text.startsWith(
+            QStringLiteral("{\"id\": \"%1\", \"uri\": ").arg(v.id.toString(QUuid::WithoutBraces))));
     }
 
     void invalid_json_data()
@@ -222,7 +228,8 @@ private Q_SLOTS:
         QTest::newRow("rate 12") << "rate" << QJsonValue(12) << true;
         QTest::newRow("rate 0.1") << "rate" << QJsonValue(0.1) << false;
         QTest::newRow("scale 0.5") << "scale" << QJsonValue(0.5) << false;
-        QTest::newRow("v1 id") << "id" << QJsonValue("c232ab00-9414-11ec-b3c8-9f6bdeced846") << false;
+        QTest::newRow("v1 id") << "id" << QJsonValue("c232ab00-9414-11ec-b3c8-9f6bdeced846")
+                               << false;
         QTest::newRow("bad id") << "id" << QJsonValue("nope") << false;
         QTest::newRow("unknown enum") << "transform" << QJsonValue("rotate_45") << false;
         QTest::newRow("enum upper case") << "aspect_mode" << QJsonValue("FIT") << false;
@@ -280,8 +287,10 @@ private Q_SLOTS:
         const VideoBlockMime payload{QStringLiteral("0123456789abcdef"), v};
         const auto mime = payload.to_mime_data();
         QVERIFY(mime->hasFormat(QStringLiteral("application/x-tesselo-video")));
-        const QString text = QString::fromUtf8(mime->data(QStringLiteral("application/x-tesselo-video")));
-        QVERIFY(text.startsWith(QLatin1String("{\"id\": \"0123456789abcdef\", \"video\": {\"id\": ")));
+        const QString text =
+            QString::fromUtf8(mime->data(QStringLiteral("application/x-tesselo-video")));
+        QVERIFY(
+            text.startsWith(QLatin1String("{\"id\": \"0123456789abcdef\", \"video\": {\"id\": ")));
         QVERIFY(text.contains(QLatin1String("\"loop_start\": null")));
         const auto back = VideoBlockMime::from_mime_data(mime.get());
         QVERIFY(back);

@@ -102,15 +102,13 @@ QVector<FieldError> Video::check_values(const Video &v)
         errors << FieldError{QStringLiteral("id"), QStringLiteral("uuid.version"),
                              QStringLiteral("uuid version 4 expected")};
     if (!in_range(v.rate, MIN_RATE, MAX_RATE))
-        errors << FieldError{QStringLiteral("rate"), QStringLiteral("value.range"),
-                             QStringLiteral("ensure this value is between %1 and %2")
-                                 .arg(MIN_RATE)
-                                 .arg(MAX_RATE)};
+        errors << FieldError{
+            QStringLiteral("rate"), QStringLiteral("value.range"),
+            QStringLiteral("ensure this value is between %1 and %2").arg(MIN_RATE).arg(MAX_RATE)};
     if (!in_range(v.scale, MIN_SCALE, MAX_SCALE))
-        errors << FieldError{QStringLiteral("scale"), QStringLiteral("value.range"),
-                             QStringLiteral("ensure this value is between %1 and %2")
-                                 .arg(MIN_SCALE)
-                                 .arg(MAX_SCALE)};
+        errors << FieldError{
+            QStringLiteral("scale"), QStringLiteral("value.range"),
+            QStringLiteral("ensure this value is between %1 and %2").arg(MIN_SCALE).arg(MAX_SCALE)};
     return errors;
 }
 
@@ -130,15 +128,15 @@ Validated<Video> Video::validate(Video video)
 
 bool Video::operator==(const Video &o) const
 {
-    return id == o.id && uri == o.uri && title == o.title && color == o.color
-        && current_position == o.current_position && loop_start == o.loop_start
-        && loop_end == o.loop_end && repeat_mode == o.repeat_mode
-        && is_start_random == o.is_start_random && rate == o.rate
-        && aspect_mode == o.aspect_mode && is_muted == o.is_muted && is_paused == o.is_paused
-        && scale == o.scale && crop == o.crop && volume == o.volume && transform == o.transform
-        && stream_quality == o.stream_quality && auto_reload_timer_min == o.auto_reload_timer_min
-        && audio_track_id == o.audio_track_id && video_track_id == o.video_track_id
-        && audio_channel_mode == o.audio_channel_mode;
+    return id == o.id && uri == o.uri && title == o.title && color == o.color &&
+           current_position == o.current_position && loop_start == o.loop_start &&
+           loop_end == o.loop_end && repeat_mode == o.repeat_mode &&
+           is_start_random == o.is_start_random && rate == o.rate && aspect_mode == o.aspect_mode &&
+           is_muted == o.is_muted && is_paused == o.is_paused && scale == o.scale &&
+           crop == o.crop && volume == o.volume && transform == o.transform &&
+           stream_quality == o.stream_quality && auto_reload_timer_min == o.auto_reload_timer_min &&
+           audio_track_id == o.audio_track_id && video_track_id == o.video_track_id &&
+           audio_channel_mode == o.audio_channel_mode;
 }
 
 VideoList filter_video_uris(const QStringList &texts)

@@ -33,8 +33,9 @@ struct VideoJsonOptions
 // How a Video is read from JSON.
 enum class VideoRead {
     Validate, // data from files, payloads and users: every check, the file must exist
-    Trusted,  // a record the program itself encoded moments ago (another process): the types
-              // are checked, but not the ranges, the id version or the file's existence
+    Trusted,  // a record the program itself encoded whole moments ago (another process): the
+              // types are checked, but not the ranges, the id version or the file's existence;
+              // missing members take the built-in defaults, not the settings
 };
 
 struct Video

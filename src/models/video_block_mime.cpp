@@ -7,8 +7,8 @@ namespace tesselo {
 
 QByteArray VideoBlockMime::to_bytes() const
 {
-    const json::Value v = json::Object{{QStringLiteral("id"), id},
-                                       {QStringLiteral("video"), video.to_json()}};
+    const json::Value v =
+        json::Object{{QStringLiteral("id"), id}, {QStringLiteral("video"), video.to_json()}};
     return v.dump().toUtf8();
 }
 

@@ -15,7 +15,9 @@ namespace {
 class MemberReader
 {
 public:
-    MemberReader(const QJsonObject &obj, QVector<FieldError> &errors) : m_obj(obj), m_errors(errors)
+    MemberReader(const QJsonObject &obj, QVector<FieldError> &errors)
+        : m_obj(obj)
+        , m_errors(errors)
     {}
 
     // Present and not null.
@@ -43,16 +45,14 @@ public:
         else
             fail(name, "type.bool", QStringLiteral("value is not a valid boolean"));
     }
-    template <class Int>
-    void read(const char *name, Int &out)
+    template <class Int> void read(const char *name, Int &out)
     {
         if (!m_obj.contains(QLatin1String(name)))
             return;
         if (const auto i = to_int<Int>(name))
             out = *i;
     }
-    template <class Int>
-    void read(const char *name, std::optional<Int> &out)
+    template <class Int> void read(const char *name, std::optional<Int> &out)
     {
         if (!m_obj.contains(QLatin1String(name)))
             return;
@@ -95,8 +95,7 @@ public:
         read(name, s);
         out = s;
     }
-    template <class E>
-    void read_enum(const char *name, E &out)
+    template <class E> void read_enum(const char *name, E &out)
     {
         if (!m_obj.contains(QLatin1String(name)))
             return;
@@ -111,14 +110,15 @@ public:
     }
 
 private:
-    template <class Int>
-    std::optional<Int> to_int(const char *name)
+    template <class Int> std::optional<Int> to_int(const char *name)
     {
         const QJsonValue v = get(name);
         const double d = v.toDouble(std::numeric_limits<double>::quiet_NaN());
         // Doubles hold integers exactly up to 2^53; larger values are no longer what was written.
-        const double lo = std::max<double>(double(std::numeric_limits<Int>::min()), -9007199254740992.0);
-        const double hi = std::min<double>(double(std::numeric_limits<Int>::max()), 9007199254740992.0);
+        const double lo =
+            std::max<double>(double(std::numeric_limits<Int>::min()), -9007199254740992.0);
+        const double hi =
+            std::min<double>(double(std::numeric_limits<Int>::max()), 9007199254740992.0);
         if (!v.isDouble() || !std::isfinite(d) || std::floor(d) != d || d < lo || d > hi) {
             fail(name, "type.integer", QStringLiteral("value is not a valid integer"));
             return std::nullopt;
@@ -152,7 +152,15 @@ Validated<Video> Video::from_json(const QJsonObject &obj, VideoRead mode)
         else
             errors << parsed.failure().errors;
     }
-    Video v(location);
+    // Trusted records were written whole by the program, so their defaults never show; they
+    // take the built-in ones and a worker process decoding them never opens the settings file.
+    Video v;
+    if (mode == VideoRead::Trusted) {
+        v.uri = location;
+        v.id = QUuid::createUuid();
+    } else {
+        v = Video(location);
+    }
 
     if (obj.contains(QLatin1String("id"))) {
         const QJsonValue id = r.get("id");

@@ -33,8 +33,9 @@ bool is_video_scheme(const QString &scheme)
 std::optional<FieldError> VideoURI::check_url(const QString &text)
 {
     if (text.size() > VIDEO_URL_MAX_LENGTH)
-        return uri_error("url.too_long", QStringLiteral("URL is longer than %1 characters")
-                                             .arg(VIDEO_URL_MAX_LENGTH));
+        return uri_error(
+            "url.too_long",
+            QStringLiteral("URL is longer than %1 characters").arg(VIDEO_URL_MAX_LENGTH));
     const QUrl url(text, QUrl::StrictMode);
     if (!is_video_scheme(url.scheme()))
         return uri_error("url.scheme", QStringLiteral("URL scheme not permitted"));
@@ -49,14 +50,15 @@ std::optional<FieldError> VideoURI::check_path(const QString &text)
 {
     const QString quoted = QLatin1Char('"') + text + QLatin1Char('"');
     if (text.isEmpty() || !QDir::isAbsolutePath(text))
-        return uri_error("path.not_absolute", QStringLiteral("path %1 is not absolute").arg(quoted));
+        return uri_error("path.not_absolute",
+                         QStringLiteral("path %1 is not absolute").arg(quoted));
     const QFileInfo info(text);
     if (!info.exists())
-        return uri_error("path.not_exists", QStringLiteral("file or directory at path %1 does not exist")
-                                                .arg(quoted));
+        return uri_error("path.not_exists",
+                         QStringLiteral("file or directory at path %1 does not exist").arg(quoted));
     if (!info.isFile())
-        return uri_error("path.not_a_file", QStringLiteral("path %1 does not point to a file")
-                                                .arg(quoted));
+        return uri_error("path.not_a_file",
+                         QStringLiteral("path %1 does not point to a file").arg(quoted));
     return std::nullopt;
 }
 

@@ -27,12 +27,15 @@ struct ValidationFailure
 };
 
 // Either a valid value or the failure that lists every offending field.
-template <class T>
-class Validated
+template <class T> class Validated
 {
 public:
-    Validated(T value) : m_v(std::move(value)) {}
-    Validated(ValidationFailure failure) : m_v(std::move(failure)) {}
+    Validated(T value)
+        : m_v(std::move(value))
+    {}
+    Validated(ValidationFailure failure)
+        : m_v(std::move(failure))
+    {}
 
     bool ok() const { return m_v.index() == 0; }
     explicit operator bool() const { return ok(); }
@@ -89,7 +92,10 @@ public:
     bool operator!=(const VideoURI &o) const { return !(*this == o); }
 
 private:
-    VideoURI(Kind kind, QString text) : m_kind(kind), m_text(std::move(text)) {}
+    VideoURI(Kind kind, QString text)
+        : m_kind(kind)
+        , m_text(std::move(text))
+    {}
     Kind m_kind = Kind::URL;
     QString m_text;
 };

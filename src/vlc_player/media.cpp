@@ -47,8 +47,7 @@ bool read_int(const QJsonValue &v, int &out)
     out = int(i);
     return true;
 }
-template <class T>
-bool read_opt(const QJsonValue &v, std::optional<T> &out)
+template <class T> bool read_opt(const QJsonValue &v, std::optional<T> &out)
 {
     if (v.isNull() || v.isUndefined()) {
         out.reset();
@@ -98,16 +97,14 @@ std::optional<QJsonObject> decode_object(const QByteArray &data)
     return doc.object();
 }
 
-template <class T>
-json::Value tracks_value(const TrackMap<T> &tracks)
+template <class T> json::Value tracks_value(const TrackMap<T> &tracks)
 {
     json::Array a;
     for (const auto &[id, track] : tracks)
         a.push_back(json::Array{id, track.to_json()});
     return a;
 }
-template <class T>
-bool read_tracks(const QJsonValue &v, TrackMap<T> &out)
+template <class T> bool read_tracks(const QJsonValue &v, TrackMap<T> &out)
 {
     if (!v.isArray())
         return false;
@@ -151,8 +148,8 @@ QString MediaTrack::info() const
 
 bool MediaTrack::base_equal(const MediaTrack &o) const
 {
-    return codec == o.codec && bitrate == o.bitrate && language == o.language
-        && description == o.description;
+    return codec == o.codec && bitrate == o.bitrate && language == o.language &&
+           description == o.description;
 }
 
 void MediaTrack::write_base(json::Object &o) const
@@ -169,15 +166,16 @@ bool MediaTrack::read_base(const QJsonObject &obj)
     if (!c.isString() || !read_int(obj.value(QLatin1String("bitrate")), bitrate))
         return false;
     codec = c.toString();
-    return read_opt_text(obj.value(QLatin1String("language")), language)
-        && read_opt_text(obj.value(QLatin1String("description")), description);
+    return read_opt_text(obj.value(QLatin1String("language")), language) &&
+           read_opt_text(obj.value(QLatin1String("description")), description);
 }
 
 QString VideoTrack::codec_info() const
 {
     QStringList parts{codec};
     if (video_dimensions.width() != 0 && video_dimensions.height() != 0)
-        parts << QStringLiteral("%1x%2").arg(video_dimensions.width()).arg(video_dimensions.height());
+        parts
+            << QStringLiteral("%1x%2").arg(video_dimensions.width()).arg(video_dimensions.height());
     if (fps && *fps != 0)
         parts << QStringLiteral("%1 FPS").arg(json::format_double(*fps));
     if (bitrate != 0)
@@ -202,7 +200,8 @@ json::Value VideoTrack::to_json() const
 std::optional<VideoTrack> VideoTrack::from_json(const QJsonObject &obj)
 {
     VideoTrack t;
-    if (!t.read_base(obj) || !read_size(obj.value(QLatin1String("video_dimensions")), t.video_dimensions))
+    if (!t.read_base(obj) ||
+        !read_size(obj.value(QLatin1String("video_dimensions")), t.video_dimensions))
         return std::nullopt;
     const QJsonValue fps = obj.value(QLatin1String("fps"));
     if (fps.isDouble())
@@ -241,8 +240,8 @@ json::Value AudioTrack::to_json() const
 std::optional<AudioTrack> AudioTrack::from_json(const QJsonObject &obj)
 {
     AudioTrack t;
-    if (!t.read_base(obj) || !read_int(obj.value(QLatin1String("channels")), t.channels)
-        || !read_int(obj.value(QLatin1String("rate")), t.rate))
+    if (!t.read_base(obj) || !read_int(obj.value(QLatin1String("channels")), t.channels) ||
+        !read_int(obj.value(QLatin1String("rate")), t.rate))
         return std::nullopt;
     return t;
 }
@@ -261,9 +260,8 @@ const AudioTrack *Media::cur_audio_track() const
 
 bool Media::operator==(const Media &o) const
 {
-    return length == o.length && video_tracks == o.video_tracks && audio_tracks == o.audio_tracks
-        && cur_audio_track_id == o.cur_audio_track_id
-        && cur_video_track_id == o.cur_video_track_id;
+    return length == o.length && video_tracks == o.video_tracks && audio_tracks == o.audio_tracks &&
+           cur_audio_track_id == o.cur_audio_track_id && cur_video_track_id == o.cur_video_track_id;
 }
 
 json::Value Media::to_json() const
@@ -278,11 +276,11 @@ json::Value Media::to_json() const
 std::optional<Media> Media::from_json(const QJsonObject &obj)
 {
     Media m;
-    if (!read_int(obj.value(QLatin1String("length")), m.length)
-        || !read_tracks(obj.value(QLatin1String("video_tracks")), m.video_tracks)
-        || !read_tracks(obj.value(QLatin1String("audio_tracks")), m.audio_tracks)
-        || !read_opt(obj.value(QLatin1String("cur_audio_track_id")), m.cur_audio_track_id)
-        || !read_opt(obj.value(QLatin1String("cur_video_track_id")), m.cur_video_track_id))
+    if (!read_int(obj.value(QLatin1String("length")), m.length) ||
+        !read_tracks(obj.value(QLatin1String("video_tracks")), m.video_tracks) ||
+        !read_tracks(obj.value(QLatin1String("audio_tracks")), m.audio_tracks) ||
+        !read_opt(obj.value(QLatin1String("cur_audio_track_id")), m.cur_audio_track_id) ||
+        !read_opt(obj.value(QLatin1String("cur_video_track_id")), m.cur_video_track_id))
         return std::nullopt;
     return m;
 }
@@ -330,9 +328,9 @@ qint64 MediaInput::initial_time()
 
 bool MediaInput::operator==(const MediaInput &o) const
 {
-    return uri == o.uri && is_live == o.is_live && is_audio_only == o.is_audio_only
-        && size == o.size && video == o.video && length == o.length
-        && m_initial_time == o.m_initial_time;
+    return uri == o.uri && is_live == o.is_live && is_audio_only == o.is_audio_only &&
+           size == o.size && video == o.video && length == o.length &&
+           m_initial_time == o.m_initial_time;
 }
 
 json::Value MediaInput::to_json() const
@@ -353,10 +351,10 @@ std::optional<MediaInput> MediaInput::from_json(const QJsonObject &obj)
     const QJsonValue live = obj.value(QLatin1String("is_live"));
     const QJsonValue audio_only = obj.value(QLatin1String("is_audio_only"));
     const QJsonValue video = obj.value(QLatin1String("video"));
-    if (!uri.isString() || !live.isBool() || !audio_only.isBool() || !video.isObject()
-        || !read_size(obj.value(QLatin1String("size")), in.size)
-        || !read_opt(obj.value(QLatin1String("length")), in.length)
-        || !read_opt(obj.value(QLatin1String("initial_time")), in.m_initial_time))
+    if (!uri.isString() || !live.isBool() || !audio_only.isBool() || !video.isObject() ||
+        !read_size(obj.value(QLatin1String("size")), in.size) ||
+        !read_opt(obj.value(QLatin1String("length")), in.length) ||
+        !read_opt(obj.value(QLatin1String("initial_time")), in.m_initial_time))
         return std::nullopt;
     auto record = Video::from_json(video.toObject(), VideoRead::Trusted);
     if (!record)

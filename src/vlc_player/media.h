@@ -30,7 +30,9 @@ inline bool is_no_track(const std::optional<int> &track_id)
 class NotPausedError : public std::runtime_error
 {
 public:
-    NotPausedError() : std::runtime_error("Video is not paused") {}
+    NotPausedError()
+        : std::runtime_error("Video is not paused")
+    {}
     using std::runtime_error::runtime_error;
 };
 
@@ -80,8 +82,7 @@ struct AudioTrack final : MediaTrack
 };
 
 // Tracks by program track id, kept in the order libVLC lists them (not sorted by id).
-template <class T>
-class TrackMap
+template <class T> class TrackMap
 {
 public:
     using Entry = std::pair<int, T>;
@@ -153,11 +154,11 @@ struct Media
 
 struct MediaInput
 {
-    QString uri;                 // local path or URL (a stream or proxy URL for resolved videos)
-    bool is_live = false;        // the player may set it once the length turns out missing
-    bool is_audio_only = false;  // the chosen stream has no picture
-    QSize size;                  // the cell size in pixels; updated on resizes while loading
-    Video video;                 // the video's record with its initial state
+    QString uri;                  // local path or URL (a stream or proxy URL for resolved videos)
+    bool is_live = false;         // the player may set it once the length turns out missing
+    bool is_audio_only = false;   // the chosen stream has no picture
+    QSize size;                   // the cell size in pixels; updated on resizes while loading
+    Video video;                  // the video's record with its initial state
     std::optional<qint64> length; // filled in by the player once known
 
     // The start time, computed on the first read and cached: a random point of the loop when

@@ -5,14 +5,22 @@ namespace tesselo {
 std::optional<QString> transform_filter_type(VideoTransform transform)
 {
     switch (transform) {
-    case VideoTransform::ROTATE_90: return QStringLiteral("90");
-    case VideoTransform::ROTATE_180: return QStringLiteral("180");
-    case VideoTransform::ROTATE_270: return QStringLiteral("270");
-    case VideoTransform::HFLIP: return QStringLiteral("hflip");
-    case VideoTransform::VFLIP: return QStringLiteral("vflip");
-    case VideoTransform::TRANSPOSE: return QStringLiteral("transpose");
-    case VideoTransform::ANTITRANSPOSE: return QStringLiteral("antitranspose");
-    case VideoTransform::NONE: break;
+    case VideoTransform::ROTATE_90:
+        return QStringLiteral("90");
+    case VideoTransform::ROTATE_180:
+        return QStringLiteral("180");
+    case VideoTransform::ROTATE_270:
+        return QStringLiteral("270");
+    case VideoTransform::HFLIP:
+        return QStringLiteral("hflip");
+    case VideoTransform::VFLIP:
+        return QStringLiteral("vflip");
+    case VideoTransform::TRANSPOSE:
+        return QStringLiteral("transpose");
+    case VideoTransform::ANTITRANSPOSE:
+        return QStringLiteral("antitranspose");
+    case VideoTransform::NONE:
+        break;
     }
     return std::nullopt;
 }

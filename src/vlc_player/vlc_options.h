@@ -19,7 +19,10 @@ std::optional<QString> transform_filter_type(VideoTransform transform);
 
 // Empty for no record or the transform NONE; else the single transform filter option.
 QStringList get_vlc_options(const Video *video);
-inline QStringList get_vlc_options(const Video &video) { return get_vlc_options(&video); }
+inline QStringList get_vlc_options(const Video &video)
+{
+    return get_vlc_options(&video);
+}
 inline QStringList get_vlc_options(const std::optional<Video> &video)
 {
     return get_vlc_options(video ? &*video : nullptr);
