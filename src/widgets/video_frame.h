@@ -60,6 +60,8 @@ public:
     virtual int get_ms_per_frame() const;
     // Returns false when cleanup had already been done.
     virtual bool cleanup();
+    // Fits the picture to the frame; subclasses act on NotLoaded and GoOn.
+    virtual ViewAnswer adjust_view();
 
     bool is_video_initialized() const { return m_media.has_value(); }
     qint64 length() const { return m_media ? m_media->length : 0; }
@@ -96,7 +98,6 @@ protected:
     virtual VLCVideoDriver *driver_setup(const QStringList &vlc_options) = 0;
     virtual QWidget *ui_video_surface() = 0;
 
-    virtual ViewAnswer adjust_view();
     void resizeEvent(QResizeEvent *event) override;
 
     void on_load_finished(const Media &media);

@@ -1,0 +1,442 @@
+#include "widgets/video_block.h"
+
+#include "dialogs/input_dialogs.h"
+#include "params/constants.h"
+#include "utils/crash.h"
+#include "utils/logging.h"
+#include "utils/qt_helpers.h"
+#include "utils/settings.h"
+#include "vlc_player/vlc_options.h"
+#include "widgets/overlay_block.h"
+#include "widgets/overlay_floating.h"
+#include "widgets/status.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QRandomGenerator>
+#include <QStackedLayout>
+
+namespace tesselo {
+
+namespace {
+
+const Logger &logger()
+{
+    static const Logger l(QStringLiteral("VideoBlock"));
+    return l;
+}
+
+QString random_block_id()
+{
+    QByteArray bytes(PLAYER_ID_LENGTH, Qt::Uninitialized);
+    for (char &b : bytes)
+        b = char(QRandomGenerator::system()->bounded(256));
+    return QString::fromLatin1(bytes.toHex());
+}
+
+// A stacked layout that hands its rectangle to every child, so that a floating overlay (a
+// window of its own) can follow the cell's position on screen.
+class BlockLayout final : public QStackedLayout
+{
+public:
+    using QStackedLayout::QStackedLayout;
+    void setGeometry(const QRect &rect) override
+    {
+        QStackedLayout::setGeometry(rect);
+        for (int i = 0; i < count(); ++i)
+            if (auto *floating = qobject_cast<OverlayBlockFloating *>(itemAt(i)->widget()))
+                floating->follow_geometry(rect);
+    }
+};
+
+} // namespace
+
+VideoBlock::VideoBlock(VideoFrameFactory factory, Context &context, QWidget *parent)
+    : QWidget(parent), m_id(random_block_id()), m_factory(std::move(factory)), m_context(context)
+{
+    m_overlay_timer.setSingleShot(true);
+    connect(&m_overlay_timer, &QTimer::timeout, this, &VideoBlock::hide_overlay);
+    m_in_progress_timer.setSingleShot(true);
+    m_in_progress_timer.setInterval(IN_PROGRESS_THRESHOLD_MS);
+    connect(&m_in_progress_timer, &QTimer::timeout, this, &VideoBlock::is_in_progress_change);
+    connect(&m_reload_timer, &QTimer::timeout, this, &VideoBlock::reload);
+
+    m_frame = make_frame();
+    wire_frame(m_frame);
+
+    if (m_frame->is_opengl()) {
+        if (Settings().get(keys::internal_fake_overlay_invisibility))
+            m_overlay = new OverlayFakeInvisible(this);
+        else
+            m_overlay = new OverlayBlockFloating(this);
+        installEventFilter(m_overlay);
+    } else {
+        m_overlay = new OverlayBlock(this);
+    }
+    connect(m_overlay, &OverlayBlock::set_vid_pos, this,
+            [this](qreal fraction) { manual_seek(QStringLiteral("seek_percent"), {fraction}); });
+    connect(m_overlay, &OverlayBlock::set_volume, this, [this](qreal v) { set_volume(v); });
+    connect(m_overlay, &OverlayBlock::exit_clicked, this, [this] { close(); });
+    connect(m_overlay, &OverlayBlock::play_pause_clicked, this, &VideoBlock::play_pause);
+    connect(m_overlay, &OverlayBlock::mute_unmute_clicked, this, &VideoBlock::mute_unmute);
+    connect(this, &VideoBlock::time_change, m_overlay, &OverlayBlock::set_position);
+    connect(this, &VideoBlock::volume_change, m_overlay, &OverlayBlock::set_volume_position);
+    connect(this, &VideoBlock::label_change, m_overlay, &OverlayBlock::set_label);
+    connect(this, &VideoBlock::color_change, m_overlay, &OverlayBlock::set_color);
+    connect(this, &VideoBlock::loop_start_change, m_overlay, &OverlayBlock::set_loop_start);
+    connect(this, &VideoBlock::loop_end_change, m_overlay, &OverlayBlock::set_loop_end);
+    connect(this, &VideoBlock::is_paused_change, m_overlay, &OverlayBlock::set_is_paused);
+    connect(this, &VideoBlock::is_in_progress_change, m_overlay, &OverlayBlock::set_is_in_progress);
+    connect(this, &VideoBlock::is_muted_change, m_overlay, &OverlayBlock::set_is_muted);
+    connect(this, &VideoBlock::info_change, m_overlay, &OverlayBlock::set_info_label);
+    connect(this, &VideoBlock::is_active_change, m_overlay, &OverlayBlock::set_is_active);
+    connect(this, &VideoBlock::is_audio_present_change, m_overlay,
+            &OverlayBlock::set_volume_button_visible);
+
+    setMouseTracking(true);
+    m_layout = m_frame->is_opengl() ? new BlockLayout(this) : new QStackedLayout(this);
+    m_layout->setStackingMode(QStackedLayout::StackAll);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_status = new VideoStatus(QStringLiteral("processing"),
+                               translate("Video Status", "Initializing"), this);
+    m_status->setMouseTracking(true);
+    m_status->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_layout->addWidget(m_status);
+    m_layout->addWidget(m_frame);
+    if (!m_frame->is_opengl()) {
+        m_layout->addWidget(m_overlay);
+        m_overlay->raise();
+    }
+    m_status->show();
+    m_overlay->hide();
+}
+
+VideoBlock::~VideoBlock()
+{
+    cleanup();
+}
+
+VideoFrameVLC *VideoBlock::make_frame()
+{
+    return m_factory(get_vlc_options(m_video), this);
+}
+
+void VideoBlock::wire_frame(VideoFrameVLC *frame)
+{
+    connect(frame, &VideoFrameVLC::video_ready, this, &VideoBlock::load_video_finish);
+    connect(frame, &VideoFrameVLC::time_changed, this, &VideoBlock::on_time_changed);
+    connect(frame, &VideoFrameVLC::playback_status_changed, this, &VideoBlock::on_playback_status);
+    connect(frame, &VideoFrameVLC::error, this, &VideoBlock::video_driver_error);
+    connect(frame, &VideoFrameVLC::crash, this, &VideoBlock::crash);
+    connect(frame, &VideoFrameVLC::update_status, this,
+            [this](const QString &text, int percent) { update_status(text, percent); });
+    connect(this, &VideoBlock::load_video, frame, &VideoFrameVLC::load_video);
+}
+
+void VideoBlock::unwire_frame(VideoFrameVLC *frame)
+{
+    disconnect(frame, nullptr, this, nullptr);
+    disconnect(this, &VideoBlock::load_video, frame, nullptr);
+}
+
+bool VideoBlock::is_video_initialized() const
+{
+    return m_frame && m_frame->is_video_initialized();
+}
+
+bool VideoBlock::is_local_file() const
+{
+    return m_video && m_video->is_local_file();
+}
+
+TrackMap<VideoTrack> VideoBlock::video_tracks() const
+{
+    return m_frame ? m_frame->video_tracks() : TrackMap<VideoTrack>();
+}
+
+TrackMap<AudioTrack> VideoBlock::audio_tracks() const
+{
+    return m_frame ? m_frame->audio_tracks() : TrackMap<AudioTrack>();
+}
+
+bool VideoBlock::guard_with_video_tracks() const
+{
+    return is_video_initialized() && !video_tracks().isEmpty();
+}
+
+VideoBlockMime VideoBlock::drag_data() const
+{
+    return VideoBlockMime{m_id, m_video.value_or(Video())};
+}
+
+bool VideoBlock::is_under_cursor() const
+{
+    return QRect(mapToGlobal(QPoint(0, 0)), size()).contains(QCursor::pos());
+}
+
+void VideoBlock::set_is_active(bool active)
+{
+    m_is_active = active;
+    if (active && !Settings().get(keys::player_show_overlay_border))
+        return;
+    Q_EMIT is_active_change(active);
+}
+
+void VideoBlock::set_title(const QString &title)
+{
+    m_title = title;
+    Q_EMIT label_change(title);
+}
+
+void VideoBlock::set_color(const QString &color)
+{
+    m_color = color;
+    Q_EMIT color_change(color);
+}
+
+void VideoBlock::set_video(const Video &video)
+{
+    const bool first = !m_video.has_value();
+    const bool options_differ = get_vlc_options(m_video) != get_vlc_options(video);
+    m_video = video;
+    if (!first || options_differ)
+        reset();
+    // Web addresses are resolved into streams before they play; until that path exists they go
+    // to the engine directly, like any other URL.
+    emit_load();
+}
+
+void VideoBlock::emit_load()
+{
+    MediaInput input;
+    input.uri = m_video->uri.text();
+    input.is_live = false;
+    input.is_audio_only = false;
+    input.size = size();
+    input.video = *m_video;
+    Q_EMIT load_video(input);
+}
+
+void VideoBlock::load_video_finish()
+{
+    m_is_live = m_frame->is_live();
+    if (!m_default_title)
+        m_default_title = m_video->uri_name();
+    if (!m_title)
+        set_title(m_video->title.value_or(*m_default_title));
+    set_color(m_video->color.name(QColor::HexRgb));
+    const Video v = *m_video;
+    set_audio_channel_mode(v.audio_channel_mode);
+    set_volume(v.volume);
+    set_muted(v.is_muted);
+    set_loop_start_time(v.loop_start);
+    set_loop_end_time(v.loop_end);
+    set_rate(v.rate, true);
+    if (m_is_live)
+        set_auto_reload_timer(v.auto_reload_timer_min);
+    m_video->video_track_id = m_frame->cur_video_track_id();
+    m_video->audio_track_id = m_frame->cur_audio_track_id();
+    Q_EMIT is_audio_present_change(!audio_tracks().isEmpty());
+    m_status->hide();
+    show_overlay();
+    if (m_video->is_paused)
+        seek(m_video->current_position);
+    m_frame->adjust_view();
+}
+
+void VideoBlock::update_status(const QString &text, int percent)
+{
+    m_status->set_status_text(translate("Video Status", text.toUtf8().constData()));
+    m_status->set_percent(percent);
+}
+
+void VideoBlock::set_status(const QString &icon)
+{
+    m_overlay->hide();
+    m_frame->hide();
+    m_status->set_icon(icon);
+    m_status->show();
+    m_status->repaint();
+}
+
+void VideoBlock::error()
+{
+    set_status(QStringLiteral("error"));
+    cleanup();
+}
+
+void VideoBlock::network_error()
+{
+    set_status(QStringLiteral("network-error"));
+    cleanup();
+}
+
+void VideoBlock::video_driver_error(const QString &text)
+{
+    m_status->set_status_text(translate("Video Error", text.toUtf8().constData()));
+    m_status->set_percent(0);
+    clear_pause_request();
+    if (m_video && m_video->uri.is_url())
+        network_error();
+    else
+        error();
+}
+
+void VideoBlock::crash(const QString &text)
+{
+    throw PlayerException(text);
+}
+
+void VideoBlock::reset()
+{
+    clear_pause_request();
+    set_status(QStringLiteral("processing"));
+    VideoFrameVLC *old = m_frame;
+    unwire_frame(old);
+    const int index = m_layout->indexOf(old);
+    m_layout->removeWidget(old);
+    m_frame = make_frame();
+    wire_frame(m_frame);
+    m_layout->insertWidget(index, m_frame);
+    m_frame->show();
+    // A late answer of the old frame reaches nobody.
+    old->cleanup();
+    old->hide();
+    old->deleteLater();
+    if (!m_frame->is_opengl())
+        m_overlay->raise();
+}
+
+void VideoBlock::reload()
+{
+    if (!m_video || m_closed)
+        return;
+    m_is_live = false;
+    m_title.reset();
+    m_default_title.reset();
+    reset();
+    const Video video = *m_video;
+    m_video.reset();
+    set_video(video);
+}
+
+void VideoBlock::set_auto_reload_timer(int minutes)
+{
+    if (!guard_initialized() || !m_is_live)
+        return;
+    m_video->auto_reload_timer_min = minutes;
+    if (minutes == 0) {
+        m_reload_timer.stop();
+        m_reload_timer.setInterval(0);
+    } else {
+        m_reload_timer.start(minutes * 60000);
+    }
+}
+
+void VideoBlock::auto_reload_timer()
+{
+    if (!guard_initialized() || !m_is_live)
+        return;
+    const int minutes = QCustomSpinboxInput::get_int(
+        window(), translate("Dialog - Set auto reload timer", "Set auto reload timer", "Header"),
+        translate("Auto Reload Timer", "Disabled"), m_video->auto_reload_timer_min, 0, 1000);
+    set_auto_reload_timer(minutes);
+}
+
+QString VideoBlock::get_auto_reload_timer() const
+{
+    if (!guard_initialized() || !m_is_live)
+        return {};
+    const int minutes = m_video->auto_reload_timer_min;
+    if (minutes == 0)
+        return translate("Auto Reload Timer", "Disabled");
+    return QStringLiteral("%1 %2").arg(minutes).arg(translate("Auto Reload Timer", "minute(s)"));
+}
+
+void VideoBlock::show_overlay()
+{
+    if (!guard_initialized())
+        return;
+    m_overlay->show();
+    if (Settings().get(keys::misc_overlay_hide))
+        m_overlay_timer.start(1000 * Settings().get(keys::misc_overlay_timeout));
+}
+
+void VideoBlock::hide_overlay()
+{
+    if (!Settings().get(keys::misc_overlay_hide))
+        return;
+    m_overlay->hide();
+}
+
+bool VideoBlock::event(QEvent *event)
+{
+    if (event->type() == QEvent::Type(OVERLAY_ACTIVITY_EVENT)) {
+        show_overlay();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void VideoBlock::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!Settings().get(keys::misc_overlay_hide) && guard_initialized())
+        m_overlay->show();
+}
+
+void VideoBlock::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    m_overlay->hide();
+}
+
+void VideoBlock::close(bool notify)
+{
+    logger().debug(QStringLiteral("Closing video block %1").arg(m_id));
+    if (notify)
+        Q_EMIT about_to_close(m_id);
+    QWidget::close();
+}
+
+void VideoBlock::close_silently()
+{
+    close(false);
+}
+
+void VideoBlock::closeEvent(QCloseEvent *event)
+{
+    m_closed = true;
+    cleanup();
+    event->accept();
+}
+
+void VideoBlock::cleanup()
+{
+    // Every timer stops, so nothing can reload or report on a block that is gone.
+    m_overlay_timer.stop();
+    m_in_progress_timer.stop();
+    if (m_closed)
+        m_reload_timer.stop();
+    clear_pause_request();
+    logger().debug(m_id + QStringLiteral(": cleaning up resolver"));
+    logger().debug(m_id + QStringLiteral(": cleaning up driver "));
+    if (m_frame)
+        m_frame->cleanup();
+    logger().debug(m_id + QStringLiteral(": cleaning up done"));
+}
+
+void VideoBlock::clear_pause_request()
+{
+    m_pause_requested = false;
+    m_in_progress_timer.stop();
+}
+
+bool VideoBlock::context_flag(const char *name) const
+{
+    const QString key = QString::fromLatin1(name);
+    return m_context.contains(key) && m_context.value<bool>(key);
+}
+
+} // namespace tesselo

@@ -1,0 +1,213 @@
+#pragma once
+// One video in the grid, from the arrival of its record until it is closed: owns the frame of
+// the configured driver, the status display and the overlay, and every playback control.
+
+#include "models/video.h"
+#include "models/video_block_mime.h"
+#include "player/context.h"
+#include "widgets/video_frame.h"
+
+#include <QTimer>
+#include <QVariantList>
+#include <QWidget>
+#include <optional>
+
+class QStackedLayout;
+
+namespace tesselo {
+
+class OverlayBlock;
+class VideoStatus;
+
+class VideoBlock final : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int IN_PROGRESS_THRESHOLD_MS = 500;
+    static constexpr int LOOP_START_TOLERANCE_MS = 100;
+
+    VideoBlock(VideoFrameFactory factory, Context &context, QWidget *parent = nullptr);
+    ~VideoBlock() override;
+
+    const QString &id() const { return m_id; }
+    const std::optional<Video> &video_params() const { return m_video; }
+    VideoFrameVLC *video_driver() const { return m_frame; }
+    OverlayBlock *overlay() const { return m_overlay; }
+    VideoStatus *video_status() const { return m_status; }
+    QTimer *reload_timer() { return &m_reload_timer; }
+    QTimer *overlay_hide_timer() { return &m_overlay_timer; }
+    QTimer *in_progress_timer() { return &m_in_progress_timer; }
+
+    bool is_video_initialized() const;
+    bool is_local_file() const;
+    bool is_live() const { return m_is_live; }
+    bool is_pause_requested() const { return m_pause_requested; }
+    TrackMap<VideoTrack> video_tracks() const;
+    TrackMap<AudioTrack> audio_tracks() const;
+    QSize size_tuple() const { return size(); }
+    VideoBlockMime drag_data() const;
+    bool is_under_cursor() const;
+
+    bool is_active() const { return m_is_active; }
+    void set_is_active(bool active);
+    QString title() const { return m_title.value_or(QString()); }
+    void set_title(const QString &title);
+    QString color() const { return m_color.value_or(QString()); }
+    void set_color(const QString &color);
+    std::optional<QString> default_title() const { return m_default_title; }
+
+    // Derived values of the record and the loaded media.
+    qint64 length() const;
+    qint64 time() const;
+    double position() const;
+    qint64 loop_start() const;
+    qint64 loop_end() const;
+
+    QString get_auto_reload_timer() const;
+
+public Q_SLOTS:
+    // Lifecycle and loading
+    void set_video(const tesselo::Video &video);
+    void load_video_finish();
+    void update_status(const QString &text, int percent = 0);
+    void set_status(const QString &icon);
+    void error();
+    void network_error();
+    void video_driver_error(const QString &text);
+    void crash(const QString &text);
+    void reset();
+    void reload();
+    void close(bool notify = true);
+    void close_silently();
+    void cleanup();
+    void show_overlay();
+    void hide_overlay();
+    void auto_reload_timer();
+    void set_auto_reload_timer(int minutes);
+
+    // Pause and play
+    void set_pause(bool paused);
+    void play_pause();
+    // Seeking
+    void seek(qint64 ms);
+    void seek_percent(double fraction);
+    void seek_random();
+    void seek_shift_percent(double percent);
+    void seek_shift_ms(qint64 ms);
+    void manual_seek(const QString &operation, const QVariantList &args = {});
+    void sync_others_percent();
+    void sync_others_time();
+    void seek_timecode();
+    void next_frame();
+    void previous_frame();
+    void step_frame(int frames);
+    // Loop
+    void set_loop_start();
+    void set_loop_end();
+    void set_loop_start_time(std::optional<qint64> ms);
+    void set_loop_end_time(std::optional<qint64> ms);
+    void reset_loop();
+    void toggle_loop_random();
+    void set_repeat_mode(tesselo::VideoRepeat mode);
+    // Files of the folder
+    void next_video();
+    void previous_video();
+    void shuffle_video();
+    void switch_video(const std::optional<QString> &path);
+    // Speed, zoom, crop, aspect, transform
+    void rate_increase();
+    void rate_decrease();
+    void rate_reset();
+    void set_rate(double rate, bool silent = false);
+    void scale_increase();
+    void scale_decrease();
+    void scale_reset();
+    void set_scale(double scale, bool silent = false);
+    void crop(int left, int top, int right, int bottom, bool silent = false);
+    void set_crop(const tesselo::VideoCrop &crop, bool silent = false);
+    void crop_reset(bool silent = false);
+    void set_aspect(tesselo::VideoAspect mode);
+    void set_transform(tesselo::VideoTransform transform);
+    // Volume, mute, tracks
+    void set_volume(double fraction);
+    void volume_increase();
+    void volume_decrease();
+    void set_muted(bool muted);
+    void mute_unmute();
+    void set_audio_track(int id);
+    void set_video_track(int id);
+    void set_audio_channel_mode(tesselo::AudioChannelMode mode);
+    // Title, colour, snapshots
+    void rename();
+    void apply_snapshot(const tesselo::Video &video);
+
+Q_SIGNALS:
+    void load_video(const tesselo::MediaInput &input);
+    void about_to_close(const QString &id);
+    void sync_percent_single(double fraction);
+    void sync_time_single(qint64 ms);
+    void sync_percent(double fraction);
+    void sync_time(qint64 ms);
+    void sync_paused(bool paused);
+    void time_change(qint64 time, qint64 length);
+    void volume_change(double volume);
+    void label_change(const QString &text);
+    void color_change(const QString &color);
+    void loop_start_change(double fraction);
+    void loop_end_change(double fraction);
+    void is_paused_change(bool paused);
+    void is_muted_change(bool muted);
+    void info_change(const QString &text);
+    void is_in_progress_change();
+    void is_active_change(bool active);
+    void is_audio_present_change(bool present);
+
+protected:
+    bool event(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
+private:
+    // Guards: an operation whose guard fails does nothing and reports nothing.
+    bool guard_initialized() const { return is_video_initialized(); }
+    bool guard_seekable() const { return !m_is_live; }
+    bool guard_with_video_tracks() const;
+    bool guard_local_file() const { return is_local_file(); }
+
+    VideoFrameVLC *make_frame();
+    void wire_frame(VideoFrameVLC *frame);
+    void unwire_frame(VideoFrameVLC *frame);
+    void emit_load();
+    void set_time_value(qint64 ms);
+    void on_time_changed(int ms);
+    void on_playback_status(bool is_paused);
+    void end_of_loop_action();
+    void clear_pause_request();
+    bool context_flag(const char *name) const;
+    void warn(const QString &text);
+
+    QString m_id;
+    VideoFrameFactory m_factory;
+    Context &m_context;
+    std::optional<Video> m_video;
+    bool m_is_active = false;
+    std::optional<QString> m_title;
+    std::optional<QString> m_color;
+    std::optional<QString> m_default_title;
+    bool m_is_live = false;
+    bool m_pause_requested = false;
+    bool m_closed = false;
+    QTimer m_overlay_timer;
+    QTimer m_in_progress_timer;
+    QTimer m_reload_timer;
+    QStackedLayout *m_layout = nullptr;
+    VideoStatus *m_status = nullptr;
+    VideoFrameVLC *m_frame = nullptr;
+    OverlayBlock *m_overlay = nullptr;
+};
+
+} // namespace tesselo
