@@ -1,6 +1,7 @@
 #include "widgets/video_frame.h"
 
 #include "utils/qt_helpers.h"
+#include "widgets/status.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,10 +24,7 @@ void make_transparent_for_input(QWidget *w)
 // The cell's picture when the video has no picture to show.
 QWidget *make_audio_only_placeholder(QWidget *parent)
 {
-    auto *label = new QLabel(parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setPixmap(QIcon::fromTheme(QStringLiteral("audio-only")).pixmap(64, 64));
-    return label;
+    return new VideoStatus(QStringLiteral("audio-only"), QString(), parent);
 }
 
 } // namespace
