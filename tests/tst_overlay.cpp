@@ -32,12 +32,23 @@ protected:
     bool event(QEvent *e) override
     {
         switch (int(e->type())) {
-        case OVERLAY_ACTIVITY_EVENT: ++activity; return true;
-        case QEvent::MouseButtonPress: ++presses; break;
-        case QEvent::MouseButtonRelease: ++releases; break;
-        case QEvent::MouseButtonDblClick: ++double_clicks; break;
-        case QEvent::Wheel: ++wheels; break;
-        default: break;
+        case OVERLAY_ACTIVITY_EVENT:
+            ++activity;
+            return true;
+        case QEvent::MouseButtonPress:
+            ++presses;
+            break;
+        case QEvent::MouseButtonRelease:
+            ++releases;
+            break;
+        case QEvent::MouseButtonDblClick:
+            ++double_clicks;
+            break;
+        case QEvent::Wheel:
+            ++wheels;
+            break;
+        default:
+            break;
         }
         return QWidget::event(e);
     }
@@ -94,10 +105,10 @@ private Q_SLOTS:
                                      << false << true << 65.0 / 600;
         QTest::newRow("live") << qint64(5000) << qint64(-1) << 400 << "0:05" << true << false
                               << 0.0;
-        QTest::newRow("narrow live") << qint64(3725000) << qint64(-1) << 200 << "01:02:05"
-                                     << true << false << 0.0;
-        QTest::newRow("no length yet") << qint64(0) << qint64(0) << 400 << "0:00 / 0:00" << true
-                                       << true << 0.0;
+        QTest::newRow("narrow live")
+            << qint64(3725000) << qint64(-1) << 200 << "01:02:05" << true << false << 0.0;
+        QTest::newRow("no length yet")
+            << qint64(0) << qint64(0) << 400 << "0:00 / 0:00" << true << true << 0.0;
     }
     void set_position()
     {
@@ -392,9 +403,9 @@ private Q_SLOTS:
         QFETCH(bool, foreground);
         Block block;
         auto *overlay = new OverlayBlock(&block);
-        OverlayButton *button = which == 0 ? static_cast<OverlayButton *>(
-                                                 overlay->play_pause_button())
-                                           : overlay->volume_button();
+        OverlayButton *button = which == 0
+                                    ? static_cast<OverlayButton *>(overlay->play_pause_button())
+                                    : overlay->volume_button();
         QCOMPARE(button->size(), QSize(23, 23));
         if (which == 0)
             overlay->set_is_paused(state);
@@ -429,8 +440,7 @@ private Q_SLOTS:
         QSignalSpy mute(overlay, &OverlayBlock::mute_unmute_clicked);
         const QPoint c(11, 11);
         mouse(overlay->exit_button(), QEvent::MouseButtonPress, c, Qt::LeftButton, Qt::LeftButton);
-        mouse(overlay->exit_button(), QEvent::MouseButtonRelease, c, Qt::LeftButton,
-              Qt::NoButton);
+        mouse(overlay->exit_button(), QEvent::MouseButtonRelease, c, Qt::LeftButton, Qt::NoButton);
         mouse(overlay->play_pause_button(), QEvent::MouseButtonDblClick, c, Qt::LeftButton,
               Qt::LeftButton);
         mouse(overlay->volume_button(), QEvent::MouseButtonPress, c, Qt::RightButton,
@@ -499,8 +509,7 @@ private Q_SLOTS:
         mouse(overlay, QEvent::MouseButtonDblClick, QPoint(100, 90), Qt::LeftButton,
               Qt::LeftButton);
         QWheelEvent wheel(QPointF(100, 90), overlay->mapToGlobal(QPoint(100, 90)), QPoint(),
-                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
-                          false);
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(overlay, &wheel);
         QCOMPARE(block->double_clicks, 1);
         QCOMPARE(block->wheels, 1);

@@ -129,8 +129,7 @@ private Q_SLOTS:
             QCOMPARE(status.status_info()->minimumHeight(), min_height);
             QCOMPARE(status.status_info()->maximumHeight(), max_height);
         }
-        QCOMPARE(status.layout()->contentsMargins(),
-                 QMargins(50, height / 10, 50, height / 10));
+        QCOMPARE(status.layout()->contentsMargins(), QMargins(50, height / 10, 50, height / 10));
 
         // Text set later follows the same rule.
         status.set_status_text(QString());
@@ -295,8 +294,7 @@ private Q_SLOTS:
     {
         GermanStatus german;
         QCoreApplication::installTranslator(&german);
-        VideoStatus status(QStringLiteral("processing"),
-                           translate("Video Status", "Initializing"));
+        VideoStatus status(QStringLiteral("processing"), translate("Video Status", "Initializing"));
         QCoreApplication::removeTranslator(&german);
         status.resize(600, 400);
         status.show();

@@ -7,7 +7,9 @@
 
 namespace tesselo {
 
-OverlayBar::OverlayBar(QWidget *parent) : OverlayWidget(parent) {}
+OverlayBar::OverlayBar(QWidget *parent)
+    : OverlayWidget(parent)
+{}
 
 QColor OverlayBar::progress_color() const
 {
@@ -18,7 +20,8 @@ QColor OverlayBar::progress_color() const
 
 // ---------------------------------------------------------------------------------------------
 
-OverlayProgressBar::OverlayProgressBar(QWidget *parent) : OverlayBar(parent)
+OverlayProgressBar::OverlayProgressBar(QWidget *parent)
+    : OverlayBar(parent)
 {
     setMinimumWidth(minimumHeight());
     setMouseTracking(true);
@@ -125,7 +128,8 @@ void OverlayProgressBar::leaveEvent(QEvent *event)
 
 // ---------------------------------------------------------------------------------------------
 
-OverlayVolumeBar::OverlayVolumeBar(QWidget *parent) : OverlayBar(parent)
+OverlayVolumeBar::OverlayVolumeBar(QWidget *parent)
+    : OverlayBar(parent)
 {
     setMinimumWidth(minimumHeight());
     setMaximumHeight(4 * minimumHeight());

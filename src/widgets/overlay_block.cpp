@@ -16,7 +16,8 @@
 
 namespace tesselo {
 
-OverlayBlock::OverlayBlock(QWidget *block) : QWidget(block)
+OverlayBlock::OverlayBlock(QWidget *block)
+    : QWidget(block)
 {
     build();
     m_info_timer = new QTimer(this);

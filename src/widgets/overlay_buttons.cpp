@@ -9,7 +9,9 @@
 namespace tesselo {
 
 OverlayButton::OverlayButton(OverlayIcon icon, OverlayIcon off_icon, QWidget *parent)
-    : OverlayWidget(parent), m_icon(icon), m_off_icon(off_icon)
+    : OverlayWidget(parent)
+    , m_icon(icon)
+    , m_off_icon(off_icon)
 {
     setMinimumWidth(minimumHeight());
     setMaximumSize(minimumHeight(), minimumHeight());
@@ -87,7 +89,8 @@ void OverlayButton::leaveEvent(QEvent *event)
 // ---------------------------------------------------------------------------------------------
 
 OverlayButtonDynamic::OverlayButtonDynamic(OverlayIcon icon, OverlayIcon off_icon, QWidget *parent)
-    : OverlayButton(icon, off_icon, parent), m_spin(new QVariantAnimation(this))
+    : OverlayButton(icon, off_icon, parent)
+    , m_spin(new QVariantAnimation(this))
 {
     m_spin->setStartValue(0);
     m_spin->setEndValue(360);
@@ -127,17 +130,14 @@ void OverlayButtonDynamic::paint_icon(QPainter &painter)
 
 OverlayExitButton::OverlayExitButton(QWidget *parent)
     : OverlayButton(OverlayIcon::CROSS, OverlayIcon::NONE, parent)
-{
-}
+{}
 
 OverlayPlayPauseButton::OverlayPlayPauseButton(QWidget *parent)
     : OverlayButtonDynamic(OverlayIcon::PLAY, OverlayIcon::PAUSE, parent)
-{
-}
+{}
 
 OverlayVolumeButton::OverlayVolumeButton(QWidget *parent)
     : OverlayButton(OverlayIcon::SPEAKER_SOUND, OverlayIcon::SPEAKER, parent)
-{
-}
+{}
 
 } // namespace tesselo

@@ -10,7 +10,8 @@
 
 namespace tesselo {
 
-OverlayBlockFloating::OverlayBlockFloating(QWidget *block) : OverlayBlock(block)
+OverlayBlockFloating::OverlayBlockFloating(QWidget *block)
+    : OverlayBlock(block)
 {
     // Window managers grey out the text of unfocused windows; this one never has the focus.
     QPalette pal = palette();
@@ -171,7 +172,9 @@ void OverlayBlockFloating::paintEvent(QPaintEvent *event)
 
 // ---------------------------------------------------------------------------------------------
 
-OverlayFakeInvisible::OverlayFakeInvisible(QWidget *block) : OverlayBlockFloating(block) {}
+OverlayFakeInvisible::OverlayFakeInvisible(QWidget *block)
+    : OverlayBlockFloating(block)
+{}
 
 void OverlayFakeInvisible::setVisible(bool visible)
 {

@@ -12,7 +12,8 @@
 
 namespace tesselo {
 
-OverlayWidget::OverlayWidget(QWidget *parent) : QWidget(parent)
+OverlayWidget::OverlayWidget(QWidget *parent)
+    : QWidget(parent)
 {
     setMinimumHeight(min_height);
 }
@@ -55,7 +56,8 @@ void OverlayWidget::send_activity()
 
 // ---------------------------------------------------------------------------------------------
 
-OverlayLabel::OverlayLabel(QWidget *parent) : OverlayWidget(parent)
+OverlayLabel::OverlayLabel(QWidget *parent)
+    : OverlayWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -85,7 +87,8 @@ void OverlayLabel::paintEvent(QPaintEvent *)
 
 // ---------------------------------------------------------------------------------------------
 
-OverlayShortLabel::OverlayShortLabel(QWidget *parent) : OverlayWidget(parent)
+OverlayShortLabel::OverlayShortLabel(QWidget *parent)
+    : OverlayWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -121,7 +124,9 @@ void OverlayShortLabel::paintEvent(QPaintEvent *)
 
 // ---------------------------------------------------------------------------------------------
 
-OverlayShortLabelFloating::OverlayShortLabelFloating(QWidget *parent) : OverlayWidget(parent) {}
+OverlayShortLabelFloating::OverlayShortLabelFloating(QWidget *parent)
+    : OverlayWidget(parent)
+{}
 
 void OverlayShortLabelFloating::set_opaque(bool opaque)
 {
@@ -182,7 +187,8 @@ void OverlayShortLabelFloating::paintEvent(QPaintEvent *)
 
 // ---------------------------------------------------------------------------------------------
 
-OverlayBorder::OverlayBorder(QWidget *parent) : OverlayWidget(parent)
+OverlayBorder::OverlayBorder(QWidget *parent)
+    : OverlayWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }

@@ -12,12 +12,14 @@
 
 namespace tesselo {
 
-StatusIcon::StatusIcon(QWidget *parent) : QWidget(parent)
+StatusIcon::StatusIcon(QWidget *parent)
+    : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-StatusIcon::StatusIcon(const QString &icon, QWidget *parent) : StatusIcon(parent)
+StatusIcon::StatusIcon(const QString &icon, QWidget *parent)
+    : StatusIcon(parent)
 {
     m_icon = icon;
 }
@@ -46,8 +48,11 @@ void StatusIcon::paintEvent(QPaintEvent *)
 // ---------------------------------------------------------------------------------------------
 
 VideoStatus::VideoStatus(const QString &icon, const QString &status_text, QWidget *parent)
-    : QWidget(parent), m_layout(new QVBoxLayout(this)), m_bars(new LoadingBars(this)),
-      m_status_icon(new StatusIcon(this)), m_info(new StatusInfo(this))
+    : QWidget(parent)
+    , m_layout(new QVBoxLayout(this))
+    , m_bars(new LoadingBars(this))
+    , m_status_icon(new StatusIcon(this))
+    , m_info(new StatusInfo(this))
 {
     setAutoFillBackground(true);
     auto *effect = new QGraphicsOpacityEffect(this);

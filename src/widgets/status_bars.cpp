@@ -13,9 +13,10 @@
 namespace tesselo {
 
 JumpingBar::JumpingBar(int start_percent, QWidget *parent)
-    : QWidget(parent), m_animation(new QSequentialAnimationGroup(this)),
-      m_color(is_dark_mode() ? Qt::white : Qt::black),
-      m_percent(std::clamp(start_percent, bar_lowest_percent, 100))
+    : QWidget(parent)
+    , m_animation(new QSequentialAnimationGroup(this))
+    , m_color(is_dark_mode() ? Qt::white : Qt::black)
+    , m_percent(std::clamp(start_percent, bar_lowest_percent, 100))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto step = [this](int from, int to, int ms) {
@@ -76,7 +77,8 @@ void JumpingBar::paintEvent(QPaintEvent *)
 
 // ---------------------------------------------------------------------------------------------
 
-LoadingBars::LoadingBars(QWidget *parent) : QWidget(parent)
+LoadingBars::LoadingBars(QWidget *parent)
+    : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto *row = new QHBoxLayout(this);

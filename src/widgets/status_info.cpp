@@ -12,7 +12,8 @@
 
 namespace tesselo {
 
-StatusInfo::StatusInfo(QWidget *parent) : QWidget(parent)
+StatusInfo::StatusInfo(QWidget *parent)
+    : QWidget(parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setMouseTracking(true);
