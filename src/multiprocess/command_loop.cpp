@@ -1,0 +1,161 @@
+#include "multiprocess/command_loop.h"
+
+#include "utils/crash.h"
+
+#include <pthread.h>
+
+namespace tesselo {
+
+const CommandTable::Handler *CommandTable::find(const QString &name) const
+{
+    const auto it = m_handlers.constFind(name);
+    return it == m_handlers.constEnd() ? nullptr : &it.value();
+}
+
+void CommandTable::insert(const QString &name, Handler handler)
+{
+    if (name.isEmpty() || name == LOOP_STOP || m_handlers.contains(name))
+        throw std::logic_error(
+            QStringLiteral("Command name taken twice or reserved: %1").arg(name).toStdString());
+    m_handlers.insert(name, std::move(handler));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+CommandLoop::CommandLoop() : CommandLoop(make_channel()) {}
+
+CommandLoop::CommandLoop(ChannelPair pipe)
+    : m_command_end(std::move(pipe.first)), m_self_end(std::move(pipe.second))
+{}
+
+CommandLoop::~CommandLoop() = default;
+
+const CommandTable &CommandLoop::command_table() const
+{
+    static const CommandTable empty;
+    return empty;
+}
+
+bool CommandLoop::send_on(const ChannelEnd &end, const MessageWriter &message) const
+{
+    if (end.send(message.data(), message.fds()))
+        return true;
+    m_loop_logger.warning(QStringLiteral("Message not sent, the channel is closed"));
+    return false;
+}
+
+CommandLoop::LoopEnd CommandLoop::cmd_loop_run()
+{
+    for (;;) {
+        m_command_end.wait_readable();
+        ChannelEnd::Received received = m_command_end.receive();
+        if (received.status == ChannelEnd::Received::Status::Nothing)
+            continue;
+        if (received.status == ChannelEnd::Received::Status::Closed) {
+            m_loop_logger.warning(QStringLiteral("Command channel closed"));
+            return LoopEnd::ChannelClosed;
+        }
+        std::optional<MessageReader> message = MessageReader::parse(std::move(received));
+        if (!message) {
+            m_loop_logger.warning(QStringLiteral("Unreadable message ignored"));
+            continue;
+        }
+        if (message->name() == LOOP_STOP)
+            return LoopEnd::Stopped;
+        cmd_process_command(*message);
+    }
+}
+
+void CommandLoop::cmd_process_command(MessageReader &message)
+{
+    const CommandTable::Handler *handler = command_table().find(message.name());
+    if (!handler)
+        return;
+    if (!(*handler)(*this, message))
+        m_loop_logger.warning(
+            QStringLiteral("Message %1 ignored: malformed arguments").arg(message.name()));
+}
+
+void CommandLoop::cmd_loop_terminate()
+{
+    cmd_send_self(LOOP_STOP);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+CommandLoopThreaded::CommandLoopThreaded(const QString &class_name)
+    : CommandLoopThreaded(class_name, make_channel())
+{}
+
+CommandLoopThreaded::CommandLoopThreaded(const QString &class_name, ChannelPair pipe)
+    : CommandLoop(std::move(pipe)), m_class_name(class_name)
+{
+    set_loop_logger_name(class_name);
+}
+
+CommandLoopThreaded::~CommandLoopThreaded()
+{
+    std::lock_guard lock(m_join_mutex);
+    if (!m_thread.joinable())
+        return;
+    if (m_thread.get_id() == std::this_thread::get_id()) {
+        m_thread.detach();
+        return;
+    }
+    cmd_send_self(LOOP_STOP);
+    m_thread.join();
+}
+
+bool CommandLoopThreaded::is_loop_running() const
+{
+    return m_running.load();
+}
+
+void CommandLoopThreaded::cmd_loop_start_thread(std::function<void()> init_func)
+{
+    std::lock_guard lock(m_join_mutex);
+    if (m_thread.joinable())
+        throw std::logic_error("Command loop thread started twice");
+    m_running = true;
+    m_thread = std::thread(&CommandLoopThreaded::thread_body, this, std::move(init_func));
+}
+
+void CommandLoopThreaded::cmd_loop_terminate()
+{
+    CommandLoop::cmd_loop_terminate();
+    if (is_loop_thread())
+        return;
+    std::lock_guard lock(m_join_mutex);
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void CommandLoopThreaded::thread_body(std::function<void()> init_func)
+{
+    m_thread_id = std::this_thread::get_id();
+    pthread_setname_np(pthread_self(), m_class_name.left(15).toLatin1().constData());
+    try {
+        if (init_func)
+            init_func();
+        if (cmd_loop_run() == LoopEnd::ChannelClosed)
+            cmd_channel_closed();
+    } catch (...) {
+        report_crash(QStringLiteral("Exception in thread\n%1\n%2")
+                         .arg(m_class_name, build_report(std::current_exception())));
+    }
+    m_running = false;
+}
+
+void CommandLoopThreaded::cmd_channel_closed()
+{
+    report_crash(QStringLiteral("Command channel closed\n%1").arg(m_class_name));
+}
+
+void CommandLoopThreaded::report_crash(const QString &text)
+{
+    loop_logger().critical(text);
+    if (m_crash)
+        m_crash(text);
+}
+
+} // namespace tesselo
