@@ -26,6 +26,23 @@ VideoFrameFactory dummy_factory()
     };
 }
 
+// A frame that reports a live stream, for the paths only live videos take.
+class LiveFrame final : public VideoFrameVLC
+{
+public:
+    LiveFrame(const QStringList &opts, QWidget *parent) : VideoFrameVLC(parent) { setup(opts); }
+    void load_video(const MediaInput &) override
+    {
+        Media m = VideoFrameDummy::fake_media();
+        m.length = -1;
+        on_load_finished(m);
+    }
+
+protected:
+    VLCVideoDriver *driver_setup(const QStringList &) override { return new VideoDriverDummy(this); }
+    QWidget *ui_video_surface() override { return new QWidget(this); }
+};
+
 void touch(const QString &path)
 {
     QFile f(path);
@@ -369,6 +386,53 @@ private Q_SLOTS:
         QCOMPARE(block->time(), 42000);
         QCOMPARE(block->title(), QStringLiteral("a.MP4"));
         QCOMPARE(*block->video_params(), snap);
+    }
+
+    void overlay_follows_activity_and_its_timeout()
+    {
+        Settings().set(keys::misc_overlay_hide, true);
+        Settings().set(keys::misc_overlay_timeout, 1);
+        auto block = loaded();
+        QVERIFY(!block->overlay()->isHidden());
+        QTRY_VERIFY_WITH_TIMEOUT(block->overlay()->isHidden(), 3000);
+        QEvent activity{QEvent::Type(OVERLAY_ACTIVITY_EVENT)};
+        QApplication::sendEvent(block.get(), &activity);
+        QVERIFY(!block->overlay()->isHidden());
+        Settings().set(keys::misc_overlay_hide, false);
+        block->hide_overlay();
+        QVERIFY(!block->overlay()->isHidden());
+        Settings().set(keys::misc_overlay_hide, true);
+        Settings().set(keys::misc_overlay_timeout, 3);
+    }
+
+    void live_streams_reload_on_their_timer()
+    {
+        VideoBlock block([](const QStringList &o, QWidget *p) -> VideoFrameVLC * { return new LiveFrame(o, p); },
+                         m_context);
+        Video v = Video::create(QStringLiteral("rtsp://127.0.0.1:1/live")).value();
+        block.set_video(v);
+        QVERIFY(block.is_live());
+        block.seek(5000); // a live block does not seek
+        QCOMPARE(block.time(), 0);
+        block.set_auto_reload_timer(5);
+        QVERIFY(block.reload_timer()->isActive());
+        QCOMPARE(block.reload_timer()->interval(), 300000);
+        QCOMPARE(block.get_auto_reload_timer(), QStringLiteral("5 minute(s)"));
+        // Cancelling the dialog keeps the value.
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        block.auto_reload_timer();
+        QCOMPARE(block.reload_timer()->interval(), 300000);
+        // A failed stream is loaded again when the timer fires.
+        Q_EMIT block.video_driver()->error(QStringLiteral("Network error"));
+        QCOMPARE(block.video_status()->icon(), QStringLiteral("network-error"));
+        QVERIFY(block.reload_timer()->isActive());
+        block.reload();
+        block.set_auto_reload_timer(0);
+        QVERIFY(!block.reload_timer()->isActive());
+        QCOMPARE(block.get_auto_reload_timer(), QStringLiteral("Disabled"));
+        block.set_auto_reload_timer(1);
+        block.close();
+        QVERIFY(!block.reload_timer()->isActive());
     }
 
     void no_timer_fires_after_close()
