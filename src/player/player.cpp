@@ -1,12 +1,19 @@
 #include "player/player.h"
 
+#include "models/video.h"
 #include "params/constants.h"
+#include "player/managers/active_block_manager.h"
+#include "player/managers/grid_manager.h"
 #include "player/managers/log_manager.h"
+#include "player/managers/single_mode_manager.h"
+#include "player/managers/video_blocks_manager.h"
 #include "player/managers/video_driver_manager.h"
+#include "player/managers/window_state_manager.h"
 
 namespace tesselo {
 
-Player::Player(QWidget *parent) : ManagersManager(parent)
+Player::Player(QWidget *parent)
+    : ManagersManager(parent)
 {
     setMouseTracking(true);
     setAcceptDrops(true);
@@ -26,14 +33,101 @@ void Player::fill_tables()
     // resolves command references when it is built.
     managers = {
         {QStringLiteral("video_driver"), factory<VideoDriverManager>()},
+        {QStringLiteral("window_state"), factory<WindowStateManager>()},
+        {QStringLiteral("video_blocks"), factory<VideoBlocksManager>()},
+        {QStringLiteral("grid"), factory<GridManager>()},
+        {QStringLiteral("active_block"), factory<ActiveBlockManager>()},
+        {QStringLiteral("single_mode"), factory<SingleModeManager>()},
         {QStringLiteral("log"), factory<LogManager>()},
     };
 
-    // Connection order within each group is the order in which slots run for one signal.
-    connections = {};
+    auto video_driver = [this] {
+        return manager<VideoDriverManager>(QStringLiteral("video_driver"));
+    };
+    auto window_state = [this] {
+        return manager<WindowStateManager>(QStringLiteral("window_state"));
+    };
+    auto video_blocks = [this] {
+        return manager<VideoBlocksManager>(QStringLiteral("video_blocks"));
+    };
+    auto grid = [this] { return manager<GridManager>(QStringLiteral("grid")); };
+    auto active_block = [this] {
+        return manager<ActiveBlockManager>(QStringLiteral("active_block"));
+    };
+    auto single_mode = [this] { return manager<SingleModeManager>(QStringLiteral("single_mode")); };
+
+    // Connection order within each group is the order in which slots run for one signal: after a
+    // change in the number of videos the grid is re-laid first, then the active block is
+    // recomputed and single-video mode updated. A reload's videos_reloaded takes the place of
+    // video_count_changed for the same slots.
+    connections = {
+        {QStringLiteral("grid"),
+         {
+             [=] {
+                 connect(grid(), &GridManager::minimum_size_changed, window_state(),
+                         &WindowStateManager::set_minimum_size);
+             },
+             [=] {
+                 connect(video_blocks(), &VideoBlocksManager::video_count_changed, grid(),
+                         &GridManager::reload_video_grid);
+             },
+             [=] {
+                 connect(video_blocks(), &VideoBlocksManager::video_order_changed, grid(),
+                         &GridManager::reload_video_grid);
+             },
+             [=] {
+                 connect(video_blocks(), &VideoBlocksManager::videos_reloaded, grid(),
+                         &GridManager::reload_video_grid);
+             },
+         }},
+        {QStringLiteral("active_block"),
+         {
+             [=] {
+                 connect(video_blocks(), &VideoBlocksManager::video_count_changed, active_block(),
+                         &ActiveBlockManager::update_active_under_mouse);
+             },
+             [=] {
+                 connect(video_blocks(), &VideoBlocksManager::videos_reloaded, active_block(),
+                         &ActiveBlockManager::update_active_under_mouse);
+             },
+         }},
+        {QStringLiteral("single_mode"),
+         {
+             [=] {
+                 connect(single_mode(), &SingleModeManager::mode_changed, grid(),
+                         &GridManager::adapt_grid);
+             },
+             [=] {
+                 connect(video_blocks(), &VideoBlocksManager::video_count_changed, single_mode(),
+                         &SingleModeManager::set_video_count);
+             },
+             [=] {
+                 connect(video_blocks(), &VideoBlocksManager::videos_reloaded, single_mode(),
+                         &SingleModeManager::set_video_count);
+             },
+         }},
+        {QStringLiteral("video_blocks"),
+         {
+             [=] {
+                 connect(video_blocks(), &VideoBlocksManager::reload_all_closed, video_driver(),
+                         &VideoDriverManager::cleanup);
+             },
+         }},
+        {QStringLiteral("playlist"),
+         {
+             // Until the playlist manager exists (it takes this row over), arguments are videos.
+             [=] {
+                 connect(this, &Player::arguments_received, video_blocks(),
+                         [=](const QStringList &args) {
+                             video_blocks()->add_videos(filter_video_uris(args));
+                         });
+             },
+         }},
+    };
 
     // Installation order: Qt offers each event to the filter installed last first.
-    event_filters = QStringList();
+    event_filters = QStringList{QStringLiteral("window_state"), QStringLiteral("active_block"),
+                                QStringLiteral("single_mode")};
     global_event_filters = QStringList();
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+// Arguments of commands arrive as QVariants; enumerations travel in their stored text ("dir"),
+// as the settings and playlists write them, or as their declaration index.
+
+#include "params/constants.h"
+#include "player/commands.h"
+
+#include <QVariant>
+#include <QVariantList>
+
+namespace tesselo::command_args {
+
+template <class E> E to_enum(const QVariant &value)
+{
+    if (value.type() == QVariant::String) {
+        if (const auto e = enum_from_text<E>(value.toString()))
+            return *e;
+    } else if (value.canConvert<int>()) {
+        const int index = value.toInt();
+        const auto &members = enum_members<E>();
+        if (index >= 0 && index < int(members.size()))
+            return members[std::size_t(index)].value;
+    }
+    throw CommandError(QStringLiteral("%1 is not a %2")
+                           .arg(value.toString(), QLatin1String(EnumInfo<E>::type_name))
+                           .toStdString());
+}
+
+inline QVariant at(const QVariantList &args, int i)
+{
+    if (i >= args.size())
+        throw CommandError("command called with too few arguments");
+    return args.at(i);
+}
+
+} // namespace tesselo::command_args

@@ -1,0 +1,277 @@
+#include "player/managers/grid_manager.h"
+
+#include "dialogs/input_dialogs.h"
+#include "models/video_blocks.h"
+#include "params/constants.h"
+#include "params/env.h"
+#include "player/managers/command_args.h"
+#include "utils/qt_helpers.h"
+#include "widgets/video_block.h"
+
+#include <QBoxLayout>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QtMath>
+#include <algorithm>
+
+namespace tesselo {
+
+namespace {
+
+// Screen updates of the window stay off while the grid is rebuilt, so it is painted once.
+class SlowUiOperation
+{
+public:
+    explicit SlowUiOperation(QWidget *w)
+        : m_widget(w)
+        , m_was_enabled(w->updatesEnabled())
+    {
+        m_widget->setUpdatesEnabled(false);
+    }
+    ~SlowUiOperation() { m_widget->setUpdatesEnabled(m_was_enabled); }
+    SlowUiOperation(const SlowUiOperation &) = delete;
+    SlowUiOperation &operator=(const SlowUiOperation &) = delete;
+
+private:
+    QWidget *m_widget;
+    bool m_was_enabled;
+};
+
+// Hidden by single-video mode does not count; a block never shown nor hidden does.
+bool counts_as_visible(const QWidget *w)
+{
+    return !(w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide));
+}
+
+void empty_layout(QLayout *layout)
+{
+    while (QLayoutItem *item = layout->takeAt(0)) {
+        if (QLayout *nested = item->layout()) {
+            empty_layout(nested);
+            nested->deleteLater();
+        } else {
+            delete item; // a widget item; the widget itself stays
+        }
+    }
+}
+
+} // namespace
+
+GridDimensions grid_dimensions(int count, GridMode mode, int size)
+{
+    if (count <= 1)
+        return {1, 1};
+    const int s = size > 0 ? size : int(std::ceil(std::sqrt(double(count))));
+    const int k = (count + s - 1) / s;
+    return mode == GridMode::AUTO_COLS ? GridDimensions{k, s} : GridDimensions{s, k};
+}
+
+GridManager::GridManager(Context &context, QWidget *parent)
+    : ManagerBase(context, parent)
+    , m_minimum_size(PLAYER_INITIAL_SIZE)
+    , m_layout(new QGridLayout(parent))
+    , m_hint(new QLabel(parent))
+{
+    m_layout->setSpacing(0);
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_hint->setText(translate("Main Window", "Drag and drop media files or URLs here"));
+    m_hint->setAlignment(Qt::AlignCenter);
+    m_hint->setWordWrap(true);
+    m_hint->setMargin(20);
+    QFont font(QStringLiteral("Hack"), FONT_SIZE_BIG_INFO);
+    font.setBold(true);
+    m_hint->setFont(font);
+    m_hint->hide();
+    context.set_computed(QStringLiteral("grid_state"), [this] { return std::any(m_state); });
+}
+
+QWidget *GridManager::window() const
+{
+    return qobject_cast<QWidget *>(parent());
+}
+
+const VideoBlocks &GridManager::blocks() const
+{
+    return *context().value<VideoBlocks *>(QStringLiteral("video_blocks"));
+}
+
+CommandMap GridManager::commands()
+{
+    using command_args::at;
+    using command_args::to_enum;
+    return {
+        {QStringLiteral("set_grid_mode"),
+         [this](const QVariantList &args) {
+             set_grid_mode(to_enum<GridMode>(at(args, 0)));
+             return QVariant();
+         }},
+        {QStringLiteral("is_grid_mode_set_to"),
+         [this](const QVariantList &args) {
+             return QVariant(is_grid_mode_set_to(to_enum<GridMode>(at(args, 0))));
+         }},
+        {QStringLiteral("ask_grid_size"),
+         [this](const QVariantList &) {
+             ask_grid_size();
+             return QVariant();
+         }},
+        {QStringLiteral("get_grid_size"),
+         [this](const QVariantList &) { return QVariant(get_grid_size()); }},
+        {QStringLiteral("switch_is_grid_fit"),
+         [this](const QVariantList &) {
+             switch_is_grid_fit();
+             return QVariant();
+         }},
+        {QStringLiteral("is_grid_fit"),
+         [this](const QVariantList &) { return QVariant(is_grid_fit()); }},
+    };
+}
+
+void GridManager::init()
+{
+    Q_EMIT minimum_size_changed(PLAYER_INITIAL_SIZE);
+    reload_video_grid();
+}
+
+// Commands
+
+void GridManager::set_grid_mode(GridMode mode)
+{
+    if (mode == m_state.mode)
+        return;
+    m_state.mode = mode;
+    reload_video_grid();
+}
+
+void GridManager::ask_grid_size()
+{
+    const int size = QCustomSpinboxInput::get_int(
+        window(), translate("Dialog - Set grid size", "Set grid size", "Header"),
+        translate("Grid Size", "Auto"), m_state.size, 0, 1000, 1);
+    set_grid_size(size);
+}
+
+void GridManager::set_grid_size(int size)
+{
+    if (size == m_state.size)
+        return;
+    m_state.size = size;
+    reload_video_grid();
+}
+
+QString GridManager::get_grid_size() const
+{
+    return m_state.size == 0 ? translate("Grid Size", "Auto") : QString::number(m_state.size);
+}
+
+void GridManager::switch_is_grid_fit()
+{
+    m_state.is_fit = !m_state.is_fit;
+    reload_video_grid();
+}
+
+void GridManager::set_grid_state(const GridState &state)
+{
+    m_state = state;
+    reload_video_grid();
+}
+
+// Layout
+
+int GridManager::visible_count() const
+{
+    return int(std::count_if(blocks().begin(), blocks().end(),
+                             [](const VideoBlock *b) { return counts_as_visible(b); }));
+}
+
+void GridManager::reset_layout()
+{
+    m_hint->hide();
+    empty_layout(m_layout);
+}
+
+QSize GridManager::window_minimum(const GridDimensions &dims) const
+{
+    QSize size(std::max(dims.cols * PLAYER_MIN_VIDEO_SIZE.width(), PLAYER_INITIAL_SIZE.width()),
+               std::max(dims.rows * PLAYER_MIN_VIDEO_SIZE.height(), PLAYER_INITIAL_SIZE.height()));
+    // A large grid size must not ask for a window larger than the screen.
+    QScreen *screen = window()->screen() ? window()->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        size = size.boundedTo(screen->availableGeometry().size());
+    return size;
+}
+
+void GridManager::reload_video_grid()
+{
+    SlowUiOperation slow(window());
+    reset_layout();
+    if (blocks().isEmpty()) {
+        m_dims = {1, 1};
+        m_layout->addWidget(m_hint, 0, 0);
+        m_hint->show();
+        adapt_grid();
+        m_layout->activate();
+        return;
+    }
+    // Every block has a cell, hidden or not: a re-layout in single-video mode must not drop the
+    // hidden blocks; the visible count only decides the stretch.
+    m_dims = grid_dimensions(blocks().size(), m_state.mode, m_state.size);
+    m_minimum_size = window_minimum(m_dims);
+    Q_EMIT minimum_size_changed(m_minimum_size);
+    const QSize cell(m_minimum_size.width() / m_dims.cols, m_minimum_size.height() / m_dims.rows);
+    for (VideoBlock *b : blocks())
+        b->setMinimumSize(cell);
+    populate(m_dims);
+    adapt_grid();
+    m_layout->activate();
+}
+
+void GridManager::populate(const GridDimensions &dims)
+{
+    const QList<VideoBlock *> &list = blocks().list();
+    const int count = list.size();
+    const int odd = dims.cols * dims.rows - count;
+    const bool rows_first = m_state.mode == GridMode::AUTO_ROWS;
+    auto place = [&](int i) {
+        if (rows_first)
+            m_layout->addWidget(list.at(i), i / dims.cols, i % dims.cols);
+        else
+            m_layout->addWidget(list.at(i), i % dims.rows, i / dims.rows);
+    };
+    if (odd == 0 || !m_state.is_fit) {
+        for (int i = 0; i < std::min(count, dims.cols * dims.rows); ++i)
+            place(i);
+        return;
+    }
+    // The blocks of the incomplete last row (column) share it equally.
+    const int full = rows_first ? dims.cols * (dims.rows - 1) : dims.rows * (dims.cols - 1);
+    for (int i = 0; i < full; ++i)
+        place(i);
+    QBoxLayout *box = rows_first ? static_cast<QBoxLayout *>(new QHBoxLayout)
+                                 : static_cast<QBoxLayout *>(new QVBoxLayout);
+    box->setSpacing(0);
+    box->setContentsMargins(0, 0, 0, 0);
+    if (rows_first)
+        m_layout->addLayout(box, dims.rows - 1, 0, 1, dims.cols);
+    else
+        m_layout->addLayout(box, 0, dims.cols - 1, dims.rows, 1);
+    for (int i = full; i < count; ++i)
+        box->addWidget(list.at(i), 1);
+}
+
+void GridManager::adapt_grid()
+{
+    for (int c = 0; c < m_layout->columnCount(); ++c)
+        m_layout->setColumnStretch(c, 0);
+    for (int r = 0; r < m_layout->rowCount(); ++r)
+        m_layout->setRowStretch(r, 0);
+    if (visible_count() <= 1)
+        return;
+    for (int c = 0; c < m_dims.cols; ++c)
+        m_layout->setColumnStretch(c, 1);
+    for (int r = 0; r < m_dims.rows; ++r)
+        m_layout->setRowStretch(r, 1);
+}
+
+} // namespace tesselo

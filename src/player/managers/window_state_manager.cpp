@@ -1,0 +1,84 @@
+#include "player/managers/window_state_manager.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace tesselo {
+
+WindowStateManager::WindowStateManager(Context &context, QWidget *parent)
+    : ManagerBase(context, parent)
+{
+    context.set(QStringLiteral("is_maximized_pre_fullscreen"), false);
+}
+
+QWidget *WindowStateManager::window() const
+{
+    return qobject_cast<QWidget *>(parent());
+}
+
+CommandMap WindowStateManager::commands()
+{
+    auto run = [](auto fn) {
+        return [fn](const QVariantList &) {
+            fn();
+            return QVariant();
+        };
+    };
+    return {
+        {QStringLiteral("minimize"), run([this] { minimize(); })},
+        {QStringLiteral("close"), run([this] { close(); })},
+        {QStringLiteral("fullscreen"), run([this] { fullscreen(); })},
+        {QStringLiteral("is_fullscreen"),
+         [this](const QVariantList &) { return QVariant(is_fullscreen()); }},
+    };
+}
+
+void WindowStateManager::set_minimum_size(const QSize &size)
+{
+    QWidget *w = window();
+    QScreen *screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+    QSize clamped = size;
+    if (screen)
+        clamped = size.boundedTo(screen->availableGeometry().size());
+    w->setMinimumSize(clamped);
+}
+
+void WindowStateManager::activate_window()
+{
+    window()->raise();
+    window()->activateWindow();
+}
+
+void WindowStateManager::minimize()
+{
+    window()->showMinimized();
+}
+
+void WindowStateManager::close()
+{
+    window()->close();
+}
+
+bool WindowStateManager::is_fullscreen() const
+{
+    return window()->isFullScreen();
+}
+
+void WindowStateManager::fullscreen()
+{
+    const QString key = QStringLiteral("is_maximized_pre_fullscreen");
+    QWidget *w = window();
+    if (w->isFullScreen()) {
+        if (context().value<bool>(key))
+            w->showMaximized();
+        else
+            w->showNormal();
+        context().set(key, false);
+    } else {
+        context().set(key, w->windowState() == Qt::WindowMaximized);
+        w->showFullScreen();
+    }
+}
+
+} // namespace tesselo
