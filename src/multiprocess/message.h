@@ -80,25 +80,32 @@ bool read_argument(MessageReader &r, T &value)
     return MessageCodec<T>::read(r, value) && r.stream().status() == QDataStream::Ok;
 }
 
-// Types QDataStream writes itself.
+// Numbers: every integer (bool included) travels as 64 bits and every floating-point number as
+// a double, so sender and receiver need not agree on the width (int and qint64, bool and int).
 template <class T>
 struct MessageCodec<T, std::enable_if_t<std::is_arithmetic_v<T>>>
 {
     static void write(MessageWriter &w, const T &v)
     {
-        if constexpr (std::is_same_v<T, int> || std::is_same_v<T, long>)
-            w.stream() << qint64(v);
+        if constexpr (std::is_floating_point_v<T>)
+            w.stream() << double(v);
         else
-            w.stream() << v;
+            w.stream() << qint64(v);
     }
     static bool read(MessageReader &r, T &v)
     {
-        if constexpr (std::is_same_v<T, int> || std::is_same_v<T, long>) {
+        if constexpr (std::is_floating_point_v<T>) {
+            double wide = 0;
+            r.stream() >> wide;
+            v = T(wide);
+        } else if constexpr (std::is_same_v<T, bool>) {
+            qint64 wide = 0;
+            r.stream() >> wide;
+            v = wide != 0;
+        } else {
             qint64 wide = 0;
             r.stream() >> wide;
             v = T(wide);
-        } else {
-            r.stream() >> v;
         }
         return true;
     }

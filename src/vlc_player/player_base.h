@@ -1,0 +1,157 @@
+#pragma once
+// The engine side of one video: a libVLC media list player that loads a MediaInput in four
+// stages, brings it into the record's initial state, carries out the playback operations and
+// reports through notify_* hooks. How reports travel and how a stage re-enters the player
+// (loopback_* hooks) is left to the subclass.
+//
+// Threads: operations and stages run on one thread (the owner's loop). libVLC's event threads,
+// the waiter's threads and the timers only touch atomics, take the report lock, or call the
+// loopback hooks. After cleanup() nothing is reported and no loopback is made.
+
+#include "params/constants.h"
+#include "utils/logging.h"
+#include "vlc_player/async_timer.h"
+#include "vlc_player/events.h"
+#include "vlc_player/media.h"
+#include "vlc_player/tracks.h"
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vlc/vlc.h>
+
+namespace tesselo {
+
+class VlcPlayerBase
+{
+public:
+    static constexpr double SNAPSHOT_TIMEOUT = 15.0;
+    static constexpr int SNAPSHOT_ATTEMPTS = 10; // refused snapshots, 0.1 s apart
+    static constexpr double MEDIA_EXTRACT_RETRY_TIME = 0.1;
+    static constexpr double LIVE_UNPAUSE_FAILSAFE = 5.0;
+    static constexpr int NETWORK_PARSE_TIMEOUT_MS = 60000;
+    static constexpr int TRACK_TIME_RETRIES = 10;
+
+    // libVLC's audio channel number of each mode.
+    static int audio_channel_number(AudioChannelMode mode);
+    // A lower-case scheme followed by "://".
+    static bool is_url(const QString &location);
+
+    VlcPlayerBase(libvlc_instance_t *instance, const QString &class_name);
+    virtual ~VlcPlayerBase(); // releases what cleanup() did not
+    VlcPlayerBase(const VlcPlayerBase &) = delete;
+    VlcPlayerBase &operator=(const VlcPlayerBase &) = delete;
+
+    virtual void init_player();
+    virtual void load_video(const MediaInput &media_input);
+    void load_video_st2_set_media();
+    void load_video_st3_extract_media_track();
+    void load_video_st4_loaded();
+    virtual void cleanup();
+    void error(const QString &message);
+
+    virtual void snapshot();
+    virtual void stop();
+    virtual void play();
+    virtual void set_pause(bool is_paused);
+    virtual void set_time(qint64 seek_ms);
+    virtual void set_playback_rate(double rate);
+    virtual void audio_set_mute(bool is_muted);
+    virtual void audio_set_volume(double volume);
+    virtual void set_audio_track(int track_id);
+    virtual void set_video_track(int track_id);
+    virtual void set_audio_channel_mode(AudioChannelMode mode);
+    virtual void adjust_view(const QSize &size, VideoAspect aspect, double scale,
+                             const VideoCrop &crop);
+    QSize video_dimensions() const;
+
+    bool is_video_initialized() const { return m_is_video_initialized.load(); }
+    bool is_paused() const { return m_paused.load(); }
+    // Whole seconds left of the load's time-out, never below 0; 0 without a time-out.
+    int init_time_left() const;
+    const std::optional<Media> &media() const { return m_media; }
+    const std::optional<MediaInput> &media_input() const { return m_media_input; }
+
+protected:
+    virtual bool is_preparse_required() const { return false; }
+    virtual bool is_video_size_required() const { return false; }
+
+    virtual void notify_update_status(const QString &status, int percent) = 0;
+    virtual void notify_error(const QString &error) = 0;
+    virtual void notify_time_changed(qint64 new_time) = 0;
+    virtual void notify_playback_status_changed(bool is_paused) = 0;
+    virtual void notify_load_video_done(const Media &media) = 0;
+    virtual void notify_snapshot_taken(const QString &path) = 0;
+    virtual void loopback_load_video_st2_set_media() = 0;
+    virtual void loopback_load_video_st3_extract_media_track() = 0;
+    virtual void loopback_load_video_st4_loaded() = 0;
+
+    // libVLC event callbacks, on libVLC's threads.
+    virtual void cb_playing(const libvlc_event_t &event);
+    virtual void cb_paused(const libvlc_event_t &event);
+    virtual void cb_stopped(const libvlc_event_t &event);
+    virtual void cb_end_reached(const libvlc_event_t &event);
+    virtual void cb_error(const libvlc_event_t &event);
+    virtual void cb_time_changed(const libvlc_event_t &event);
+    virtual void cb_parse_changed(const libvlc_event_t &event);
+    virtual void cb_buffering(const libvlc_event_t &event);
+    void unpause();
+
+    // Runs fn under the report lock unless the player was cleaned up: every report and loopback
+    // goes through here, so none escapes after cleanup().
+    void unless_released(const std::function<void()> &fn);
+
+    libvlc_media_player_t *media_player() const { return m_media_player; }
+    libvlc_instance_t *instance() const { return m_instance; }
+    const Logger &logger() const { return m_logger; }
+    EventManager &event_manager() { return m_event_manager; }
+    EventWaiter &event_waiter() { return m_event_waiter; }
+    // Media options applied at every load; subclasses may add standing options.
+    QStringList m_media_options;
+
+private:
+    void build_media_description();
+    bool set_initial_state();
+    void release_input_media();
+    void set_timer(std::unique_ptr<AsyncTimer> &slot, std::unique_ptr<AsyncTimer> timer);
+
+    libvlc_instance_t *m_instance;
+    Logger m_logger;
+    std::atomic<bool> m_is_video_initialized{false};
+    std::atomic<bool> m_paused{false};
+
+    int m_init_timeout = 0;
+    std::optional<std::chrono::steady_clock::time_point> m_init_start;
+    int m_time_retries = 0;
+
+    std::mutex m_timer_mutex; // guards both timers
+    std::unique_ptr<AsyncTimer> m_unpause_timer;
+    std::unique_ptr<AsyncTimer> m_media_track_timer;
+
+    // Loop thread only.
+    std::optional<MediaInput> m_media_input;
+    std::optional<Media> m_media;
+    std::unique_ptr<TracksManager> m_tracks;
+    libvlc_media_list_player_t *m_list_player = nullptr;
+    libvlc_media_player_t *m_media_player = nullptr;
+    // Read by the event threads; released only after every callback is detached.
+    std::atomic<libvlc_media_t *> m_input_media{nullptr};
+
+    // Copies of input fields for the event threads.
+    std::atomic<bool> m_input_is_live{false};
+    std::atomic<qint64> m_live_first_time{0};
+
+    std::mutex m_report_mutex;
+    bool m_released = false;
+
+    EventManager m_event_manager;
+    EventWaiter m_event_waiter;
+};
+
+} // namespace tesselo

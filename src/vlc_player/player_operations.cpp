@@ -1,0 +1,320 @@
+// Playback operations, snapshots, view adjustment and the libVLC event callbacks of a player.
+#include "vlc_player/player_base.h"
+
+#include "params/env.h"
+#include "utils/aspect.h"
+#include "utils/libvlc.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cstdlib>
+#include <thread>
+
+namespace tesselo {
+
+namespace {
+
+struct SnapshotRefused
+{};
+
+// A new, uniquely named folder for one snapshot; empty when none can be made.
+QString make_snapshot_folder()
+{
+    const std::optional<QString> &flatpak_dir = env().FLATPAK_RUNTIME_DIR;
+    const QString root = env().IS_FLATPAK && flatpak_dir ? *flatpak_dir : QDir::tempPath();
+    QByteArray pattern = QFile::encodeName(QDir(root).filePath(QStringLiteral("tesselo-snapshot-XXXXXX")));
+    if (!::mkdtemp(pattern.data()))
+        return {};
+    return QFile::decodeName(pattern);
+}
+
+} // namespace
+
+void VlcPlayerBase::stop()
+{
+    if (m_media_player)
+        vlc().libvlc_media_player_stop(m_media_player);
+}
+
+void VlcPlayerBase::play()
+{
+    if (m_media_player)
+        vlc().libvlc_media_player_play(m_media_player);
+}
+
+void VlcPlayerBase::set_pause(bool is_paused)
+{
+    if (!m_media_player)
+        return;
+    m_logger.debug(QStringLiteral("Set pause %1").arg(is_paused ? "True" : "False"));
+    if (m_input_is_live.load()) {
+        if (is_paused)
+            stop();
+        else
+            play();
+        return;
+    }
+    vlc().libvlc_media_player_set_pause(m_media_player, is_paused ? 1 : 0);
+}
+
+void VlcPlayerBase::set_time(qint64 seek_ms)
+{
+    // A seek before loading finished would fight the initial state.
+    if (!m_media_player || !m_is_video_initialized || !m_media || m_input_is_live.load())
+        return;
+    if (seek_ms > m_media->length - VIDEO_END_LOOP_MARGIN_MS)
+        return;
+    vlc().libvlc_media_player_set_time(m_media_player, seek_ms);
+}
+
+void VlcPlayerBase::set_playback_rate(double rate)
+{
+    if (!m_media_player || m_input_is_live.load())
+        return;
+    vlc().libvlc_media_player_set_rate(m_media_player, float(rate));
+}
+
+void VlcPlayerBase::audio_set_mute(bool is_muted)
+{
+    if (m_media_player)
+        vlc().libvlc_audio_set_mute(m_media_player, is_muted ? 1 : 0);
+}
+
+void VlcPlayerBase::audio_set_volume(double volume)
+{
+    if (m_media_player)
+        vlc().libvlc_audio_set_volume(m_media_player, int(volume * 100));
+}
+
+void VlcPlayerBase::set_audio_track(int track_id)
+{
+    if (m_media_player && m_tracks)
+        m_tracks->set_audio_track_id(track_id);
+}
+
+void VlcPlayerBase::set_video_track(int track_id)
+{
+    if (m_media_player && m_tracks)
+        m_tracks->set_video_track_id(track_id);
+}
+
+void VlcPlayerBase::set_audio_channel_mode(AudioChannelMode mode)
+{
+    if (m_media_player)
+        vlc().libvlc_audio_set_channel(m_media_player, audio_channel_number(mode));
+}
+
+QSize VlcPlayerBase::video_dimensions() const
+{
+    if (!m_media_player || !m_media)
+        return {0, 0};
+    unsigned width = 0;
+    unsigned height = 0;
+    if (vlc().libvlc_video_get_size(m_media_player, 0, &width, &height) != 0)
+        return {0, 0};
+    switch (m_media_input ? m_media_input->video.transform : VideoTransform::NONE) {
+    case VideoTransform::ROTATE_90:
+    case VideoTransform::ROTATE_270:
+    case VideoTransform::TRANSPOSE:
+    case VideoTransform::ANTITRANSPOSE:
+        return QSize(int(height), int(width));
+    default:
+        return QSize(int(width), int(height));
+    }
+}
+
+void VlcPlayerBase::adjust_view(const QSize &size, VideoAspect aspect, double scale,
+                                const VideoCrop &crop)
+{
+    if (!m_media_player)
+        return;
+    if (!m_media) {
+        // Early resizes reach the initial view adjustment.
+        if (m_media_input)
+            m_media_input->size = size;
+        return;
+    }
+    const QSize video = video_dimensions();
+    const AspectCrop pairs = calc_crop(video, size, aspect);
+    const QString crop_aspect =
+        QStringLiteral("%1:%2").arg(pairs.crop.width()).arg(pairs.crop.height());
+    const QString crop_geometry =
+        crop.is_empty() ? crop_aspect
+                        : QStringLiteral("+%1+%2+%3+%4").arg(crop.left).arg(crop.top).arg(crop.right).arg(crop.bottom);
+    m_logger.debug(QStringLiteral("size: %1x%2, aspect: %3, scale: %4, crop: %5,%6,%7,%8, "
+                                  "crop_aspect: %9, crop_geo: %10, crop_geo_fmt: %11")
+                       .arg(size.width())
+                       .arg(size.height())
+                       .arg(enum_text(aspect))
+                       .arg(scale)
+                       .arg(crop.left)
+                       .arg(crop.top)
+                       .arg(crop.right)
+                       .arg(crop.bottom)
+                       .arg(crop_aspect, crop_geometry, crop_geometry));
+    const double factor = calc_resize_scale(video, size, aspect, scale);
+    const QByteArray ratio =
+        QStringLiteral("%1:%2").arg(pairs.aspect.width()).arg(pairs.aspect.height()).toLatin1();
+    vlc().libvlc_video_set_aspect_ratio(m_media_player, ratio.constData());
+    vlc().libvlc_video_set_crop_geometry(m_media_player, crop_geometry.toLatin1().constData());
+    vlc().libvlc_video_set_scale(m_media_player, float(factor));
+}
+
+void VlcPlayerBase::snapshot()
+{
+    if (!m_media_player)
+        return;
+    const QString folder = make_snapshot_folder();
+    const QString path = folder.isEmpty() ? QString()
+                                          : QDir(folder).filePath(QStringLiteral("snapshot.png"));
+    m_logger.debug(QStringLiteral("Taking snapshot to %1").arg(path));
+    int result = -1;
+    // libVLC refuses at once while the video output is being replaced (it is, briefly, after
+    // loading and after seeks): such a refusal is retried for a moment instead of waiting 15 s
+    // for an event that cannot come.
+    for (int attempt = 0; !folder.isEmpty() && attempt < SNAPSHOT_ATTEMPTS; ++attempt) {
+        if (attempt > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (m_event_waiter.is_aborted())
+            break;
+        try {
+            m_event_waiter.waiting_for(event_names::snapshot_taken, SNAPSHOT_TIMEOUT, [&] {
+                result = vlc().libvlc_video_take_snapshot(m_media_player, 0,
+                                                          QFile::encodeName(path).constData(), 0, 0);
+                if (result != 0)
+                    throw SnapshotRefused{};
+            });
+            break;
+        } catch (const WaitTimeout &) {
+            m_logger.error(QStringLiteral("Timed out to take snapshot"));
+            result = -1;
+            break;
+        } catch (const SnapshotRefused &) {
+            result = -1;
+        }
+    }
+    if (result != 0 || m_event_waiter.is_aborted() || !QFile::exists(path)) {
+        m_logger.error(QStringLiteral("Failed to take snapshot"));
+        if (!folder.isEmpty()) {
+            QFile::remove(path);
+            QDir().rmdir(folder);
+        }
+        unless_released([&] { notify_snapshot_taken(QString()); });
+        return;
+    }
+    unless_released([&] { notify_snapshot_taken(path); });
+}
+
+void VlcPlayerBase::unpause()
+{
+    if (!m_paused.load())
+        return;
+    set_timer(m_unpause_timer, nullptr);
+    m_paused = false;
+    unless_released([&] { notify_playback_status_changed(false); });
+}
+
+void VlcPlayerBase::cb_buffering(const libvlc_event_t &event)
+{
+    const int percent = int(event.u.media_player_buffering.new_cache);
+    unless_released([&] { notify_update_status(QStringLiteral("Buffering"), percent); });
+}
+
+void VlcPlayerBase::cb_playing(const libvlc_event_t &)
+{
+    m_logger.debug(QStringLiteral("Media playing"));
+    if (!m_is_video_initialized.load() || !m_input_is_live.load())
+        return;
+    set_timer(m_unpause_timer, async_timer(LIVE_UNPAUSE_FAILSAFE, [this] { unpause(); }));
+    m_event_waiter.async_wait_for(
+        event_names::buffering,
+        [this] {
+            std::lock_guard lock(m_timer_mutex);
+            if (m_unpause_timer)
+                m_unpause_timer->start();
+        },
+        [this] { error(QStringLiteral("Buffering timeout")); }, m_init_timeout);
+}
+
+void VlcPlayerBase::cb_paused(const libvlc_event_t &)
+{
+    m_logger.debug(QStringLiteral("Media paused"));
+    if (!m_is_video_initialized.load()) {
+        qint64 duration = -1;
+        if (libvlc_media_t *media = m_input_media.load())
+            duration = vlc().libvlc_media_get_duration(media);
+        if (m_input_is_live.load() || duration == 0 || duration == -1)
+            error(QStringLiteral("Video stopped before initialization"));
+        return;
+    }
+    if (m_input_is_live.load()) {
+        error(QStringLiteral("Live stream ended"));
+        return;
+    }
+    m_paused = true;
+    unless_released([&] { notify_playback_status_changed(true); });
+}
+
+void VlcPlayerBase::cb_stopped(const libvlc_event_t &)
+{
+    m_logger.debug(QStringLiteral("Media stopped"));
+    if (!m_is_video_initialized.load())
+        return;
+    if (!m_input_is_live.load()) {
+        error(QStringLiteral("Video stopped unexpectedly"));
+        return;
+    }
+    m_paused = true;
+    unless_released([&] { notify_playback_status_changed(true); });
+}
+
+void VlcPlayerBase::cb_end_reached(const libvlc_event_t &)
+{
+    m_logger.debug(QStringLiteral("Media end reached"));
+    if (!m_is_video_initialized.load())
+        error(QStringLiteral("Video stopped before initialization"));
+}
+
+void VlcPlayerBase::cb_error(const libvlc_event_t &)
+{
+    error(QStringLiteral("Player error"));
+}
+
+void VlcPlayerBase::cb_time_changed(const libvlc_event_t &event)
+{
+    const qint64 new_time = event.u.media_player_time_changed.new_time;
+    if (new_time == 0)
+        return;
+    if (!m_is_video_initialized.load()) {
+        if (m_input_is_live.load() && m_live_first_time.load() == 0)
+            m_live_first_time = new_time;
+        return;
+    }
+    if (m_paused.load())
+        unpause();
+    unless_released([&] { notify_time_changed(new_time); });
+}
+
+void VlcPlayerBase::cb_parse_changed(const libvlc_event_t &event)
+{
+    m_logger.debug(QStringLiteral("Media parse changed"));
+    switch (event.u.media_parsed_changed.new_status) {
+    case libvlc_media_parsed_status_skipped:
+        m_logger.debug(QStringLiteral("Media parsing skipped"));
+        break;
+    case libvlc_media_parsed_status_done:
+        // The description is built on the player's own thread, by stage 3.
+        break;
+    case libvlc_media_parsed_status_timeout:
+        error(QStringLiteral("Media parse timeout"));
+        return;
+    default:
+        error(QStringLiteral("Media parse failed"));
+        return;
+    }
+    if (is_preparse_required())
+        unless_released([this] { loopback_load_video_st2_set_media(); });
+}
+
+} // namespace tesselo

@@ -1,0 +1,49 @@
+#pragma once
+// The tracks of one loaded media as the program's records, and the translation between the
+// media's track ids (the program's) and the media player's own track ids, for switching.
+
+#include "utils/logging.h"
+#include "vlc_player/media.h"
+
+#include <QMap>
+#include <optional>
+#include <vlc/vlc.h>
+
+namespace tesselo {
+
+class TracksManager final
+{
+public:
+    // Converts the media's track list at once; the list itself is not kept.
+    TracksManager(libvlc_media_player_t *media_player, libvlc_media_track_t **tracks,
+                  unsigned count, bool is_audio_only);
+
+    // Empty for an audio-only input.
+    const TrackMap<VideoTrack> &video_tracks() const { return m_video_tracks; }
+    const TrackMap<AudioTrack> &audio_tracks() const { return m_audio_tracks; }
+    // Player id to program id, paired by position; built afresh on each call.
+    QMap<int, int> tracks_map() const;
+    // Absent when no track, or a switched-off one, is playing.
+    std::optional<int> current_video_track_id() const;
+    std::optional<int> current_audio_track_id() const;
+    bool is_video_size_initialized() const;
+    // An absent id changes nothing; -1 switches the track off unless the other one is off.
+    void set_video_track_id(std::optional<int> track_id);
+    void set_audio_track_id(std::optional<int> track_id);
+
+    static VideoTrack to_video_track(const libvlc_media_track_t &track);
+    static AudioTrack to_audio_track(const libvlc_media_track_t &track);
+
+private:
+    enum class Kind { Video, Audio };
+    QList<int> player_ids(Kind kind) const;
+    std::optional<int> current_id(Kind kind) const;
+    void set_track_id(Kind kind, std::optional<int> track_id);
+
+    libvlc_media_player_t *m_media_player;
+    TrackMap<VideoTrack> m_video_tracks;
+    TrackMap<AudioTrack> m_audio_tracks;
+    Logger m_logger{QStringLiteral("TracksManager")};
+};
+
+} // namespace tesselo

@@ -1,0 +1,428 @@
+// The player core with real libVLC on clips made by ffmpeg: the loading stages and their reports,
+// the initial state, errors, snapshots, and cleanup at every stage. The player runs on its own
+// command-loop thread and reports to a driver-side loop, as in a worker.
+#include "multiprocess/message_records.h"
+#include "utils/libvlc.h"
+#include "utils/settings.h"
+#include "vlc_player/instance.h"
+#include "vlc_player/player_threaded.h"
+
+#include <QImage>
+#include <QProcess>
+#include <QTcpServer>
+#include <QtTest>
+
+#include <chrono>
+#include <condition_variable>
+#include <random>
+#include <thread>
+
+using namespace tesselo;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QStringList ERROR_TEXTS{
+    "Failed to load media", "Media parse timeout", "Media parse failed", "Buffering timeout",
+    "Timed out to extract media track", "Timed out setting initial state",
+    "Video failed to initialize paused", "Video stopped before initialization",
+    "Live stream ended", "Video stopped unexpectedly", "Player error"};
+
+struct Report
+{
+    QString name;
+    QString text;
+    qint64 number = 0;
+};
+
+// The driver side: records every message the player sends, in order.
+class Driver final : public CommandLoopThreaded
+{
+public:
+    Driver() : CommandLoopThreaded(QStringLiteral("TestDriver")) { cmd_loop_start_thread(); }
+    ~Driver() override { cmd_loop_terminate(); }
+
+    void update_status_emit(const QString &status, int percent) { add({"status", status, percent}); }
+    void error_state(const QString &text) { add({"error", text, 0}); }
+    void time_changed_emit(qint64 ms) { add({"time", {}, ms}); }
+    void playback_status_changed_emit(bool is_paused) { add({"paused", {}, is_paused ? 1 : 0}); }
+    void load_video_done(const Media &media)
+    {
+        std::lock_guard lock(m_mutex);
+        m_media = media;
+        push({"loaded", {}, 0});
+    }
+    void snapshot_taken_emit(const QString &path) { add({"snapshot", path, 0}); }
+    void marker() { add({"marker", {}, 0}); }
+
+    // Waits until a report with this name (and text, when given) has arrived.
+    bool wait_for(const QString &name, std::chrono::seconds timeout = 60s, const QString &text = {})
+    {
+        std::unique_lock lock(m_mutex);
+        return m_cv.wait_for(lock, timeout, [&] { return index_of(name, text) >= 0; });
+    }
+    bool wait_for_any(const QStringList &names, std::chrono::seconds timeout)
+    {
+        std::unique_lock lock(m_mutex);
+        return m_cv.wait_for(lock, timeout, [&] {
+            for (const QString &n : names)
+                if (index_of(n, {}) >= 0)
+                    return true;
+            return false;
+        });
+    }
+    std::vector<Report> reports() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_reports;
+    }
+    int index(const QString &name, const QString &text = {}) const
+    {
+        std::lock_guard lock(m_mutex);
+        return index_of(name, text);
+    }
+    Media media() const
+    {
+        std::lock_guard lock(m_mutex);
+        return *m_media;
+    }
+
+protected:
+    const CommandTable &command_table() const override
+    {
+        static const CommandTable table = [] {
+            CommandTable t;
+            TESSELO_COMMAND(t, Driver, update_status_emit);
+            TESSELO_COMMAND(t, Driver, error_state);
+            TESSELO_COMMAND(t, Driver, time_changed_emit);
+            TESSELO_COMMAND(t, Driver, playback_status_changed_emit);
+            TESSELO_COMMAND(t, Driver, load_video_done);
+            TESSELO_COMMAND(t, Driver, snapshot_taken_emit);
+            TESSELO_COMMAND(t, Driver, marker);
+            return t;
+        }();
+        return table;
+    }
+
+private:
+    void add(Report r)
+    {
+        std::lock_guard lock(m_mutex);
+        push(std::move(r));
+    }
+    void push(Report r)
+    {
+        m_reports.push_back(std::move(r));
+        m_cv.notify_all();
+    }
+    int index_of(const QString &name, const QString &text) const
+    {
+        for (size_t i = 0; i < m_reports.size(); ++i)
+            if (m_reports[i].name == name && (text.isEmpty() || m_reports[i].text == text))
+                return int(i);
+        return -1;
+    }
+    mutable std::mutex m_mutex;
+    std::condition_variable m_cv;
+    std::vector<Report> m_reports;
+    std::optional<Media> m_media;
+};
+
+bool run_ffmpeg(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"), QStringList{"-y", "-v", "error"} + args);
+    return p.waitForFinished(120000) && p.exitCode() == 0;
+}
+
+double probe_duration_ms(const QString &path)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffprobe"), {"-v", "error", "-show_entries", "format=duration", "-of",
+                                        "default=noprint_wrappers=1:nokey=1", path});
+    p.waitForFinished(30000);
+    return p.readAllStandardOutput().trimmed().toDouble() * 1000.0;
+}
+
+int closed_port()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort(); // closed again when the server goes
+}
+
+} // namespace
+
+class tst_Player : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_clip;
+    QString m_tmp;
+    std::unique_ptr<InstanceVLC> m_instance;
+
+    MediaInput input_for(const QString &uri, bool paused = false, qint64 position = 0)
+    {
+        MediaInput in;
+        in.uri = uri;
+        in.size = QSize(640, 360);
+        in.video = Video(VideoURI::trusted(uri));
+        in.video.is_paused = paused;
+        in.video.current_position = position;
+        return in;
+    }
+
+    struct Session
+    {
+        std::unique_ptr<Driver> driver = std::make_unique<Driver>();
+        std::unique_ptr<VlcPlayerThreaded> player;
+    };
+
+    Session start(const MediaInput &input)
+    {
+        Session s;
+        s.player = std::make_unique<VlcPlayerThreaded>(m_instance->vlc_instance(),
+                                                       s.driver->cmd_child_pipe());
+        s.player->start();
+        s.driver->cmd_send(QStringLiteral("load_video"), input);
+        return s;
+    }
+
+    // Cleans the player up through its own queue, destroys it, and proves that nothing it
+    // sends can arrive behind a marker posted afterwards.
+    void end_and_check_silence(Session &s)
+    {
+        s.driver->cmd_send(QStringLiteral("cleanup"));
+        s.player.reset();
+        s.driver->cmd_send_self(QStringLiteral("marker"));
+        QVERIFY(s.driver->wait_for(QStringLiteral("marker"), 10s));
+        std::this_thread::sleep_for(100ms);
+        const auto reports = s.driver->reports();
+        QCOMPARE(reports.back().name, QStringLiteral("marker"));
+    }
+
+    void set_init_timeout(int seconds)
+    {
+        Settings().set(keys::player_video_init_timeout, seconds);
+        Settings().sync();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_tmp = m_dir.filePath(QStringLiteral("tmp"));
+        QDir().mkpath(m_tmp);
+        qputenv("TMPDIR", QFile::encodeName(m_tmp)); // snapshot folders land here
+        init_vlc();
+        m_clip = m_dir.filePath(QStringLiteral("clip.mp4"));
+        QVERIFY(run_ffmpeg({"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=6",
+                            "-f", "lavfi", "-i", "sine=frequency=440:duration=6",
+                            "-f", "lavfi", "-i", "sine=frequency=660:duration=6",
+                            "-map", "0:v", "-map", "1:a", "-map", "2:a",
+                            "-c:v", "libx264", "-pix_fmt", "yuv420p", "-g", "25", "-c:a", "aac",
+                            "-metadata:s:a:0", "language=eng", "-metadata:s:a:1", "language=fra",
+                            "-movflags", "+faststart", m_clip}));
+        m_instance = std::make_unique<InstanceVLC>(
+            LogLevel::DISABLED, QStringList{"--aout=adummy", "--vout=vdummy"});
+        m_instance->init_instance();
+        set_init_timeout(30);
+    }
+
+    void cleanupTestCase()
+    {
+        m_instance.reset();
+    }
+
+    void loads_in_stages_and_describes_the_media()
+    {
+        Session s = start(input_for(m_clip));
+        QVERIFY(s.driver->wait_for(QStringLiteral("loaded")));
+        QVERIFY(s.driver->wait_for(QStringLiteral("time")));
+        const int buffering = s.driver->index(QStringLiteral("status"), QStringLiteral("Buffering"));
+        const int preparing = s.driver->index(QStringLiteral("status"), QStringLiteral("Preparing video output"));
+        const int loaded = s.driver->index(QStringLiteral("loaded"));
+        QVERIFY(buffering >= 0);
+        QVERIFY(buffering < preparing);
+        QVERIFY(preparing < loaded);
+        const auto reports = s.driver->reports();
+        QCOMPARE(reports.at(size_t(loaded) + 1).name, QStringLiteral("paused"));
+        QCOMPARE(reports.at(size_t(loaded) + 1).number, 0);
+        QCOMPARE(reports.at(size_t(loaded) + 2).name, QStringLiteral("time"));
+        QCOMPARE(reports.at(size_t(loaded) + 2).number, 0);
+        QCOMPARE(s.driver->index(QStringLiteral("error")), -1);
+
+        const Media media = s.driver->media();
+        QVERIFY2(std::abs(double(media.length) - probe_duration_ms(m_clip)) <= 50,
+                 qPrintable(QString::number(media.length)));
+        QCOMPARE(media.video_tracks.size(), 1);
+        const VideoTrack &video = media.video_tracks.begin()->second;
+        QCOMPARE(video.video_dimensions, QSize(320, 240));
+        QCOMPARE(video.fps, std::optional<double>(25.0));
+        QCOMPARE(media.audio_tracks.size(), 2);
+        QStringList languages;
+        for (const auto &entry : media.audio_tracks)
+            languages << entry.second.language.value_or(QString());
+        QCOMPARE(languages, (QStringList{"eng", "fra"}));
+        QCOMPARE(media.cur_video_track_id, std::optional<int>(media.video_tracks.begin()->first));
+        QVERIFY(media.cur_audio_track_id.has_value());
+        QVERIFY(!media.is_live());
+        end_and_check_silence(s);
+    }
+
+    void paused_start_stays_paused()
+    {
+        Session s = start(input_for(m_clip, true, 2000));
+        QVERIFY(s.driver->wait_for(QStringLiteral("loaded")));
+        QVERIFY(s.driver->wait_for(QStringLiteral("time")));
+        std::this_thread::sleep_for(1s);
+        const auto reports = s.driver->reports();
+        const int loaded = s.driver->index(QStringLiteral("loaded"));
+        QCOMPARE(s.driver->index(QStringLiteral("error")), -1); // the paused event was silent
+        QCOMPARE(reports.at(size_t(loaded) + 1).name, QStringLiteral("paused"));
+        QCOMPARE(reports.at(size_t(loaded) + 1).number, 1);
+        QCOMPARE(reports.at(size_t(loaded) + 2).number, 2000);
+        QCOMPARE(int(reports.size()), loaded + 3); // no time and no playing report since
+        end_and_check_silence(s);
+    }
+
+    void initial_time_is_reached()
+    {
+        Session s = start(input_for(m_clip, false, 3000));
+        QVERIFY(s.driver->wait_for(QStringLiteral("loaded")));
+        QTRY_VERIFY_WITH_TIMEOUT(s.driver->reports().size() > size_t(s.driver->index("loaded")) + 4, 10000);
+        const auto reports = s.driver->reports();
+        for (size_t i = size_t(s.driver->index(QStringLiteral("loaded"))) + 2; i < reports.size(); ++i)
+            if (reports[i].name == QLatin1String("time"))
+                QVERIFY2(reports[i].number >= 3000, qPrintable(QString::number(reports[i].number)));
+        end_and_check_silence(s);
+    }
+
+    void failures_end_in_an_error_text_data()
+    {
+        QTest::addColumn<QString>("uri");
+        QTest::newRow("missing file") << QStringLiteral("/nonexistent/none.mp4");
+        QTest::newRow("truncated file") << QStringLiteral("truncated");
+        QTest::newRow("not media") << QStringLiteral("text");
+        QTest::newRow("unreachable url")
+            << QStringLiteral("http://127.0.0.1:%1/x.mp4").arg(closed_port());
+    }
+    void failures_end_in_an_error_text()
+    {
+        QFETCH(QString, uri);
+        if (uri == QLatin1String("truncated")) {
+            uri = m_dir.filePath(QStringLiteral("truncated.mp4"));
+            QFile in(m_clip), out(uri);
+            QVERIFY(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
+            out.write(in.read(1024)); // the header is cut inside the track table
+        } else if (uri == QLatin1String("text")) {
+            uri = m_dir.filePath(QStringLiteral("notes.mp4"));
+            QFile out(uri);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(QByteArray("These are notes, not a video.\n").repeated(200));
+        }
+        set_init_timeout(8);
+        Session s = start(input_for(uri));
+        const bool ended = s.driver->wait_for_any({QStringLiteral("error"), QStringLiteral("loaded")}, 60s);
+        set_init_timeout(30);
+        QVERIFY(ended);
+        const int error = s.driver->index(QStringLiteral("error"));
+        QVERIFY2(error >= 0, "the failed media was reported as loaded");
+        QVERIFY2(ERROR_TEXTS.contains(s.driver->reports().at(size_t(error)).text),
+                 qPrintable(s.driver->reports().at(size_t(error)).text));
+        end_and_check_silence(s);
+    }
+
+    void zero_init_timeout_still_ends()
+    {
+        // Every wait takes 5 s and stage 3 gives up at its first failed attempt: the load ends
+        // either loaded or with the extraction error, never waiting on.
+        set_init_timeout(0);
+        Session s = start(input_for(m_clip));
+        const bool ended = s.driver->wait_for_any({QStringLiteral("error"), QStringLiteral("loaded")}, 40s);
+        set_init_timeout(30);
+        QVERIFY(ended);
+        const int error = s.driver->index(QStringLiteral("error"));
+        if (error >= 0)
+            QCOMPARE(s.driver->reports().at(size_t(error)).text,
+                     QStringLiteral("Timed out to extract media track"));
+        end_and_check_silence(s);
+    }
+
+    void snapshot_is_a_png_of_the_video_size()
+    {
+        Session s = start(input_for(m_clip));
+        QVERIFY(s.driver->wait_for(QStringLiteral("loaded")));
+        s.driver->cmd_send(QStringLiteral("snapshot"));
+        QVERIFY(s.driver->wait_for(QStringLiteral("snapshot"), 30s));
+        const QString path = s.driver->reports().at(size_t(s.driver->index("snapshot"))).text;
+        QVERIFY(!path.isEmpty());
+        QImage image(path);
+        QCOMPARE(image.size(), QSize(320, 240));
+        QVERIFY(path.endsWith(QStringLiteral("/snapshot.png")));
+        QFile::remove(path);
+        QDir().rmdir(QFileInfo(path).absolutePath());
+        end_and_check_silence(s);
+    }
+
+    void failed_snapshot_leaves_no_folder()
+    {
+        MediaInput in = input_for(m_clip);
+        in.is_audio_only = true; // no picture to take
+        Session s = start(in);
+        QVERIFY(s.driver->wait_for(QStringLiteral("loaded")));
+        s.driver->cmd_send(QStringLiteral("snapshot"));
+        QVERIFY(s.driver->wait_for(QStringLiteral("snapshot"), 30s));
+        QCOMPARE(s.driver->reports().at(size_t(s.driver->index("snapshot"))).text, QString());
+        QCOMPARE(QDir(m_tmp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(s.driver->media().video_tracks.isEmpty());
+        end_and_check_silence(s);
+    }
+
+    void operations_after_cleanup_do_nothing()
+    {
+        Session s = start(input_for(m_clip));
+        QVERIFY(s.driver->wait_for(QStringLiteral("loaded")));
+        s.driver->cmd_send(QStringLiteral("cleanup"));
+        s.driver->cmd_send(QStringLiteral("play"));
+        s.driver->cmd_send(QStringLiteral("set_time"), 1000);
+        s.driver->cmd_send(QStringLiteral("adjust_view"), QSize(100, 100), VideoAspect::FIT, 2.0, VideoCrop{});
+        s.driver->cmd_send(QStringLiteral("snapshot"));
+        s.driver->cmd_send(QStringLiteral("set_pause"), true);
+        end_and_check_silence(s);
+    }
+
+    void cleanup_during_each_stage_data()
+    {
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("runs");
+        QTest::newRow("at once") << QString() << 10;
+        QTest::newRow("buffering") << QStringLiteral("Buffering") << 10;
+        QTest::newRow("preparing") << QStringLiteral("Preparing video output") << 10;
+        QTest::newRow("loaded") << QStringLiteral("loaded") << 5;
+        QTest::newRow("random") << QStringLiteral("random") << 15;
+    }
+    void cleanup_during_each_stage()
+    {
+        QFETCH(QString, after);
+        QFETCH(int, runs);
+        std::mt19937 random(42);
+        for (int run = 0; run < runs; ++run) {
+            Session s = start(input_for(m_clip, run % 2 == 1, run % 3 == 0 ? 0 : 1000));
+            if (after == QLatin1String("loaded"))
+                QVERIFY(s.driver->wait_for(QStringLiteral("loaded")));
+            else if (after == QLatin1String("random"))
+                std::this_thread::sleep_for(std::chrono::milliseconds(random() % 600));
+            else if (!after.isEmpty())
+                s.driver->wait_for(QStringLiteral("status"), 30s, after);
+            end_and_check_silence(s);
+            if (QTest::currentTestFailed())
+                return;
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Player)
+#include "tst_player.moc"
