@@ -1,0 +1,297 @@
+// The grid: dimensions, cell rectangles and minimum sizes for every mode, fit and size, the
+// empty hint, single-video mode and the grid commands.
+#include "grid_fixture.h"
+
+#include "dialogs/input_dialogs.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTimer>
+
+using namespace tesselo;
+using grid_fixture::WINDOW_SIZE;
+
+Q_DECLARE_METATYPE(tesselo::GridMode)
+
+namespace {
+
+// Answers the next modal spin-box dialog: accepts it with a value, or cancels it.
+void answer_spinbox(std::optional<int> value)
+{
+    QTimer::singleShot(0, [value] {
+        auto *dialog = qobject_cast<QCustomSpinboxInput *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        if (value) {
+            dialog->spin_box()->setValue(*value);
+            dialog->accept();
+        } else {
+            dialog->reject();
+        }
+    });
+}
+
+} // namespace
+
+class tst_Grid : public QObject
+{
+    Q_OBJECT
+private:
+    grid_fixture::Fixture f;
+
+    bool is_placed(VideoBlock *block) const
+    {
+        QGridLayout *grid = f.grid()->grid_layout();
+        for (int i = 0; i < grid->count(); ++i) {
+            QLayoutItem *item = grid->itemAt(i);
+            if (item->widget() == block || (item->layout() && item->layout()->indexOf(block) >= 0))
+                return true;
+        }
+        return false;
+    }
+
+    void lay_out(GridMode mode, bool fit, int size)
+    {
+        f.grid()->set_grid_state(GridState(mode, fit, size));
+        f.settle();
+    }
+
+private Q_SLOTS:
+    void initTestCase() { f.init_program(); }
+    void cleanup() { f.drop_window(); }
+
+    void dimensions_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QSize>("rows_first"); // cols x rows for AUTO_ROWS
+        QTest::addColumn<QSize>("cols_first"); // cols x rows for AUTO_COLS
+        QTest::newRow("0") << 0 << 0 << QSize(1, 1) << QSize(1, 1);
+        QTest::newRow("1, size 4") << 1 << 4 << QSize(1, 1) << QSize(1, 1);
+        QTest::newRow("2") << 2 << 0 << QSize(2, 1) << QSize(1, 2);
+        QTest::newRow("3") << 3 << 0 << QSize(2, 2) << QSize(2, 2);
+        QTest::newRow("5") << 5 << 0 << QSize(3, 2) << QSize(2, 3);
+        QTest::newRow("7") << 7 << 0 << QSize(3, 3) << QSize(3, 3);
+        QTest::newRow("10") << 10 << 0 << QSize(4, 3) << QSize(3, 4);
+        QTest::newRow("13") << 13 << 0 << QSize(4, 4) << QSize(4, 4);
+        QTest::newRow("17") << 17 << 0 << QSize(5, 4) << QSize(4, 5);
+        QTest::newRow("10, size 3") << 10 << 3 << QSize(3, 4) << QSize(4, 3);
+        QTest::newRow("3, size 5") << 3 << 5 << QSize(5, 1) << QSize(1, 5);
+    }
+    void dimensions()
+    {
+        QFETCH(int, count);
+        QFETCH(int, size);
+        QFETCH(QSize, rows_first);
+        QFETCH(QSize, cols_first);
+        const GridDimensions r = grid_dimensions(count, GridMode::AUTO_ROWS, size);
+        const GridDimensions c = grid_dimensions(count, GridMode::AUTO_COLS, size);
+        QCOMPARE(QSize(r.cols, r.rows), rows_first);
+        QCOMPARE(QSize(c.cols, c.rows), cols_first);
+    }
+
+    // Window 1200 x 720. first/last: the rectangles of the first and last block of the collection.
+    void layout_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<GridMode>("mode");
+        QTest::addColumn<bool>("fit");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("single");
+        QTest::addColumn<QRect>("first");
+        QTest::addColumn<QRect>("last");
+        QTest::addColumn<QSize>("window_min");
+        QTest::addColumn<QSize>("block_min");
+        const auto R = GridMode::AUTO_ROWS;
+        const auto C = GridMode::AUTO_COLS;
+        const QSize initial(640, 360);
+        QTest::newRow("1") << 1 << R << true << 0 << false << QRect(0, 0, 1200, 720)
+                           << QRect(0, 0, 1200, 720) << initial << QSize(640, 360);
+        QTest::newRow("1, size 5") << 1 << C << true << 5 << false << QRect(0, 0, 1200, 720)
+                                   << QRect(0, 0, 1200, 720) << initial << QSize(640, 360);
+        QTest::newRow("2 rows") << 2 << R << true << 0 << false << QRect(0, 0, 600, 720)
+                                << QRect(600, 0, 600, 720) << initial << QSize(320, 360);
+        QTest::newRow("2 cols") << 2 << C << true << 0 << false << QRect(0, 0, 1200, 360)
+                                << QRect(0, 360, 1200, 360) << initial << QSize(640, 180);
+        QTest::newRow("3 rows fit") << 3 << R << true << 0 << false << QRect(0, 0, 600, 360)
+                                    << QRect(0, 360, 1200, 360) << initial << QSize(320, 180);
+        QTest::newRow("3 rows no fit") << 3 << R << false << 0 << false << QRect(0, 0, 600, 360)
+                                       << QRect(0, 360, 600, 360) << initial << QSize(320, 180);
+        QTest::newRow("3 cols fit") << 3 << C << true << 0 << false << QRect(0, 0, 600, 360)
+                                    << QRect(600, 0, 600, 720) << initial << QSize(320, 180);
+        QTest::newRow("5 rows fit") << 5 << R << true << 0 << false << QRect(0, 0, 400, 360)
+                                    << QRect(600, 360, 600, 360) << initial << QSize(213, 180);
+        QTest::newRow("5 rows no fit") << 5 << R << false << 0 << false << QRect(0, 0, 400, 360)
+                                       << QRect(400, 360, 400, 360) << initial << QSize(213, 180);
+        QTest::newRow("5 cols fit") << 5 << C << true << 0 << false << QRect(0, 0, 600, 240)
+                                    << QRect(600, 360, 600, 360) << initial << QSize(320, 120);
+        QTest::newRow("5 cols no fit") << 5 << C << false << 0 << false << QRect(0, 0, 600, 240)
+                                       << QRect(600, 240, 600, 240) << initial << QSize(320, 120);
+        QTest::newRow("7 rows fit") << 7 << R << true << 0 << false << QRect(0, 0, 400, 240)
+                                    << QRect(0, 480, 1200, 240) << initial << QSize(213, 120);
+        QTest::newRow("10 rows fit") << 10 << R << true << 0 << false << QRect(0, 0, 300, 240)
+                                     << QRect(600, 480, 600, 240) << initial << QSize(160, 120);
+        QTest::newRow("10 cols fit") << 10 << C << true << 0 << false << QRect(0, 0, 400, 180)
+                                     << QRect(800, 360, 400, 360) << initial << QSize(213, 90);
+        QTest::newRow("13 rows fit") << 13 << R << true << 0 << false << QRect(0, 0, 300, 180)
+                                     << QRect(0, 540, 1200, 180) << initial << QSize(160, 90);
+        QTest::newRow("13 cols fit") << 13 << C << true << 0 << false << QRect(0, 0, 300, 180)
+                                     << QRect(900, 0, 300, 720) << initial << QSize(160, 90);
+        QTest::newRow("17 rows fit") << 17 << R << true << 0 << false << QRect(0, 0, 240, 180)
+                                     << QRect(600, 540, 600, 180) << initial << QSize(128, 90);
+        QTest::newRow("17 cols fit") << 17 << C << true << 0 << false << QRect(0, 0, 300, 144)
+                                     << QRect(900, 360, 300, 360) << QSize(640, 450) << QSize(160, 90);
+        QTest::newRow("17 cols no fit") << 17 << C << false << 0 << false << QRect(0, 0, 300, 144)
+                                        << QRect(900, 144, 300, 144) << QSize(640, 450) << QSize(160, 90);
+        QTest::newRow("10 rows size 3") << 10 << R << true << 3 << false << QRect(0, 0, 400, 180)
+                                        << QRect(0, 540, 1200, 180) << initial << QSize(213, 90);
+        QTest::newRow("10 cols size 3") << 10 << C << true << 3 << false << QRect(0, 0, 300, 240)
+                                        << QRect(900, 0, 300, 720) << initial << QSize(160, 120);
+        QTest::newRow("3 rows size 5 fit") << 3 << R << true << 5 << false << QRect(0, 0, 400, 720)
+                                           << QRect(800, 0, 400, 720) << initial << QSize(128, 360);
+        QTest::newRow("3 rows size 5 no fit") << 3 << R << false << 5 << false << QRect(0, 0, 240, 720)
+                                              << QRect(480, 0, 240, 720) << initial << QSize(128, 360);
+        // Single-video mode: the first block (no block under the pointer) fills the window.
+        QTest::newRow("5 rows fit single") << 5 << R << true << 0 << true << QRect(0, 0, 1200, 720)
+                                           << QRect() << initial << QSize(213, 180);
+        QTest::newRow("17 cols single") << 17 << C << false << 0 << true << QRect(0, 0, 1200, 720)
+                                        << QRect() << QSize(640, 450) << QSize(160, 90);
+    }
+    void layout()
+    {
+        QFETCH(int, count);
+        QFETCH(GridMode, mode);
+        QFETCH(bool, fit);
+        QFETCH(int, size);
+        QFETCH(bool, single);
+        QFETCH(QRect, first);
+        QFETCH(QRect, last);
+        QFETCH(QSize, window_min);
+        QFETCH(QSize, block_min);
+
+        Player &w = f.window();
+        lay_out(mode, fit, size);
+        f.add(count);
+        if (single) {
+            f.run(QStringLiteral("toggle_single_video"));
+            f.settle();
+        }
+        QCOMPARE(w.size(), WINDOW_SIZE);
+        QCOMPARE(f.blocks().first()->geometry(), first);
+        if (!single)
+            QCOMPARE(f.blocks().last()->geometry(), last);
+        else
+            QVERIFY(f.blocks().last()->isHidden());
+        QCOMPARE(f.grid()->minimum_size(), window_min);
+        QCOMPARE(w.minimumSize(), window_min);
+        for (const VideoBlock *b : f.blocks())
+            QCOMPARE(b->minimumSize(), block_min);
+        // Every block has its cell, hidden or not.
+        for (VideoBlock *b : f.blocks())
+            QVERIFY(is_placed(b));
+    }
+
+    void empty_window_shows_the_hint()
+    {
+        Player &w = f.window();
+        f.settle();
+        QLabel *hint = f.grid()->hint_label();
+        QVERIFY(hint->isVisible());
+        QCOMPARE(hint->text(), QStringLiteral("Drag and drop media files or URLs here"));
+        QCOMPARE(hint->geometry(), QRect(QPoint(0, 0), WINDOW_SIZE));
+        QCOMPARE(w.minimumSize(), QSize(640, 360));
+
+        // Closing every video shows the hint again and keeps the last minimum size.
+        lay_out(GridMode::AUTO_COLS, true, 0);
+        f.add(17);
+        QCOMPARE(w.minimumSize(), QSize(640, 450));
+        QVERIFY(!hint->isVisible());
+        f.blocks_manager()->close_all();
+        f.delete_later_now();
+        QVERIFY(hint->isVisible());
+        QCOMPARE(w.minimumSize(), QSize(640, 450));
+    }
+
+    void minimum_size_stays_within_the_screen()
+    {
+        Player &w = f.window();
+        const QSize screen = w.screen()->availableGeometry().size();
+        lay_out(GridMode::AUTO_ROWS, false, 1000);
+        f.add(2);
+        QVERIFY(w.minimumWidth() <= screen.width());
+        QVERIFY(w.minimumHeight() <= screen.height());
+        QCOMPARE(w.minimumSize(), QSize(100000, 360).boundedTo(screen));
+        QCOMPARE(f.grid()->dimensions(), (GridDimensions{1000, 1}));
+    }
+
+    // A re-layout while one block is shown alone keeps every block placed, and the grid comes
+    // back whole when the mode is left.
+    void relayout_in_single_mode_keeps_every_block()
+    {
+        f.window();
+        lay_out(GridMode::AUTO_ROWS, true, 0);
+        f.add(5);
+        f.run(QStringLiteral("toggle_single_video"));
+        f.settle();
+        f.grid()->set_grid_state(f.grid()->grid_state());
+        f.blocks_manager()->shuffle_video_blocks();
+        f.settle();
+        QCOMPARE(f.grid()->dimensions(), (GridDimensions{3, 2}));
+        int shown = 0;
+        for (VideoBlock *b : f.blocks()) {
+            if (b->isVisible()) {
+                ++shown;
+                QCOMPARE(b->geometry(), QRect(QPoint(0, 0), WINDOW_SIZE));
+            }
+        }
+        QCOMPARE(shown, 1);
+        f.run(QStringLiteral("toggle_single_video"));
+        f.settle();
+        QCOMPARE(f.blocks().at(0)->geometry(), QRect(0, 0, 400, 360));
+        QCOMPARE(f.blocks().at(4)->geometry(), QRect(600, 360, 600, 360));
+    }
+
+    void commands()
+    {
+        f.window();
+        lay_out(GridMode::AUTO_ROWS, true, 0);
+        f.add(5);
+        QSignalSpy relaid(f.grid(), &GridManager::minimum_size_changed);
+
+        f.run(QStringLiteral("set_grid_mode"), {QStringLiteral("auto_rows")});
+        QCOMPARE(relaid.count(), 0);
+        QVERIFY(f.run(QStringLiteral("is_grid_mode_set_to"), {QStringLiteral("auto_rows")}).toBool());
+        f.run(QStringLiteral("set_grid_mode"), {QStringLiteral("auto_cols")});
+        QCOMPARE(relaid.count(), 1);
+        QCOMPARE(f.grid()->dimensions(), (GridDimensions{2, 3}));
+
+        f.run(QStringLiteral("switch_is_grid_fit"));
+        QCOMPARE(relaid.count(), 2);
+        QVERIFY(!f.run(QStringLiteral("is_grid_fit")).toBool());
+
+        QCOMPARE(f.run(QStringLiteral("get_grid_size")).toString(), QStringLiteral("Auto"));
+        answer_spinbox(3);
+        f.run(QStringLiteral("ask_grid_size"));
+        QCOMPARE(relaid.count(), 3);
+        QCOMPARE(f.run(QStringLiteral("get_grid_size")).toString(), QStringLiteral("3"));
+        answer_spinbox(3); // the same value: nothing to do
+        f.run(QStringLiteral("ask_grid_size"));
+        answer_spinbox(std::nullopt);
+        f.run(QStringLiteral("ask_grid_size"));
+        QCOMPARE(relaid.count(), 3);
+        QCOMPARE(f.grid()->grid_state(), GridState(GridMode::AUTO_COLS, false, 3));
+
+        // A loaded state equal to the current one is laid out all the same.
+        f.grid()->set_grid_state(GridState(GridMode::AUTO_COLS, false, 3));
+        QCOMPARE(relaid.count(), 4);
+        // The context's grid state is a fresh record of the current fields.
+        f.run(QStringLiteral("switch_is_grid_fit"));
+        QCOMPARE(f.player().context().value<GridState>(QStringLiteral("grid_state")),
+                 GridState(GridMode::AUTO_COLS, true, 3));
+    }
+};
+
+QTEST_MAIN(tst_Grid)
+#include "tst_grid.moc"
