@@ -13,6 +13,7 @@
 #include "widgets/video_block.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -44,7 +45,8 @@ public:
         m_player = std::make_unique<Player>();
         m_player->show();
         m_player->resize(WINDOW_SIZE);
-        QTest::qWaitForWindowExposed(m_player.get());
+        if (!QTest::qWaitForWindowExposed(m_player.get()))
+            qWarning("window not exposed");
         return *m_player;
     }
     void drop_window() { m_player.reset(); }
