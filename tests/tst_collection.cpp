@@ -326,6 +326,20 @@ private Q_SLOTS:
         QCOMPARE(f.blocks().at(0)->video_params()->uri.text(), f.file(5));
     }
 
+    // The playlist closed while a reload runs: the reload ends and brings nothing back.
+    void close_all_during_reload_brings_nothing_back()
+    {
+        f.add(2);
+        QSignalSpy closed(f.blocks_manager(), &VideoBlocksManager::reload_all_closed);
+        f.run(QStringLiteral("reload_all"));
+        f.blocks_manager()->close_all();
+        f.delete_later_now();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!f.blocks_manager()->is_reloading());
+        QVERIFY(f.blocks().isEmpty());
+        QVERIFY(f.grid()->hint_label()->isVisible());
+    }
+
     void auto_reload_dialog_cancel_changes_nothing()
     {
         f.add(2);

@@ -183,14 +183,18 @@ void VideoBlocksManager::close_single(const QString &id)
 
 void VideoBlocksManager::close_all()
 {
+    // Closing everything (the playlist was closed) while a reload runs: nothing comes back.
+    m_reload_videos.clear();
+    close_blocks();
+    Q_EMIT video_count_changed(0);
+    emit_playing_count();
+}
+
+void VideoBlocksManager::close_blocks()
+{
     Q_EMIT close_all_signal();
     logger().debug(QStringLiteral("Clearing video blocks array"));
     m_blocks.clear();
-    if (m_reloading)
-        Q_EMIT videos_reloaded(0);
-    else
-        Q_EMIT video_count_changed(0);
-    emit_playing_count();
 }
 
 void VideoBlocksManager::on_block_destroyed(QObject *block)
@@ -222,7 +226,9 @@ void VideoBlocksManager::reload_videos()
     m_reload_videos = m_blocks.videos();
     for (VideoBlock *b : m_blocks)
         m_reload_closing.insert(b);
-    close_all();
+    close_blocks();
+    Q_EMIT videos_reloaded(0);
+    emit_playing_count();
 }
 
 void VideoBlocksManager::finish_reload()

@@ -98,6 +98,7 @@ private:
     void add_blocks(const VideoList &videos);
     void wire(VideoBlock *block);
     void close_single(const QString &id);
+    void close_blocks();
     void on_block_destroyed(QObject *block);
     void finish_reload();
     void emit_playing_count();
