@@ -1,7 +1,18 @@
 #include "multiprocess/worker_entry.h"
 
+#include "multiprocess/instance_process.h"
+#include "params/env.h"
+#include "utils/logging.h"
+#include "vlc_player/player_process_hw.h"
+
+#include <QCoreApplication>
+
+#include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <sys/prctl.h>
+#include <thread>
+#include <unistd.h>
 
 namespace tesselo {
 
@@ -10,10 +21,45 @@ bool is_worker_invocation(int argc, char **argv)
     return argc > 1 && std::strcmp(argv[1], WORKER_MARKER) == 0;
 }
 
-int run_worker(int, char **)
+int run_worker(int argc, char **argv)
 {
-    // Worker processes are started only by the process manager, which this build does not have yet.
-    std::fputs("tesselo: worker processes are not available in this build\n", stderr);
+    // A worker never outlives the main process, whatever way that one ends.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (argc < 3 || ::getppid() != pid_t(std::atol(argv[2])))
+        return 0;
+
+    QCoreApplication::setApplicationName(app::NAME);
+    QCoreApplication::setOrganizationName(app::ORGANIZATION);
+    QCoreApplication::setApplicationVersion(app::VERSION);
+
+    const ChannelEnd loop = ChannelEnd::adopt(CHILD_CHANNEL_FD);
+    loop.wait_readable();
+    auto message = MessageReader::parse(loop.receive());
+    std::tuple<QString, QString, QStringList, int, int, int, ChannelEnd, ChannelEnd, ChannelEnd,
+               ChannelEnd>
+        init;
+    if (!message || message->name() != QLatin1String("init_worker")
+        || !decode_arguments(*message, init)) {
+        std::fputs("tesselo: a worker process got no valid start message\n", stderr);
+        return 2;
+    }
+    auto &[kind, id, options, players, log_level, log_level_vlc, post, callback, log, lifeline] = init;
+
+    child_process_config(::dup(log.fd()), log_level);
+    // The lifeline's only writer is the main process: end of file means it is gone.
+    std::thread([lifeline = lifeline] {
+        char c;
+        ssize_t n;
+        while ((n = ::read(lifeline.fd(), &c, 1)) > 0 || (n < 0 && errno == EINTR)) {
+        }
+        ::_exit(0);
+    }).detach();
+
+    if (kind == QLatin1String(InstanceProcessVLCHW::KIND)) {
+        InstanceProcessVLCHW worker({loop, post}, id, options, players, callback, log_level_vlc);
+        return worker.run();
+    }
+    Logger(QStringLiteral("InstanceProcess")).critical(QStringLiteral("Unknown worker class %1").arg(kind));
     return 2;
 }
 

@@ -37,8 +37,8 @@ public:
 
     // The player's reports arrive through these; each emits one signal with its arguments.
     // Their names are also the names of the messages a player sends back to a threaded driver.
-    void time_changed_emit(int new_time) { Q_EMIT time_changed(new_time); }
-    void playback_status_changed_emit(int status) { Q_EMIT playback_status_changed(status); }
+    void time_changed_emit(qint64 new_time) { Q_EMIT time_changed(int(new_time)); }
+    void playback_status_changed_emit(bool is_paused) { Q_EMIT playback_status_changed(is_paused ? 1 : 0); }
     void load_video_done(const Media &media) { Q_EMIT load_finished(media); }
     void snapshot_taken_emit(const QString &path) { Q_EMIT snapshot_taken(path); }
     void error_state(const QString &text) { Q_EMIT error(text); }

@@ -1,0 +1,182 @@
+#include "multiprocess/instance_process.h"
+
+#include "multiprocess/worker_entry.h"
+#include "params/constants.h"
+#include "params/env.h"
+#include "utils/crash.h"
+
+#include <QRandomGenerator>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace tesselo {
+
+QString random_hex_id()
+{
+    QByteArray bytes(PLAYER_ID_LENGTH, Qt::Uninitialized);
+    for (char &b : bytes)
+        b = char(QRandomGenerator::system()->bounded(256));
+    return QString::fromLatin1(bytes.toHex());
+}
+
+namespace {
+QString &worker_program()
+{
+    static QString path;
+    return path;
+}
+} // namespace
+
+void InstanceProcess::set_worker_program(const QString &path)
+{
+    worker_program() = path;
+}
+
+InstanceProcess::InstanceProcess(WorkerStart start) : m_id(random_hex_id()), m_start(std::move(start))
+{}
+
+InstanceProcess::~InstanceProcess() = default;
+
+void InstanceProcess::start()
+{
+    // (loop end, post end): the worker reads the first, this process writes the second.
+    const ChannelPair channel = make_channel();
+    m_loop = channel.first;
+    m_post = channel.second;
+    int lifeline[2];
+    if (::pipe2(lifeline, O_CLOEXEC) != 0)
+        throw ChannelError("Cannot create the lifeline of a worker");
+    const ChannelEnd lifeline_read = ChannelEnd::adopt(lifeline[0]);
+    m_lifeline = ChannelEnd::adopt(lifeline[1]);
+
+    const QString program = worker_program().isEmpty() ? executable_path() : worker_program();
+    m_pid = spawn_with_channel(program,
+                               {QString::fromLatin1(WORKER_MARKER), QString::number(::getpid())},
+                               m_loop);
+    register_child_process(m_pid);
+    // Everything else reaches the worker in its first message.
+    send_message(m_post, QStringLiteral("init_worker"), m_start.kind, m_id, m_start.options,
+                 m_start.players_per_instance, m_start.log_level, m_start.log_level_vlc, m_post,
+                 m_start.callback, m_start.log, lifeline_read);
+    m_loop = ChannelEnd(); // only the worker reads its loop
+}
+
+QString InstanceProcess::request_new_player(const QVariantMap &init_data, const ChannelPair &pipe)
+{
+    const QString player_id = random_hex_id();
+    send_message(m_post, QStringLiteral("new_player"), player_id, init_data, pipe.first,
+                 pipe.second);
+    return player_id;
+}
+
+void InstanceProcess::request_set_log_level(int level)
+{
+    send_message(m_post, QStringLiteral("set_log_level"), level);
+}
+
+void InstanceProcess::request_set_log_level_vlc(int level)
+{
+    send_message(m_post, QStringLiteral("set_log_level_vlc"), level);
+}
+
+void InstanceProcess::request_cleanup()
+{
+    send_message(m_post, QStringLiteral("cleanup"));
+}
+
+InstanceProcessWorker::InstanceProcessWorker(ChannelPair pipe, QString id, QStringList options,
+                                             int players, ChannelEnd callback)
+    : CommandLoop(std::move(pipe)), m_id(std::move(id)), m_options(std::move(options)),
+      m_players_per_instance(players), m_callback(std::move(callback))
+{
+    set_loop_logger_name(QStringLiteral("InstanceProcess"));
+}
+
+InstanceProcessWorker::~InstanceProcessWorker() = default;
+
+const CommandTable &InstanceProcessWorker::command_table() const
+{
+    static const CommandTable table = [] {
+        CommandTable t;
+        using W = InstanceProcessWorker;
+        TESSELO_COMMAND(t, W, new_player);
+        TESSELO_COMMAND(t, W, set_log_level);
+        TESSELO_COMMAND(t, W, set_log_level_vlc);
+        TESSELO_COMMAND(t, W, cleanup);
+        TESSELO_COMMAND(t, W, player_released);
+        return t;
+    }();
+    return table;
+}
+
+int InstanceProcessWorker::run()
+{
+    const Logger logger(QStringLiteral("InstanceProcess"));
+    logger.debug(QStringLiteral("Starting process..."));
+    try {
+        init_instance();
+        cmd_loop_run();
+    } catch (...) {
+        const QString report = build_report(std::current_exception());
+        logger.critical(report);
+        crash(report);
+        return 1;
+    }
+    logger.debug(QStringLiteral("Terminating process..."));
+    return 0;
+}
+
+void InstanceProcessWorker::new_player(const QString &player_id, const QVariantMap &init_data,
+                                       const ChannelEnd &command_end, const ChannelEnd &self_end)
+{
+    auto player = create_player(player_id, init_data, {command_end, self_end});
+    std::lock_guard lock(m_players_mutex);
+    m_players[player_id] = std::move(player);
+}
+
+void InstanceProcessWorker::set_log_level(int level)
+{
+    set_root_level(level);
+}
+
+void InstanceProcessWorker::release_player(const QString &player_id)
+{
+    // The player's loop ends after the message it is handling now; its object is destroyed on
+    // the worker's own loop, never on the player's thread.
+    cmd_send_self(QStringLiteral("player_released"), player_id);
+    send_message(m_callback, QStringLiteral("release_player"), m_id, player_id);
+}
+
+void InstanceProcessWorker::player_released(const QString &player_id)
+{
+    std::unique_ptr<CommandLoopThreaded> player;
+    {
+        std::lock_guard lock(m_players_mutex);
+        const auto it = m_players.find(player_id);
+        if (it == m_players.end())
+            return;
+        player = std::move(it->second);
+        m_players.erase(it);
+    }
+    player.reset(); // joins the ended loop thread
+}
+
+void InstanceProcessWorker::cleanup()
+{
+    {
+        std::lock_guard lock(m_players_mutex);
+        m_players.clear();
+    }
+    cleanup_instance();
+    cmd_loop_terminate();
+}
+
+void InstanceProcessWorker::crash(const QString &traceback_text)
+{
+    if (m_crashed.exchange(true))
+        return;
+    send_message(m_callback, QStringLiteral("crash_all"), traceback_text);
+}
+
+} // namespace tesselo

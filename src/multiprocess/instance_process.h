@@ -1,0 +1,127 @@
+#pragma once
+// A worker process that hosts one libVLC instance and several players. InstanceProcess is the
+// main process's handle; InstanceProcessWorker is the object that runs inside the worker.
+//
+// The main process owns the player count and the dying flag of every worker: it counts a player
+// in when it asks for one and out when the worker reports the release, and it alone decides that
+// a worker with no players ends. A worker is never chosen again once its count reached zero.
+
+#include "multiprocess/command_loop.h"
+
+#include <QStringList>
+#include <QVariantMap>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <sys/types.h>
+
+namespace tesselo {
+
+// Sends one message on an end without a loop of its own.
+template <class... A>
+bool send_message(const ChannelEnd &end, const QString &name, const A &...args)
+{
+    const MessageWriter w = encode_message(name, args...);
+    return end.send(w.data(), w.fds());
+}
+
+// 16 lower-case hex digits from 8 cryptographically strong random bytes.
+QString random_hex_id();
+
+struct WorkerStart
+{
+    QString kind;                  // worker class name, e.g. "InstanceProcessVLCHW"
+    QStringList options;           // libVLC instance options of all its players
+    int players_per_instance = 4;
+    int log_level = 30;
+    int log_level_vlc = 51;
+    ChannelEnd callback;           // the process manager's self end
+    ChannelEnd log;                // where the worker's log records go
+};
+
+class InstanceProcess
+{
+public:
+    explicit InstanceProcess(WorkerStart start);
+    ~InstanceProcess();
+    InstanceProcess(const InstanceProcess &) = delete;
+    InstanceProcess &operator=(const InstanceProcess &) = delete;
+
+    // Starts the process; throws ChannelError when it cannot be started.
+    void start();
+    // The executable started as a worker: this program, unless a test host says otherwise.
+    static void set_worker_program(const QString &path);
+
+    const QString &id() const { return m_id; }
+    const QStringList &options() const { return m_start.options; }
+    QString name() const { return m_start.kind + QLatin1Char('_') + m_id; }
+    pid_t pid() const { return m_pid; }
+
+    // Counted by the process manager under its lock.
+    int player_count = 0;
+    bool is_dead = false;
+
+    // Posts new_player to the worker and returns the new player's id at once.
+    QString request_new_player(const QVariantMap &init_data, const ChannelPair &pipe);
+    void request_set_log_level(int level);
+    void request_set_log_level_vlc(int level);
+    // The worker releases its instance, stops its loop and ends.
+    void request_cleanup();
+
+private:
+    QString m_id;
+    WorkerStart m_start;
+    pid_t m_pid = -1;
+    ChannelEnd m_post;     // writes here reach the worker's loop
+    ChannelEnd m_loop;     // the worker's loop end, handed over at start
+    ChannelEnd m_lifeline; // the worker ends when this closes (the main process is gone)
+};
+
+// The worker side: runs on the worker's main thread.
+class InstanceProcessWorker : public CommandLoop
+{
+public:
+    InstanceProcessWorker(ChannelPair pipe, QString id, QStringList options, int players,
+                          ChannelEnd callback);
+    ~InstanceProcessWorker() override;
+
+    // The worker body: instance, loop until told to end. Returns the exit code.
+    int run();
+
+    // Messages from the main process.
+    void new_player(const QString &player_id, const QVariantMap &init_data,
+                    const ChannelEnd &command_end, const ChannelEnd &self_end);
+    void set_log_level(int level);
+    virtual void set_log_level_vlc(int level) { Q_UNUSED(level) }
+    void cleanup();
+    // Posted by a releasing player to this loop, so the player object is destroyed here.
+    void player_released(const QString &player_id);
+
+    // Called by a player at the end of its cleanup, on the player's thread.
+    void release_player(const QString &player_id);
+    // Reports an unexpected failure of this worker to the main process.
+    void crash(const QString &traceback_text);
+
+    const QString &id() const { return m_id; }
+    const QStringList &options() const { return m_options; }
+
+protected:
+    const CommandTable &command_table() const override;
+    virtual void init_instance() = 0;
+    virtual void cleanup_instance() = 0;
+    // A new player object, whose loop thread is running when it returns.
+    virtual std::unique_ptr<CommandLoopThreaded> create_player(const QString &player_id,
+                                                               const QVariantMap &init_data,
+                                                               ChannelPair pipe) = 0;
+
+private:
+    QString m_id;
+    QStringList m_options;
+    int m_players_per_instance;
+    ChannelEnd m_callback;
+    std::mutex m_players_mutex;
+    std::map<QString, std::unique_ptr<CommandLoopThreaded>> m_players;
+    std::atomic<bool> m_crashed{false};
+};
+
+} // namespace tesselo

@@ -1,0 +1,244 @@
+#include "multiprocess/process_manager.h"
+
+#include "utils/crash.h"
+#include "utils/settings.h"
+
+#include <csignal>
+#include <sys/socket.h>
+#include <sys/wait.h>
+
+namespace tesselo {
+
+namespace {
+const Logger &logger()
+{
+    static const Logger l(QStringLiteral("ProcessManager"));
+    return l;
+}
+
+QString describe_status(int status)
+{
+    if (WIFSIGNALED(status))
+        return QStringLiteral("killed by signal %1 (%2)")
+            .arg(WTERMSIG(status))
+            .arg(QString::fromLatin1(sigabbrev_np(WTERMSIG(status)) ? sigabbrev_np(WTERMSIG(status)) : "?"));
+    if (WIFEXITED(status))
+        return QStringLiteral("exited with status %1").arg(WEXITSTATUS(status));
+    return QStringLiteral("ended with wait status %1").arg(status);
+}
+} // namespace
+
+ProcessManager::ProcessManager(QString kind, QObject *parent)
+    : QObject(parent), CommandLoopThreaded(QStringLiteral("ProcessManager")), m_kind(std::move(kind)),
+      m_player_limit(Settings().get(keys::player_video_driver_players))
+{
+    set_crash_function([this](const QString &text) { crash_all(text); });
+    cmd_loop_start_thread();
+    // Workers are fresh processes: their records come back over one socket, one datagram each.
+    int fds[2];
+    if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds) == 0) {
+        m_log_listener = std::make_unique<QueueListenerRoot>(fds[0]);
+        m_log_write = ChannelEnd::adopt(fds[1]);
+        m_log_listener->start();
+    }
+}
+
+ProcessManager::~ProcessManager()
+{
+    cleanup();
+}
+
+const CommandTable &ProcessManager::command_table() const
+{
+    static const CommandTable table = [] {
+        CommandTable t;
+        using M = ProcessManager;
+        TESSELO_COMMAND(t, M, release_player);
+        TESSELO_COMMAND(t, M, crash_all);
+        TESSELO_COMMAND(t, M, worker_exited);
+        return t;
+    }();
+    return table;
+}
+
+WorkerStart ProcessManager::create_instance(const QStringList &options)
+{
+    WorkerStart start;
+    start.kind = m_kind;
+    start.options = options;
+    start.players_per_instance = m_player_limit;
+    start.log_level = root_level();
+    start.callback = cmd_child_pipe().first; // our self end: what the worker sends reaches our loop
+    start.log = m_log_write;
+    return start;
+}
+
+InstanceProcess *ProcessManager::get_available_instance(const QStringList &options)
+{
+    for (const auto &w : m_instances)
+        if (!w->is_dead && w->options() == options && w->player_count > 0
+            && w->player_count < m_player_limit)
+            return w.get();
+    return nullptr;
+}
+
+InstanceProcess *ProcessManager::get_instance(const QStringList &options)
+{
+    if (InstanceProcess *w = get_available_instance(options))
+        return w;
+    auto worker = std::make_unique<InstanceProcess>(create_instance(options));
+    logger().debug(QStringLiteral("Launching process %1").arg(worker->id()));
+    worker->start();
+    InstanceProcess *raw = worker.get();
+    m_instances.push_back(std::move(worker));
+    watch(raw);
+    return raw;
+}
+
+void ProcessManager::watch(InstanceProcess *worker)
+{
+    // A worker that ends without a word (a signal, a decoder fault) is noticed at once.
+    const QString id = worker->id();
+    const pid_t pid = worker->pid();
+    m_watchers.emplace_back([this, id, pid] {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        unregister_child_process(pid);
+        cmd_send_self(QStringLiteral("worker_exited"), id, status);
+    });
+}
+
+PlayerInstance ProcessManager::init_player(const QVariantMap &init_data, const ChannelPair &pipe,
+                                           const QStringList &options)
+{
+    std::lock_guard lock(m_mutex);
+    InstanceProcess *worker = get_instance(options);
+    // Choosing the worker and counting the player in are one step under the lock.
+    worker->player_count += 1;
+    return {worker->id(), worker->request_new_player(init_data, pipe)};
+}
+
+std::vector<QString> ProcessManager::active_instances() const
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<QString> ids;
+    for (const auto &w : m_instances)
+        if (!w->is_dead)
+            ids.push_back(w->id());
+    return ids;
+}
+
+int ProcessManager::worker_count() const
+{
+    std::lock_guard lock(m_mutex);
+    return int(m_instances.size());
+}
+
+void ProcessManager::set_log_level(int level)
+{
+    std::lock_guard lock(m_mutex);
+    for (const auto &w : m_instances)
+        if (!w->is_dead)
+            w->request_set_log_level(level);
+}
+
+void ProcessManager::set_log_level_vlc(int level)
+{
+    std::lock_guard lock(m_mutex);
+    for (const auto &w : m_instances)
+        if (!w->is_dead)
+            w->request_set_log_level_vlc(level);
+}
+
+void ProcessManager::release_player(const QString &worker_id, const QString &player_id)
+{
+    Q_UNUSED(player_id)
+    std::lock_guard lock(m_mutex);
+    for (const auto &w : m_instances) {
+        if (w->id() != worker_id)
+            continue;
+        w->player_count -= 1;
+        if (w->player_count <= 0 && !w->is_dead) {
+            w->is_dead = true;
+            w->request_cleanup();
+        }
+    }
+}
+
+void ProcessManager::worker_exited(const QString &worker_id, int status)
+{
+    bool expected = false;
+    QString name;
+    {
+        std::lock_guard lock(m_mutex);
+        for (auto it = m_instances.begin(); it != m_instances.end(); ++it) {
+            if ((*it)->id() != worker_id)
+                continue;
+            expected = (*it)->is_dead && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            name = (*it)->name();
+            m_instances.erase(it);
+            break;
+        }
+        if (m_instances.empty() && m_dying.empty())
+            m_instances_killed.notify_all();
+    }
+    if (!expected && !m_cleaning_up)
+        crash_all(QStringLiteral("Worker process %1 %2").arg(name, describe_status(status)));
+}
+
+void ProcessManager::crash_all(const QString &traceback_text)
+{
+    if (m_crashed.exchange(true))
+        return;
+    logger().critical(traceback_text);
+    for (pid_t pid : child_processes())
+        ::kill(pid, SIGTERM);
+    Q_EMIT crash(traceback_text);
+}
+
+void ProcessManager::cleanup()
+{
+    if (m_cleaning_up.exchange(true))
+        return;
+    logger().debug(QStringLiteral("Waiting for processes to shut down..."));
+    {
+        std::unique_lock lock(m_mutex);
+        m_instances_killed.wait_for(lock, std::chrono::seconds(5),
+                                    [this] { return m_instances.empty() && m_dying.empty(); });
+        if (!m_instances.empty()) {
+            logger().warning(QStringLiteral("Force terminating child processes..."));
+            for (const auto &w : m_instances)
+                ::kill(w->pid(), SIGKILL);
+        }
+    }
+    for (std::thread &t : m_watchers)
+        if (t.joinable())
+            t.join();
+    logger().debug(QStringLiteral("Terminating command loop..."));
+    cmd_loop_terminate();
+    if (m_log_listener) {
+        logger().debug(QStringLiteral("Terminating log listener..."));
+        m_log_listener->stop();
+    }
+}
+
+ProcessManagerVLC::ProcessManagerVLC(QString kind, QObject *parent)
+    : ProcessManager(std::move(kind), parent),
+      m_log_level_vlc(Settings().get(keys::logging_log_level_vlc))
+{}
+
+void ProcessManagerVLC::set_log_level_vlc(int level)
+{
+    m_log_level_vlc = level;
+    ProcessManager::set_log_level_vlc(level);
+}
+
+WorkerStart ProcessManagerVLC::create_instance(const QStringList &options)
+{
+    WorkerStart start = ProcessManager::create_instance(options);
+    start.log_level_vlc = m_log_level_vlc;
+    return start;
+}
+
+} // namespace tesselo

@@ -1,0 +1,92 @@
+#pragma once
+// Starts worker processes, hands out players in them, hears from them on its own loop thread,
+// notices a worker that ends, relays their log records, and tears everything down on a crash.
+
+#include "multiprocess/instance_process.h"
+#include "utils/logging.h"
+
+#include <QObject>
+#include <condition_variable>
+#include <list>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+
+namespace tesselo {
+
+class ProcessManager;
+
+// The main process's handle to one player.
+struct PlayerInstance
+{
+    QString worker_id;
+    QString player_id;
+};
+
+class ProcessManager : public QObject, public CommandLoopThreaded
+{
+    Q_OBJECT
+public:
+    // `kind` is the worker class run inside the new processes.
+    explicit ProcessManager(QString kind, QObject *parent = nullptr);
+    ~ProcessManager() override;
+
+    // Finds or starts a worker for `options` and asks it for a player; does not wait.
+    PlayerInstance init_player(const QVariantMap &init_data, const ChannelPair &pipe,
+                               const QStringList &options);
+    std::vector<QString> active_instances() const;
+    int worker_count() const;
+    void set_log_level(int level);
+    virtual void set_log_level_vlc(int level);
+    // Waits up to 5 seconds for the workers to end, terminates those left, stops the loop.
+    void cleanup();
+
+    // Messages on the manager's loop.
+    void release_player(const QString &worker_id, const QString &player_id);
+    void crash_all(const QString &traceback_text);
+    void worker_exited(const QString &worker_id, int status);
+
+Q_SIGNALS:
+    void crash(const QString &text);
+
+protected:
+    const CommandTable &command_table() const override;
+    virtual WorkerStart create_instance(const QStringList &options);
+    // The first live worker with equal options and room; counted in under the lock.
+    InstanceProcess *get_available_instance(const QStringList &options);
+
+    QString m_kind;
+    int m_player_limit;
+
+private:
+    InstanceProcess *get_instance(const QStringList &options);
+    void watch(InstanceProcess *worker);
+
+    mutable std::mutex m_mutex; // the workers map and every worker's count and flag
+    std::condition_variable m_instances_killed;
+    std::list<std::unique_ptr<InstanceProcess>> m_instances;
+    std::set<QString> m_dying;
+    std::vector<std::thread> m_watchers;
+    std::unique_ptr<QueueListenerRoot> m_log_listener;
+    ChannelEnd m_log_write; // handed to every worker
+    std::atomic<bool> m_crashed{false};
+    std::atomic<bool> m_cleaning_up{false};
+};
+
+// Workers hosting one libVLC instance each; they get the libVLC log threshold.
+class ProcessManagerVLC final : public ProcessManager
+{
+    Q_OBJECT
+public:
+    explicit ProcessManagerVLC(QString kind, QObject *parent = nullptr);
+    void set_log_level_vlc(int level) override;
+
+protected:
+    WorkerStart create_instance(const QStringList &options) override;
+
+private:
+    std::atomic<int> m_log_level_vlc;
+};
+
+} // namespace tesselo

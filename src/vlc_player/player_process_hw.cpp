@@ -1,0 +1,115 @@
+#include "vlc_player/player_process_hw.h"
+
+#include "utils/libvlc.h"
+
+namespace tesselo {
+
+void StartPermit::acquire()
+{
+    std::unique_lock lock(m_mutex);
+    m_cv.wait(lock, [this] { return !m_taken; });
+    m_taken = true;
+}
+
+void StartPermit::release()
+{
+    {
+        std::lock_guard lock(m_mutex);
+        m_taken = false;
+    }
+    m_cv.notify_one();
+}
+
+PlayerProcessSingleVLCHW::PlayerProcessSingleVLCHW(QString player_id,
+                                                   std::function<void(const QString &)> release,
+                                                   quint64 win_id, StartPermit *permit,
+                                                   libvlc_instance_t *instance, ChannelPair pipe)
+    : VlcPlayerThreaded(instance, std::move(pipe), QStringLiteral("PlayerProcessSingleVLCHW")),
+      m_player_id(std::move(player_id)), m_release(std::move(release)), m_win_id(win_id),
+      m_permit(permit)
+{}
+
+PlayerProcessSingleVLCHW::~PlayerProcessSingleVLCHW()
+{
+    cmd_loop_terminate();
+    give_back_permit();
+}
+
+void PlayerProcessSingleVLCHW::init_player()
+{
+#ifdef Q_OS_LINUX
+    m_permit->acquire();
+    m_holds_permit = true;
+    logger().debug(QStringLiteral("Semaphore acquired"));
+#endif
+    VlcPlayerThreaded::init_player();
+#if defined(Q_OS_LINUX)
+    vlc().libvlc_media_player_set_xwindow(media_player(), uint32_t(m_win_id));
+#elif defined(Q_OS_WIN)
+    vlc().libvlc_media_player_set_hwnd(media_player(), reinterpret_cast<void *>(m_win_id));
+#endif
+}
+
+void PlayerProcessSingleVLCHW::give_back_permit()
+{
+    if (m_holds_permit.exchange(false)) {
+        m_permit->release();
+        logger().debug(QStringLiteral("Semaphore released"));
+    }
+}
+
+void PlayerProcessSingleVLCHW::notify_load_video_done(const Media &media)
+{
+    give_back_permit();
+    VlcPlayerThreaded::notify_load_video_done(media);
+}
+
+void PlayerProcessSingleVLCHW::cleanup()
+{
+    if (m_released.exchange(true))
+        return;
+    give_back_permit();
+    VlcPlayerThreaded::cleanup();
+    // The loop ends after this message; the worker destroys the object on its own thread.
+    CommandLoopThreaded::cmd_loop_terminate();
+    m_release(m_player_id);
+}
+
+InstanceProcessVLCHW::InstanceProcessVLCHW(ChannelPair pipe, QString id, QStringList options,
+                                           int players, ChannelEnd callback, int log_level_vlc)
+    : InstanceProcessWorker(std::move(pipe), std::move(id), options, players, std::move(callback)),
+      m_vlc(log_level_vlc, options)
+{}
+
+InstanceProcessVLCHW::~InstanceProcessVLCHW() = default;
+
+void InstanceProcessVLCHW::set_log_level_vlc(int level)
+{
+    m_vlc.set_log_level_vlc(level);
+}
+
+void InstanceProcessVLCHW::init_instance()
+{
+    init_vlc();
+    m_vlc.init_instance();
+}
+
+void InstanceProcessVLCHW::cleanup_instance()
+{
+    m_vlc.cleanup_instance();
+}
+
+std::unique_ptr<CommandLoopThreaded>
+InstanceProcessVLCHW::create_player(const QString &player_id, const QVariantMap &init_data,
+                                    ChannelPair pipe)
+{
+    auto player = std::make_unique<PlayerProcessSingleVLCHW>(
+        player_id, [this](const QString &id) { release_player(id); },
+        init_data.value(QStringLiteral("win_id")).toULongLong(), &m_permit, m_vlc.vlc_instance(),
+        std::move(pipe));
+    player->set_crash_function([this](const QString &text) { crash(text); });
+    player->start();
+    return player;
+}
+
+} // namespace tesselo

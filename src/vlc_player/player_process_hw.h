@@ -1,0 +1,77 @@
+#pragma once
+// The worker side of the embedded-window driver: players that draw straight into a native
+// window of the main process, hosted several to a worker process.
+
+#include "multiprocess/instance_process.h"
+#include "vlc_player/instance.h"
+#include "vlc_player/player_threaded.h"
+
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+namespace tesselo {
+
+// Orders the start of the players of one worker: on X11 only one player at a time goes from
+// creating its media player to the end of its loading.
+class StartPermit
+{
+public:
+    void acquire();
+    void release();
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    bool m_taken = false;
+};
+
+class PlayerProcessSingleVLCHW final : public VlcPlayerThreaded
+{
+public:
+    PlayerProcessSingleVLCHW(QString player_id, std::function<void(const QString &)> release,
+                             quint64 win_id, StartPermit *permit, libvlc_instance_t *instance,
+                             ChannelPair pipe);
+    ~PlayerProcessSingleVLCHW() override;
+
+    void init_player() override;
+    void cleanup() override;
+
+protected:
+    void notify_load_video_done(const Media &media) override;
+
+private:
+    // The permit is given back exactly once: at the end of loading or at cleanup.
+    void give_back_permit();
+
+    QString m_player_id;
+    std::function<void(const QString &)> m_release;
+    quint64 m_win_id;
+    StartPermit *m_permit;
+    std::atomic<bool> m_holds_permit{false};
+    std::atomic<bool> m_released{false};
+};
+
+class InstanceProcessVLCHW final : public InstanceProcessWorker
+{
+public:
+    static constexpr const char *KIND = "InstanceProcessVLCHW";
+
+    InstanceProcessVLCHW(ChannelPair pipe, QString id, QStringList options, int players,
+                         ChannelEnd callback, int log_level_vlc);
+    ~InstanceProcessVLCHW() override;
+    void set_log_level_vlc(int level) override;
+
+protected:
+    void init_instance() override;
+    void cleanup_instance() override;
+    std::unique_ptr<CommandLoopThreaded> create_player(const QString &player_id,
+                                                       const QVariantMap &init_data,
+                                                       ChannelPair pipe) override;
+
+private:
+    InstanceVLC m_vlc;
+    StartPermit m_permit;
+};
+
+} // namespace tesselo

@@ -1,0 +1,117 @@
+#include "vlc_player/video_driver_threaded.h"
+
+#include "multiprocess/message_records.h"
+#include "multiprocess/process_manager.h"
+
+namespace tesselo {
+
+VLCVideoDriverThreaded::VLCVideoDriverThreaded(const QString &class_name, QObject *parent)
+    : VLCVideoDriver(parent), CommandLoopThreaded(class_name)
+{
+    qRegisterMetaType<Media>("tesselo::Media");
+    set_crash_function([this](const QString &text) { Q_EMIT crash(text); });
+    cmd_loop_start_thread();
+}
+
+VLCVideoDriverThreaded::~VLCVideoDriverThreaded()
+{
+    cleanup();
+}
+
+const CommandTable &VLCVideoDriverThreaded::command_table() const
+{
+    static const CommandTable table = [] {
+        CommandTable t;
+        using D = VLCVideoDriverThreaded;
+        t.add<D>("time_changed_emit", &VLCVideoDriver::time_changed_emit);
+        t.add<D>("playback_status_changed_emit", &VLCVideoDriver::playback_status_changed_emit);
+        t.add<D>("load_video_done", &VLCVideoDriver::load_video_done);
+        t.add<D>("snapshot_taken_emit", &VLCVideoDriver::snapshot_taken_emit);
+        t.add<D>("error_state", &VLCVideoDriver::error_state);
+        t.add<D>("update_status_emit", &VLCVideoDriver::update_status_emit);
+        return t;
+    }();
+    return table;
+}
+
+void VLCVideoDriverThreaded::cleanup()
+{
+    if (m_cleaned_up)
+        return;
+    m_cleaned_up = true;
+    cmd_send(QStringLiteral("cleanup"));
+    cmd_loop_terminate(); // waits for our own loop thread
+}
+
+void VLCVideoDriverThreaded::load_video(const MediaInput &input)
+{
+    cmd_send(QStringLiteral("load_video"), input);
+}
+
+void VLCVideoDriverThreaded::snapshot()
+{
+    cmd_send(QStringLiteral("snapshot"));
+}
+
+void VLCVideoDriverThreaded::play()
+{
+    cmd_send(QStringLiteral("play"));
+}
+
+void VLCVideoDriverThreaded::set_pause(bool is_paused)
+{
+    cmd_send(QStringLiteral("set_pause"), is_paused);
+}
+
+void VLCVideoDriverThreaded::set_time(int seek_ms)
+{
+    cmd_send(QStringLiteral("set_time"), qint64(seek_ms));
+}
+
+void VLCVideoDriverThreaded::set_playback_rate(double rate)
+{
+    cmd_send(QStringLiteral("set_playback_rate"), rate);
+}
+
+void VLCVideoDriverThreaded::audio_set_mute(bool is_muted)
+{
+    cmd_send(QStringLiteral("audio_set_mute"), is_muted);
+}
+
+void VLCVideoDriverThreaded::audio_set_volume(double volume)
+{
+    cmd_send(QStringLiteral("audio_set_volume"), volume);
+}
+
+void VLCVideoDriverThreaded::set_audio_track(int track_id)
+{
+    cmd_send(QStringLiteral("set_audio_track"), track_id);
+}
+
+void VLCVideoDriverThreaded::set_video_track(int track_id)
+{
+    cmd_send(QStringLiteral("set_video_track"), track_id);
+}
+
+void VLCVideoDriverThreaded::set_audio_channel_mode(AudioChannelMode mode)
+{
+    cmd_send(QStringLiteral("set_audio_channel_mode"), mode);
+}
+
+VideoDriverVLCHW::VideoDriverVLCHW(quint64 win_id, ProcessManager *process_manager,
+                                   const QStringList &vlc_options, QObject *parent)
+    : VLCVideoDriverThreaded(QStringLiteral("VideoDriverVLCHW"), parent)
+{
+    QVariantMap init_data;
+    init_data.insert(QStringLiteral("win_id"), win_id);
+    // This driver keeps no shared data, so the returned handle is not needed.
+    process_manager->init_player(init_data, cmd_child_pipe(), vlc_options);
+}
+
+void VideoDriverVLCHW::adjust_view(QSize size, VideoAspect aspect, double scale,
+                                   const VideoCrop &crop)
+{
+    cmd_send(QStringLiteral("adjust_view"), size, aspect, scale, crop);
+}
+
+} // namespace tesselo

@@ -1,0 +1,49 @@
+#pragma once
+// Drivers whose player runs elsewhere: every operation becomes one message to the player, and
+// the player's messages come back on the driver's own loop thread as the driver's signals.
+
+#include "multiprocess/command_loop.h"
+#include "vlc_player/video_driver_base.h"
+
+namespace tesselo {
+
+class ProcessManager;
+
+class VLCVideoDriverThreaded : public VLCVideoDriver, public CommandLoopThreaded
+{
+    Q_OBJECT
+public:
+    explicit VLCVideoDriverThreaded(const QString &class_name, QObject *parent = nullptr);
+    ~VLCVideoDriverThreaded() override;
+
+    void cleanup() override;
+    void load_video(const MediaInput &input) override;
+    void snapshot() override;
+    void play() override;
+    void set_pause(bool is_paused) override;
+    void set_time(int seek_ms) override;
+    void set_playback_rate(double rate) override;
+    void audio_set_mute(bool is_muted) override;
+    void audio_set_volume(double volume) override;
+    void set_audio_track(int track_id) override;
+    void set_video_track(int track_id) override;
+    void set_audio_channel_mode(AudioChannelMode mode) override;
+
+protected:
+    const CommandTable &command_table() const override;
+
+private:
+    bool m_cleaned_up = false;
+};
+
+// The main-process side of a player that draws into this window's native child window.
+class VideoDriverVLCHW final : public VLCVideoDriverThreaded
+{
+    Q_OBJECT
+public:
+    VideoDriverVLCHW(quint64 win_id, ProcessManager *process_manager,
+                     const QStringList &vlc_options, QObject *parent = nullptr);
+    void adjust_view(QSize size, VideoAspect aspect, double scale, const VideoCrop &crop) override;
+};
+
+} // namespace tesselo
