@@ -130,6 +130,7 @@ int InstanceProcessWorker::run()
 void InstanceProcessWorker::new_player(const QString &player_id, const QVariantMap &init_data,
                                        const ChannelEnd &command_end, const ChannelEnd &self_end)
 {
+    Logger(QStringLiteral("InstanceProcess")).debug(QStringLiteral("New player %1").arg(player_id));
     auto player = create_player(player_id, init_data, {command_end, self_end});
     std::lock_guard lock(m_players_mutex);
     m_players[player_id] = std::move(player);

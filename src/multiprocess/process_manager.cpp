@@ -135,6 +135,15 @@ int ProcessManager::worker_count() const
     return int(m_instances.size());
 }
 
+std::vector<pid_t> ProcessManager::worker_pids() const
+{
+    std::lock_guard lock(m_mutex);
+    std::vector<pid_t> pids;
+    for (const auto &w : m_instances)
+        pids.push_back(w->pid());
+    return pids;
+}
+
 void ProcessManager::set_log_level(int level)
 {
     std::lock_guard lock(m_mutex);

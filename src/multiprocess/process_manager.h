@@ -37,6 +37,7 @@ public:
                                const QStringList &options);
     std::vector<QString> active_instances() const;
     int worker_count() const;
+    std::vector<pid_t> worker_pids() const;
     void set_log_level(int level);
     virtual void set_log_level_vlc(int level);
     // Waits up to 5 seconds for the workers to end, terminates those left, stops the loop.

@@ -1,0 +1,232 @@
+// Real videos in worker processes, drawn by libVLC into native windows under a real X server:
+// playback in the grid, worker allocation, crash paths, hanging workers and the log relay.
+#include "main/startup.h"
+#include "models/video_blocks.h"
+#include "multiprocess/process_manager.h"
+#include "player/managers/video_driver_manager.h"
+#include "player/player.h"
+#include "utils/libvlc.h"
+#include "utils/logging.h"
+#include "utils/settings.h"
+#include "vlc_player/player_process_hw.h"
+#include "widgets/video_block.h"
+
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/wait.h>
+
+using namespace tesselo;
+
+namespace {
+
+struct Clip
+{
+    const char *name;
+    const char *codec;
+    QColor color;
+};
+
+const Clip CLIPS[] = {
+    {"red.mp4", "libx264", QColor(255, 0, 0)},    {"green.mkv", "libx264", QColor(0, 255, 0)},
+    {"blue.webm", "libvpx", QColor(0, 0, 255)},   {"yellow.mov", "libx264", QColor(255, 255, 0)},
+    {"magenta.mp4", "libx264", QColor(255, 0, 255)},
+};
+
+bool make_clip(const QString &path, const QColor &color, const char *codec)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"),
+            {"-y", "-v", "error", "-f", "lavfi", "-i",
+             QStringLiteral("color=c=0x%1:size=320x240:rate=25:duration=20")
+                 .arg(color.name().mid(1)),
+             "-c:v", codec, "-pix_fmt", "yuv420p", "-movflags", "+faststart", path});
+    return p.waitForFinished(60000) && p.exitCode() == 0;
+}
+
+bool close_to(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) < 60 && qAbs(a.green() - b.green()) < 60
+        && qAbs(a.blue() - b.blue()) < 60;
+}
+
+bool alive(pid_t pid)
+{
+    return ::kill(pid, 0) == 0;
+}
+
+QString read_log()
+{
+    QFile f(log_file_path());
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
+
+// A channel pair for a player nobody drives: enough for the worker to create the player.
+ChannelPair idle_pipe()
+{
+    static std::vector<ChannelPair> keep; // the driver side stays open for the test's life
+    keep.push_back(make_channel());
+    return {keep.back().second, keep.back().first};
+}
+
+} // namespace
+
+class tst_Workers : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+    QString clip(int i) const { return m_dir.filePath(QString::fromLatin1(CLIPS[i].name)); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs a real X server (the test command starts Xvfb)");
+        // The workers are the program itself: they must find the same settings file.
+        QCoreApplication::setOrganizationName(QStringLiteral("korvane"));
+        QCoreApplication::setApplicationName(QStringLiteral("Tesselo"));
+        init_resources();
+        init_vlc();
+        config_log(log_file_path(), LogLevel::WARNING);
+        InstanceProcess::set_worker_program(QStringLiteral(TESSELO_BINARY));
+        Settings().set(keys::player_video_driver, VideoDriver::VLC_HW);
+        Settings().set(keys::player_video_driver_players, 4);
+        Settings().set(keys::misc_vlc_options, QStringLiteral("--no-xlib --aout=adummy"));
+        Settings().set(keys::misc_overlay_hide, true);
+        Settings().set(keys::misc_overlay_timeout, 1);
+        Settings().sync();
+        for (int i = 0; i < 5; ++i)
+            QVERIFY(make_clip(clip(i), CLIPS[i].color, CLIPS[i].codec));
+    }
+
+    void five_clips_play_in_the_grid()
+    {
+        Player player;
+        player.resize(960, 540);
+        player.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        QStringList args;
+        for (int i = 0; i < 5; ++i)
+            args << clip(i);
+        player.process_arguments(args);
+        auto *blocks = player.context().value<VideoBlocks *>(QStringLiteral("video_blocks"));
+        QCOMPARE(blocks->size(), 5);
+        for (VideoBlock *b : blocks->list())
+            QTRY_VERIFY_WITH_TIMEOUT(b->is_video_initialized(), 30000);
+        const qint64 before = blocks->at(0)->time();
+        QTRY_VERIFY_WITH_TIMEOUT(blocks->at(0)->time() > before, 10000);
+
+        auto *manager = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
+        QCOMPARE(manager->process_manager()->worker_count(), 2); // 4 + 1 with equal options
+
+        QTest::qWait(1500); // overlays hide, pictures settle
+        for (int i = 0; i < 5; ++i) {
+            VideoBlock *b = blocks->at(i);
+            const QPoint centre = b->mapTo(&player, b->rect().center());
+            const QImage shot = player.screen()->grabWindow(player.winId(), centre.x() - 2, centre.y() - 2, 5, 5).toImage();
+            const QColor seen = shot.pixelColor(2, 2);
+            QVERIFY2(close_to(seen, CLIPS[i].color),
+                     qPrintable(QStringLiteral("%1 shows %2").arg(QString::fromLatin1(CLIPS[i].name), seen.name())));
+        }
+
+        // Closing every block releases the players, and the workers end.
+        const std::vector<pid_t> pids = manager->process_manager()->worker_pids();
+        for (VideoBlock *b : blocks->list())
+            b->close();
+        QTRY_COMPARE_WITH_TIMEOUT(manager->process_manager()->worker_count(), 0, 15000);
+        for (pid_t pid : pids)
+            QVERIFY(!alive(pid));
+    }
+
+    void workers_are_shared_by_equal_options_only()
+    {
+        ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
+        const QStringList plain;
+        const QStringList rotated = {QStringLiteral("--video-filter=transform"),
+                                     QStringLiteral("--transform-type=90")};
+        for (int i = 0; i < 5; ++i)
+            pm.init_player({{"win_id", 0}}, idle_pipe(), plain);
+        QCOMPARE(pm.worker_count(), 2);
+        pm.init_player({{"win_id", 0}}, idle_pipe(), rotated);
+        QCOMPARE(pm.worker_count(), 3);
+        pm.cleanup(); // the players never end here: the workers are terminated after 5 s
+        QCOMPARE(pm.worker_count(), 0);
+    }
+
+    void a_killed_worker_is_a_crash_naming_it()
+    {
+        ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
+        QSignalSpy crash(&pm, &ProcessManager::crash);
+        pm.init_player({{"win_id", 0}}, idle_pipe(), {});
+        pm.init_player({{"win_id", 0}}, idle_pipe(), {QStringLiteral("--no-audio")});
+        const std::vector<pid_t> pids = pm.worker_pids();
+        QCOMPARE(int(pids.size()), 2);
+        QTest::qWait(500);
+        ::kill(pids.at(0), SIGKILL);
+        QTRY_COMPARE_WITH_TIMEOUT(crash.count(), 1, 5000);
+        const QString text = crash.at(0).at(0).toString();
+        QVERIFY2(text.contains(QStringLiteral("InstanceProcessVLCHW_")) &&
+                     text.contains(QStringLiteral("killed by signal 9")), qPrintable(text));
+        // Every other worker is terminated with it.
+        QTRY_VERIFY_WITH_TIMEOUT(!alive(pids.at(1)), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(pm.worker_count(), 0, 5000);
+    }
+
+    void a_worker_without_libvlc_instance_is_a_crash()
+    {
+        Settings().set(keys::misc_vlc_options, QStringLiteral("--no-xlib --no-such-option-at-all"));
+        Settings().sync();
+        ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
+        QSignalSpy crash(&pm, &ProcessManager::crash);
+        pm.init_player({{"win_id", 0}}, idle_pipe(), {});
+        const pid_t pid = pm.worker_pids().at(0);
+        QTRY_VERIFY_WITH_TIMEOUT(crash.count() >= 1, 10000);
+        QVERIFY2(crash.at(0).at(0).toString().contains(QStringLiteral("VLC failed to initialize")),
+                 qPrintable(crash.at(0).at(0).toString()));
+        QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 5000);
+        Settings().set(keys::misc_vlc_options, QStringLiteral("--no-xlib --aout=adummy"));
+        Settings().sync();
+    }
+
+    void a_hanging_worker_is_terminated_after_five_seconds()
+    {
+        ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
+        QSignalSpy crash(&pm, &ProcessManager::crash);
+        pm.init_player({{"win_id", 0}}, idle_pipe(), {});
+        const pid_t pid = pm.worker_pids().at(0);
+        QTest::qWait(300);
+        ::kill(pid, SIGSTOP);
+        QElapsedTimer t;
+        t.start();
+        pm.cleanup();
+        QVERIFY(t.elapsed() >= 4500 && t.elapsed() < 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 3000);
+        QCOMPARE(crash.count(), 0);
+    }
+
+    void worker_records_follow_the_main_level()
+    {
+        set_root_level(LogLevel::WARNING);
+        ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
+        pm.init_player({{"win_id", 0}}, idle_pipe(), {});
+        const QString worker = QString::number(pm.worker_pids().at(0));
+        QTest::qWait(1000);
+        QVERIFY(!read_log().contains(QStringLiteral("(%1) | InstanceProcess | DEBUG").arg(worker)));
+        // Lowered at run time, without restarting the worker.
+        set_root_level(LogLevel::DEBUG);
+        pm.set_log_level(LogLevel::DEBUG);
+        pm.init_player({{"win_id", 0}}, idle_pipe(), {});
+        QTRY_VERIFY_WITH_TIMEOUT(read_log().contains(
+            QStringLiteral("(%1) | InstanceProcess | DEBUG | New player").arg(worker)), 5000);
+        set_root_level(LogLevel::WARNING);
+        pm.cleanup();
+    }
+};
+
+QTEST_MAIN(tst_Workers)
+#include "tst_workers.moc"
