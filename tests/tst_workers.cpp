@@ -141,6 +141,16 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(manager->process_manager()->worker_count(), 0, 15000);
         for (pid_t pid : pids)
             QVERIFY(!alive(pid));
+
+        // The next video starts a fresh worker rather than reviving an ending one.
+        player.process_arguments({clip(0)});
+        QTRY_COMPARE_WITH_TIMEOUT(blocks->size(), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(blocks->at(0)->is_video_initialized(), 30000);
+        const std::vector<pid_t> fresh = manager->process_manager()->worker_pids();
+        QCOMPARE(int(fresh.size()), 1);
+        QVERIFY(std::find(pids.begin(), pids.end(), fresh.at(0)) == pids.end());
+        blocks->at(0)->close();
+        QTRY_COMPARE_WITH_TIMEOUT(manager->process_manager()->worker_count(), 0, 15000);
     }
 
     void workers_are_shared_by_equal_options_only()
