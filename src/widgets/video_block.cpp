@@ -34,21 +34,6 @@ QString random_block_id()
     return QString::fromLatin1(bytes.toHex());
 }
 
-// A stacked layout that hands its rectangle to every child, so that a floating overlay (a
-// window of its own) can follow the cell's position on screen.
-class BlockLayout final : public QStackedLayout
-{
-public:
-    using QStackedLayout::QStackedLayout;
-    void setGeometry(const QRect &rect) override
-    {
-        QStackedLayout::setGeometry(rect);
-        for (int i = 0; i < count(); ++i)
-            if (auto *floating = qobject_cast<OverlayBlockFloating *>(itemAt(i)->widget()))
-                floating->follow_geometry(rect);
-    }
-};
-
 } // namespace
 
 VideoBlock::VideoBlock(VideoFrameFactory factory, Context &context, QWidget *parent)
@@ -94,7 +79,8 @@ VideoBlock::VideoBlock(VideoFrameFactory factory, Context &context, QWidget *par
             &OverlayBlock::set_volume_button_visible);
 
     setMouseTracking(true);
-    m_layout = m_frame->is_opengl() ? new BlockLayout(this) : new QStackedLayout(this);
+    // A floating overlay is a window of its own; it follows the block through its event filter.
+    m_layout = new QStackedLayout(this);
     m_layout->setStackingMode(QStackedLayout::StackAll);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
