@@ -6,20 +6,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "test_files.h"
+
 #include <sys/socket.h>
 #include <thread>
 #include <unistd.h>
 
 using namespace tesselo;
-
-namespace {
-QString read_file(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(f.readAll());
-}
-} // namespace
 
 class tst_Logging : public QObject
 {

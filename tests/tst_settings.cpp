@@ -5,22 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace tesselo;
+#include "test_files.h"
 
-namespace {
-QString read_file(const QString &path)
-{
-    QFile f(path);
-    f.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(f.readAll());
-}
-void write_file(const QString &path, const QByteArray &text)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
-} // namespace
+using namespace tesselo;
 
 class tst_Settings : public QObject
 {
@@ -105,7 +92,7 @@ private Q_SLOTS:
     void unknown_enumeration_text_is_kept_until_written()
     {
         const QString path = ini(QStringLiteral("enum.ini"));
-        write_file(path, "[player]\nvideo_driver=vlc_future\none_instance=false\n");
+        QVERIFY(write_file(path, "[player]\nvideo_driver=vlc_future\none_instance=false\n"));
         {
             SettingsStore s(path);
             QCOMPARE(s.get(keys::player_video_driver), VideoDriver::VLC_HW);
@@ -147,7 +134,7 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(int, expected);
         const QString path = this->ini(QStringLiteral("edited.ini"));
-        write_file(path, ini);
+        QVERIFY(write_file(path, ini));
         SettingsStore s(path);
         QCOMPARE(std::get<int>(s.get(key)), expected);
     }
@@ -155,8 +142,8 @@ private Q_SLOTS:
     void unreadable_values_read_as_default()
     {
         const QString path = ini(QStringLiteral("bad.ini"));
-        write_file(path, "[player]\none_instance=maybe\nvideo_driver=\"vlc_hw, vlc_sw\"\n"
-                         "[streaming]\nresolver_priority_patterns=[{\"pattern\": 1}]\n");
+        QVERIFY(write_file(path, "[player]\none_instance=maybe\nvideo_driver=\"vlc_hw, vlc_sw\"\n"
+                         "[streaming]\nresolver_priority_patterns=[{\"pattern\": 1}]\n"));
         SettingsStore s(path);
         QCOMPARE(s.get(keys::player_one_instance), true);
         QCOMPARE(s.get(keys::player_video_driver), VideoDriver::VLC_HW);
@@ -169,7 +156,7 @@ private Q_SLOTS:
         QByteArray text = "[recent_list_playlists]\n";
         for (int i = 11; i >= 0; --i)
             text += QByteArray::number(i) + "=/p/" + QByteArray::number(i) + ".tsls\n";
-        write_file(path, text);
+        QVERIFY(write_file(path, text));
         SettingsStore s(path);
         QStringList expected;
         for (int i = 0; i < 12; ++i)

@@ -4,21 +4,13 @@
 #include "params/constants.h"
 #include "params/env.h"
 #include "utils/crash.h"
+#include "utils/random_id.h"
 
-#include <QRandomGenerator>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace tesselo {
-
-QString random_hex_id()
-{
-    QByteArray bytes(PLAYER_ID_LENGTH, Qt::Uninitialized);
-    for (char &b : bytes)
-        b = char(QRandomGenerator::system()->bounded(256));
-    return QString::fromLatin1(bytes.toHex());
-}
 
 namespace {
 QString &worker_program()

@@ -25,9 +25,6 @@ bool send_message(const ChannelEnd &end, const QString &name, const A &...args)
     return end.send(w.data(), w.fds());
 }
 
-// 16 lower-case hex digits from 8 cryptographically strong random bytes.
-QString random_hex_id();
-
 struct WorkerStart
 {
     QString kind;                  // worker class name, e.g. "InstanceProcessVLCHW"

@@ -5,6 +5,7 @@
 #include "utils/crash.h"
 #include "utils/logging.h"
 #include "utils/qt_helpers.h"
+#include "utils/random_id.h"
 #include "utils/settings.h"
 #include "vlc_player/vlc_options.h"
 #include "widgets/overlay_block.h"
@@ -13,7 +14,6 @@
 
 #include <QCloseEvent>
 #include <QCursor>
-#include <QRandomGenerator>
 #include <QStackedLayout>
 
 namespace tesselo {
@@ -26,18 +26,10 @@ const Logger &logger()
     return l;
 }
 
-QString random_block_id()
-{
-    QByteArray bytes(PLAYER_ID_LENGTH, Qt::Uninitialized);
-    for (char &b : bytes)
-        b = char(QRandomGenerator::system()->bounded(256));
-    return QString::fromLatin1(bytes.toHex());
-}
-
 } // namespace
 
 VideoBlock::VideoBlock(VideoFrameFactory factory, Context &context, QWidget *parent)
-    : QWidget(parent), m_id(random_block_id()), m_factory(std::move(factory)), m_context(context)
+    : QWidget(parent), m_id(random_hex_id()), m_factory(std::move(factory)), m_context(context)
 {
     m_overlay_timer.setSingleShot(true);
     connect(&m_overlay_timer, &QTimer::timeout, this, &VideoBlock::hide_overlay);
