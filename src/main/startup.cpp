@@ -198,7 +198,9 @@ int run_app(int argc, char **argv)
 #ifdef TESSELO_TEST_HOOKS
     run_test_crash();
 #endif
-    return app->exec();
+    // The process ends at once, taking its worker processes with it, rather than unwinding
+    // threads and players one by one.
+    force_terminate(app->exec());
 }
 
 int program_main(int argc, char **argv)
