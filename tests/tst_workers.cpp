@@ -106,6 +106,7 @@ private Q_SLOTS:
 
     void five_clips_play_in_the_grid()
     {
+        set_root_level(LogLevel::DEBUG); // workers start at the main level: their permit lines
         Player player;
         player.resize(960, 540);
         player.show();
@@ -123,6 +124,18 @@ private Q_SLOTS:
 
         auto *manager = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
         QCOMPARE(manager->process_manager()->worker_count(), 2); // 4 + 1 with equal options
+        set_root_level(LogLevel::WARNING);
+
+        // Within one worker the players start one at a time: the permit alternates.
+        const pid_t first = manager->process_manager()->worker_pids().at(0);
+        QStringList permits;
+        for (const QString &line : read_log().split(QLatin1Char('\n')))
+            if (line.contains(QStringLiteral("(%1) | PlayerProcessSingleVLCHW | DEBUG | Semaphore").arg(first)))
+                permits << line.section(QStringLiteral(" | "), 3);
+        QCOMPARE(permits.size(), 8);
+        for (int i = 0; i < permits.size(); ++i)
+            QCOMPARE(permits.at(i), i % 2 ? QStringLiteral("Semaphore released")
+                                          : QStringLiteral("Semaphore acquired"));
 
         QTest::qWait(1500); // overlays hide, pictures settle
         for (int i = 0; i < 5; ++i) {
