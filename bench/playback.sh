@@ -1,0 +1,223 @@
+#!/usr/bin/env bash
+# Playback benchmark: N generated clips (N = 1, 4, 9, 16; 360p and 1080p) played for a fixed time
+# in Tesselo and in bench/bare_player.c (plain libVLC, same options, same X11 output, cells of the
+# same size), under an Xvfb of its own. Prints one table with both sides and their ratios.
+#
+#   bench/playback.sh [--duration S] [--repeat R (2)] [--counts "1 4 9 16"] [--res "360 1080"]
+#                     [--out FILE]
+#
+# Environment: TESSELO_BUILD_DIR (default build), BENCH_CLIPS (clip cache, default
+# /tmp/tesselo-bench-clips), BENCH_MISC_EXTRA (extra lines for the [misc] settings section,
+# e.g. "overlay_timeout=1"). See the Performance section of README.md for what the columns mean.
+set -euo pipefail
+ROOT=$(cd "$(dirname "$0")/.." && pwd)
+cd "$ROOT"
+
+DURATION=15
+REPEAT=2
+COUNTS="1 4 9 16"
+RESOLUTIONS="360 1080"
+OUT=""
+while [ $# -gt 0 ]; do
+    case "$1" in
+        --duration) DURATION=$2; shift 2 ;;
+        --repeat) REPEAT=$2; shift 2 ;;
+        --counts) COUNTS=$2; shift 2 ;;
+        --res) RESOLUTIONS=$2; shift 2 ;;
+        --out) OUT=$2; shift 2 ;;
+        *) echo "usage: $0 [--duration S] [--repeat R (2)] [--counts LIST] [--res LIST] [--out FILE]" >&2
+           exit 2 ;;
+    esac
+done
+
+BUILD_DIR=${TESSELO_BUILD_DIR:-build}
+case "$BUILD_DIR" in /*) ;; *) BUILD_DIR="$ROOT/$BUILD_DIR" ;; esac
+CLIPS=${BENCH_CLIPS:-/tmp/tesselo-bench-clips}
+WORK=$(mktemp -d /tmp/tesselo-bench.XXXXXX)
+log() { echo "bench: $*" >&2; }
+
+# ---- build ----
+if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
+    GENERATOR=()
+    command -v ninja >/dev/null && GENERATOR=(-G Ninja)
+    cmake -S "$ROOT" -B "$BUILD_DIR" "${GENERATOR[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >&2
+fi
+cmake --build "$BUILD_DIR" --target tesselo --parallel "$(nproc)" >&2
+TESSELO="$BUILD_DIR/tesselo"
+mkdir -p "$BUILD_DIR/bench"
+build_c() { # name, pkg-config packages...
+    local name=$1; shift
+    local src="$ROOT/bench/$name.c" bin="$BUILD_DIR/bench/$name"
+    if [ ! -x "$bin" ] || [ "$src" -nt "$bin" ]; then
+        # shellcheck disable=SC2046
+        cc -O2 -Wall -Wextra -o "$bin" "$src" $(pkg-config --cflags --libs "$@") -lpthread
+    fi
+}
+build_c bare_player libvlc xcb
+build_c measure xcb
+BARE="$BUILD_DIR/bench/bare_player"
+MEASURE="$BUILD_DIR/bench/measure"
+
+# ---- clips: testsrc2 with a pink box at the centre, the marker the screen poller looks for ----
+mkdir -p "$CLIPS"
+for r in $RESOLUTIONS; do
+    clip="$CLIPS/clip_${r}p.mp4"
+    [ -s "$clip" ] && continue
+    log "generating $clip"
+    w=$(( (r * 16 / 9 + 1) / 2 * 2 ))
+    ffmpeg -v error -y -f lavfi -i "testsrc2=size=${w}x${r}:rate=25:duration=20" \
+        -vf "drawbox=x=iw*5/12:y=ih*5/12:w=iw/6:h=ih/6:color=0xFFA0C8@1:t=fill" \
+        -c:v libx264 -preset veryfast -pix_fmt yuv420p -g 50 -movflags +faststart \
+        "$clip.tmp.mp4"
+    mv "$clip.tmp.mp4" "$clip"
+done
+
+# ---- an X server of our own ----
+XVFB_PID=""
+cleanup() {
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+for n in $(seq 150 199); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 50); do
+        [ -e "/tmp/.X11-unix/X$n" ] && break
+        sleep 0.1
+    done
+    if kill -0 "$XVFB_PID" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
+        export DISPLAY=":$n"
+        break
+    fi
+    XVFB_PID=""
+done
+[ -n "$XVFB_PID" ] || { log "no free X display"; exit 1; }
+log "Xvfb on $DISPLAY, $DURATION s per run, $REPEAT run(s) per cell of the table"
+
+# ---- settings: a private data directory ----
+export XDG_DATA_HOME="$WORK/data"
+DATA="$XDG_DATA_HOME/korvane/Tesselo"
+mkdir -p "$DATA"
+{
+    echo "[misc]"
+    echo 'vlc_options="--no-xlib --aout=adummy"'
+    [ -n "${BENCH_MISC_EXTRA:-}" ] && echo "$BENCH_MISC_EXTRA"
+    echo "[logging]"
+    echo "log_level=10"
+    echo "log_level_vlc=10"
+    echo "[player]"
+    echo "video_driver_players=4"
+} > "$DATA/settings.ini"
+
+# Frames libVLC lost: pictures its video output threw away as too late, and frames its decoder
+# dropped.
+LOST_RE='picture is too late to be displayed|dropping frame|dropping pictures'
+count_lost() { grep -E "VLC.*($LOST_RE)" "$1" 2>/dev/null | wc -l || true; }
+value() { sed -n "s/^$1=//p" "$2"; }
+
+RESULTS="$WORK/results.tsv"
+: > "$RESULTS"
+run_one() { # res, n, rep
+    local r=$1 n=$2 rep=$3 clip="$CLIPS/clip_${1}p.mp4" clips=() i
+    for ((i = 0; i < n; ++i)); do clips+=("$clip"); done
+    local tag="${r}p-$n-$rep"
+
+    log "$tag: Tesselo"
+    rm -f "$DATA/tesselo.log"
+    "$MEASURE" --cells "$n" --duration "$DURATION" --geometry-out "$WORK/geo-$tag" \
+        -- "$TESSELO" "${clips[@]}" > "$WORK/t-$tag" 2> "$WORK/t-$tag.err"
+    cp "$DATA/tesselo.log" "$WORK/t-$tag.log" 2>/dev/null || : > "$WORK/t-$tag.log"
+    local t_lost; t_lost=$(count_lost "$WORK/t-$tag.log")
+
+    # The same options Tesselo's workers used, as their log tells.
+    local opts=() o
+    for o in $(sed -n 's/.*| VLC | DEBUG | VLC init options: //p' "$WORK/t-$tag.log" | head -1); do
+        opts+=(--vlc-opt "$o")
+    done
+    grep -q '| VLC | DEBUG | Using plugin cache' "$WORK/t-$tag.log" && opts+=(--vlc-opt --no-plugins-scan)
+    [ ${#opts[@]} -gt 0 ] || opts=(--vlc-opt --no-xlib --vlc-opt --aout=adummy)
+    # The same cells: the windows Tesselo handed to libVLC.
+    local geos=() g
+    mapfile -t geos < "$WORK/geo-$tag" 2>/dev/null || true
+    if [ ${#geos[@]} -ne "$n" ]; then
+        log "$tag: found ${#geos[@]} video windows in Tesselo, using a plain grid"
+        local cols=1
+        while ((cols * cols < n)); do ((cols++)); done
+        local rows=$(((n + cols - 1) / cols))
+        geos=()
+        for ((i = 0; i < n; ++i)); do
+            geos+=("$((1280 / cols))x$((720 / rows))+$((i % cols * 1280 / cols))+$((i / cols * 720 / rows))")
+        done
+    fi
+    local args=()
+    for ((i = 0; i < n; ++i)); do args+=("${geos[$i]}" "$clip"); done
+
+    log "$tag: bare libVLC"
+    "$MEASURE" --cells "$n" --duration "$DURATION" \
+        -- "$BARE" --log "$WORK/b-$tag.log" --level 10 "${opts[@]}" "${args[@]}" \
+        > "$WORK/b-$tag" 2> "$WORK/b-$tag.err"
+    local b_lost; b_lost=$(count_lost "$WORK/b-$tag.log")
+
+    local t="$WORK/t-$tag" b="$WORK/b-$tag"
+    printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$r" "$n" "$rep" \
+        "$(value cpu_tree_s "$t")" "$(value cpu_tree_s "$b")" \
+        "$(value steady_tree_pct "$t")" "$(value steady_tree_pct "$b")" \
+        "$(value cpu_main_s "$t")" "$(value steady_main_pct "$t")" \
+        "$(value peak_mem_kb "$t")" "$(value peak_mem_kb "$b")" \
+        "$(value all_pictures_s "$t")" "$(value all_pictures_s "$b")" \
+        "$t_lost" "$b_lost" "$(value processes "$t")" "${geos[0]}" >> "$RESULTS"
+    log "$tag: $(tail -1 "$RESULTS")"
+}
+
+START=$(date +%s)
+LOAD_BEFORE=$(cut -d' ' -f1-3 /proc/loadavg)
+for r in $RESOLUTIONS; do
+    for n in $COUNTS; do
+        for ((rep = 1; rep <= REPEAT; ++rep)); do
+            run_one "$r" "$n" "$rep"
+        done
+    done
+done
+
+# ---- the table: means over the repeats ----
+TABLE=$(awk -F'\t' '
+function ratio(a, b) { return (b > 0 && a >= 0) ? sprintf("%.2f", a / b) : "-" }
+function sec(x) { return x < 0 ? "never" : sprintf("%.2f", x) }
+{
+    k = $1 "\t" $2
+    if (!(k in c)) order[++nk] = k
+    c[k]++
+    for (f = 4; f <= 16; ++f) {
+        v = ($f == "nan" || $f == "") ? -1 : $f
+        if (f == 12 || f == 13) { if (v < 0) never[k, f] = 1 }
+        s[k, f] += v
+    }
+    cell[k] = $17; sub(/\+.*/, "", cell[k])
+}
+END {
+    print "| Clips | Cell | CPU s Tesselo | CPU s bare | T/B | Playing CPU % Tesselo | Playing CPU % bare | T/B | Main CPU s | Main % of a core while playing | Peak MiB Tesselo | Peak MiB bare | T/B | All pictures s Tesselo | All pictures s bare | T/B | Lost frames Tesselo | Lost frames bare | Processes |"
+    print "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
+    for (i = 1; i <= nk; ++i) {
+        k = order[i]; n = c[k]; split(k, p, "\t")
+        for (f = 4; f <= 16; ++f) m[f] = s[k, f] / n
+        if (never[k, 12]) m[12] = -1
+        if (never[k, 13]) m[13] = -1
+        printf "| %d × %sp | %s | %.1f | %.1f | %s | %.0f | %.0f | %s | %.2f | %.2f | %.0f | %.0f | %s | %s | %s | %s | %.0f | %.0f | %.0f |\n",
+            p[2], p[1], cell[k], m[4], m[5], ratio(m[4], m[5]), m[6], m[7], ratio(m[6], m[7]),
+            m[8], m[9], m[10] / 1024, m[11] / 1024, ratio(m[10], m[11]),
+            sec(m[12]), sec(m[13]), ratio(m[12], m[13]), m[14], m[15], m[16]
+    }
+}' "$RESULTS")
+
+{
+    echo "Playback benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $DURATION s per run, $REPEAT run(s) each"
+    echo "Machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1), load average before: $LOAD_BEFORE, after: $(cut -d' ' -f1-3 /proc/loadavg)"
+    echo "libVLC: $(pkg-config --modversion libvlc), Xvfb 1920x1080x24, wall time $(( $(date +%s) - START )) s"
+    echo
+    echo "$TABLE"
+} | tee "${OUT:-/dev/null}"
+if [ -n "${BENCH_KEEP:-}" ]; then
+    mkdir -p "$BENCH_KEEP" && cp -r "$WORK"/. "$BENCH_KEEP"/
+fi
