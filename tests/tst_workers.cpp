@@ -58,6 +58,26 @@ bool alive(pid_t pid)
     return ::kill(pid, 0) == 0;
 }
 
+bool write_text(const QString &path, const QByteArray &text)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+}
+
+QList<pid_t> children_of(pid_t parent)
+{
+    QList<pid_t> out;
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(parent));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile f(tasks.filePath(tid) + QStringLiteral("/children"));
+        if (f.open(QIODevice::ReadOnly))
+            for (const QByteArray &p : f.readAll().split(' '))
+                if (p.trimmed().toInt() > 0)
+                    out << pid_t(p.trimmed().toInt());
+    }
+    return out;
+}
+
 QString read_log()
 {
     QFile f(log_file_path());
@@ -198,6 +218,36 @@ private Q_SLOTS:
         // Every other worker is terminated with it.
         QTRY_VERIFY_WITH_TIMEOUT(!alive(pids.at(1)), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(pm.worker_count(), 0, 5000);
+    }
+
+    void killing_a_worker_ends_the_program_in_the_crash_dialog()
+    {
+        QTemporaryDir data;
+        const QString app_dir = data.filePath(QStringLiteral("korvane/Tesselo"));
+        QDir().mkpath(app_dir);
+        QVERIFY(write_text(app_dir + QStringLiteral("/settings.ini"),
+                           "[misc]\nvlc_options=\"--no-xlib --aout=adummy\"\n"));
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+        env.insert(QStringLiteral("TESSELO_TEST_AUTOCLOSE"), QStringLiteral("1"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(TESSELO_BINARY), {clip(0), clip(1)});
+        QVERIFY(program.waitForStarted());
+        QList<pid_t> workers;
+        QTRY_VERIFY_WITH_TIMEOUT(!(workers = children_of(pid_t(program.processId()))).isEmpty(), 10000);
+        QTest::qWait(1500);
+        ::kill(workers.first(), SIGKILL);
+        QVERIFY(program.waitForFinished(15000));
+        QCOMPARE(program.exitCode(), 1);
+        QFile log(app_dir + QStringLiteral("/tesselo.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        QVERIFY2(text.contains(QStringLiteral("| UNHANDLED | CRITICAL | PlayerException: Worker process "
+                                              "InstanceProcessVLCHW_")), qPrintable(text.right(2000)));
+        for (pid_t w : workers)
+            QTRY_VERIFY_WITH_TIMEOUT(!alive(w), 3000);
     }
 
     void a_worker_without_libvlc_instance_is_a_crash()

@@ -53,8 +53,9 @@ void PlayerProcessSingleVLCHW::init_player()
 void PlayerProcessSingleVLCHW::give_back_permit()
 {
     if (m_holds_permit.exchange(false)) {
-        m_permit->release();
+        // Logged first, so the log shows the permit's hand-overs in their real order.
         logger().debug(QStringLiteral("Semaphore released"));
+        m_permit->release();
     }
 }
 
