@@ -353,17 +353,20 @@ private Q_SLOTS:
 
     void snapshot_is_a_png_of_the_video_size()
     {
-        Session s = start(input_for(m_clip));
+        // A cell of the picture's own proportions: no cut to the cell, which a snapshot shows.
+        MediaInput in = input_for(m_clip);
+        in.size = QSize(640, 480);
+        Session s = start(in);
         QVERIFY(s.driver->wait_for(QStringLiteral("loaded")));
         s.driver->cmd_send(QStringLiteral("snapshot"));
         QVERIFY(s.driver->wait_for(QStringLiteral("snapshot"), 30s));
         const QString path = s.driver->reports().at(size_t(s.driver->index("snapshot"))).text;
         QVERIFY(!path.isEmpty());
-        QImage image(path);
-        QCOMPARE(image.size(), QSize(320, 240));
-        QVERIFY(path.endsWith(QStringLiteral("/snapshot.png")));
+        const QImage image(path);
         QFile::remove(path);
         QDir().rmdir(QFileInfo(path).absolutePath());
+        QCOMPARE(image.size(), QSize(320, 240));
+        QVERIFY(path.endsWith(QStringLiteral("/snapshot.png")));
         end_and_check_silence(s);
     }
 
