@@ -200,10 +200,15 @@ void VideoBlocksManager::close_blocks()
 void VideoBlocksManager::on_block_destroyed(QObject *block)
 {
     --m_live_blocks;
-    // A block deleted behind the collection's back must not stay in it.
-    if (m_blocks.contains(static_cast<VideoBlock *>(block))) {
-        m_blocks.remove(static_cast<VideoBlock *>(block));
-        Q_EMIT video_count_changed(m_blocks.size());
+    // A block deleted behind the collection's back must not stay in it. Only the address is
+    // compared: the object is no longer a VideoBlock while it is destroyed.
+    const QList<VideoBlock *> blocks = m_blocks.list();
+    for (VideoBlock *b : blocks) {
+        if (static_cast<const void *>(b) == static_cast<const void *>(block)) {
+            m_blocks.remove(b);
+            Q_EMIT video_count_changed(m_blocks.size());
+            break;
+        }
     }
     if (m_live_blocks == 0)
         logger().debug(QStringLiteral("No more live video blocks"));
