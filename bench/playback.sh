@@ -106,7 +106,8 @@ mkdir -p "$DATA"
     [ -n "${BENCH_MISC_EXTRA:-}" ] && echo "$BENCH_MISC_EXTRA"
     echo "[logging]"
     echo "log_level=10"
-    echo "log_level_vlc=10"
+    # libVLC's warnings carry every lost frame; its debug lines would only load the log relay.
+    echo "log_level_vlc=30"
     echo "[player]"
     echo "video_driver_players=4"
 } > "$DATA/settings.ini"
@@ -130,6 +131,13 @@ run_one() { # res, n, rep
         -- "$TESSELO" "${clips[@]}" > "$WORK/t-$tag" 2> "$WORK/t-$tag.err"
     cp "$DATA/tesselo.log" "$WORK/t-$tag.log" 2>/dev/null || : > "$WORK/t-$tag.log"
     local t_lost; t_lost=$(count_lost "$WORK/t-$tag.log")
+    # When the last player reported "Load finished" (its own view of loading, before drawing).
+    local loaded=-1 stamp
+    if [ "$(grep -c 'Load finished' "$WORK/t-$tag.log" || true)" -ge "$n" ]; then
+        stamp=$(grep 'Load finished' "$WORK/t-$tag.log" | tail -1 | cut -c1-23 | tr , .)
+        loaded=$(awk -v a="$(date -d "$stamp" +%s.%N)" -v b="$(value start_epoch "$WORK/t-$tag")" \
+            'BEGIN { printf "%.2f", a - b }')
+    fi
 
     # The same options Tesselo's workers used, as their log tells.
     local opts=() o
@@ -156,18 +164,18 @@ run_one() { # res, n, rep
 
     log "$tag: bare libVLC"
     "$MEASURE" --cells "$n" --duration "$DURATION" \
-        -- "$BARE" --log "$WORK/b-$tag.log" --level 10 "${opts[@]}" "${args[@]}" \
+        -- "$BARE" --log "$WORK/b-$tag.log" --level 30 "${opts[@]}" "${args[@]}" \
         > "$WORK/b-$tag" 2> "$WORK/b-$tag.err"
     local b_lost; b_lost=$(count_lost "$WORK/b-$tag.log")
 
     local t="$WORK/t-$tag" b="$WORK/b-$tag"
-    printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$r" "$n" "$rep" \
+    printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$r" "$n" "$rep" \
         "$(value cpu_tree_s "$t")" "$(value cpu_tree_s "$b")" \
         "$(value steady_tree_pct "$t")" "$(value steady_tree_pct "$b")" \
         "$(value cpu_main_s "$t")" "$(value steady_main_pct "$t")" \
         "$(value peak_mem_kb "$t")" "$(value peak_mem_kb "$b")" \
         "$(value all_pictures_s "$t")" "$(value all_pictures_s "$b")" \
-        "$t_lost" "$b_lost" "$(value processes "$t")" "${geos[0]}" >> "$RESULTS"
+        "$t_lost" "$b_lost" "$(value processes "$t")" "${geos[0]}" "$loaded" >> "$RESULTS"
     log "$tag: $(tail -1 "$RESULTS")"
 }
 
@@ -195,19 +203,22 @@ function sec(x) { return x < 0 ? "never" : sprintf("%.2f", x) }
         s[k, f] += v
     }
     cell[k] = $17; sub(/\+.*/, "", cell[k])
+    if ($18 < 0) noload[k] = 1
+    ld[k] += $18
 }
 END {
-    print "| Clips | Cell | CPU s Tesselo | CPU s bare | T/B | Playing CPU % Tesselo | Playing CPU % bare | T/B | Main CPU s | Main % of a core while playing | Peak MiB Tesselo | Peak MiB bare | T/B | All pictures s Tesselo | All pictures s bare | T/B | Lost frames Tesselo | Lost frames bare | Processes |"
-    print "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
+    print "| Clips | Cell | CPU s Tesselo | CPU s bare | T/B | Playing CPU % Tesselo | Playing CPU % bare | T/B | Main CPU s | Main % of a core while playing | Peak MiB Tesselo | Peak MiB bare | T/B | All pictures s Tesselo | All pictures s bare | T/B | All loaded s Tesselo (log) | Lost frames Tesselo | Lost frames bare | Processes |"
+    print "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
     for (i = 1; i <= nk; ++i) {
         k = order[i]; n = c[k]; split(k, p, "\t")
         for (f = 4; f <= 16; ++f) m[f] = s[k, f] / n
         if (never[k, 12]) m[12] = -1
         if (never[k, 13]) m[13] = -1
-        printf "| %d × %sp | %s | %.1f | %.1f | %s | %.0f | %.0f | %s | %.2f | %.2f | %.0f | %.0f | %s | %s | %s | %s | %.0f | %.0f | %.0f |\n",
+        printf "| %d × %sp | %s | %.1f | %.1f | %s | %.0f | %.0f | %s | %.2f | %.2f | %.0f | %.0f | %s | %s | %s | %s | %s | %.0f | %.0f | %.0f |\n",
             p[2], p[1], cell[k], m[4], m[5], ratio(m[4], m[5]), m[6], m[7], ratio(m[6], m[7]),
             m[8], m[9], m[10] / 1024, m[11] / 1024, ratio(m[10], m[11]),
-            sec(m[12]), sec(m[13]), ratio(m[12], m[13]), m[14], m[15], m[16]
+            sec(m[12]), sec(m[13]), ratio(m[12], m[13]), noload[k] ? "-" : sprintf("%.2f", ld[k] / n),
+            m[14], m[15], m[16]
     }
 }' "$RESULTS")
 
