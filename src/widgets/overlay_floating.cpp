@@ -5,10 +5,21 @@
 #include "widgets/overlay_widget.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMoveEvent>
 #include <QPalette>
+#include <QX11Info>
 
 namespace tesselo {
+
+namespace {
+bool is_translucency_available()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return true;
+    return QX11Info::isCompositingManagerRunning();
+}
+} // namespace
 
 OverlayBlockFloating::OverlayBlockFloating(QWidget *block)
     : OverlayBlock(block)
@@ -29,8 +40,10 @@ OverlayBlockFloating::OverlayBlockFloating(QWidget *block)
                    Qt::NoDropShadowWindowHint);
 
     // Some compositors show translucent windows over a native video as black: the opaque mode
-    // draws at full strength and cuts the window down to its elements instead.
-    m_opaque = Settings().get(keys::internal_opaque_hw_overlay);
+    // draws at full strength and cuts the window down to its elements instead. Without any
+    // compositing manager an X11 window cannot be translucent at all: a full-cell window would
+    // hide the video (libVLC stops drawing into a fully covered window), so the same holds.
+    m_opaque = Settings().get(keys::internal_opaque_hw_overlay) || !is_translucency_available();
     if (m_opaque) {
         setAttribute(Qt::WA_NoSystemBackground, false);
         setAttribute(Qt::WA_TranslucentBackground, false);
