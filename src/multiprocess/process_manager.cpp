@@ -100,7 +100,7 @@ void ProcessManager::watch(InstanceProcess *worker)
     // A worker that ends without a word (a signal, a decoder fault) is noticed at once.
     const QString id = worker->id();
     const pid_t pid = worker->pid();
-    m_watchers.emplace_back([this, id, pid] {
+    m_watchers[id] = std::thread([this, id, pid] {
         int status = 0;
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
@@ -181,6 +181,11 @@ void ProcessManager::worker_exited(const QString &worker_id, int status)
     QString name;
     {
         std::lock_guard lock(m_mutex);
+        // Its watcher posted this as its last act.
+        if (auto w = m_watchers.find(worker_id); w != m_watchers.end()) {
+            w->second.join();
+            m_watchers.erase(w);
+        }
         for (auto it = m_instances.begin(); it != m_instances.end(); ++it) {
             if ((*it)->id() != worker_id)
                 continue;
@@ -221,7 +226,12 @@ void ProcessManager::cleanup()
                 ::kill(w->pid(), SIGKILL);
         }
     }
-    for (std::thread &t : m_watchers)
+    std::map<QString, std::thread> watchers;
+    {
+        std::lock_guard lock(m_mutex);
+        watchers.swap(m_watchers);
+    }
+    for (auto &[id, t] : watchers)
         if (t.joinable())
             t.join();
     logger().debug(QStringLiteral("Terminating command loop..."));

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <condition_variable>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -68,7 +69,7 @@ private:
     std::condition_variable m_instances_killed;
     std::list<std::unique_ptr<InstanceProcess>> m_instances;
     std::set<QString> m_dying;
-    std::vector<std::thread> m_watchers;
+    std::map<QString, std::thread> m_watchers; // one per worker, joined when it has ended
     std::unique_ptr<QueueListenerRoot> m_log_listener;
     ChannelEnd m_log_write; // handed to every worker
     std::atomic<bool> m_crashed{false};
