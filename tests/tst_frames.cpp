@@ -128,6 +128,24 @@ private Q_SLOTS:
         QVERIFY(!frame.is_running());
     }
 
+    void reports_after_an_error_reach_nobody()
+    {
+        VideoFrameDummy frame({});
+        QSignalSpy errors(&frame, &VideoFrameVLC::error);
+        QSignalSpy statuses(&frame, &VideoFrameVLC::update_status);
+        QSignalSpy times(&frame, &VideoFrameVLC::time_changed);
+        Q_EMIT frame.video_driver()->update_status(QStringLiteral("Buffering"), 10);
+        QCOMPARE(statuses.count(), 1);
+        Q_EMIT frame.video_driver()->error(QStringLiteral("Video stopped unexpectedly"));
+        Q_EMIT frame.video_driver()->update_status(QStringLiteral("Buffering"), 20);
+        Q_EMIT frame.video_driver()->time_changed(500);
+        Q_EMIT frame.video_driver()->error(QStringLiteral("Player error"));
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.at(0).at(0).toString(), QStringLiteral("Video stopped unexpectedly"));
+        QCOMPARE(statuses.count(), 1);
+        QCOMPARE(times.count(), 0);
+    }
+
     void disabled_video_track_shows_the_placeholder()
     {
         VideoFrameDummy frame({});

@@ -82,13 +82,22 @@ void VideoFrameVLC::setup(const QStringList &vlc_options)
     m_video_driver = driver_setup(vlc_options);
     connect(m_video_driver, &VLCVideoDriver::playback_status_changed, this,
             &VideoFrameVLC::on_playback_status);
-    connect(m_video_driver, &VLCVideoDriver::time_changed, this, &VideoFrameVLC::time_changed);
+    // Reports still queued when the frame was cleaned up (after an error, on a reset) reach
+    // nobody: a late "Buffering" must not replace the error text in the cell.
+    connect(m_video_driver, &VLCVideoDriver::time_changed, this, [this](int ms) {
+        if (!m_cleanup_requested)
+            Q_EMIT time_changed(ms);
+    });
     connect(m_video_driver, &VLCVideoDriver::load_finished, this, &VideoFrameVLC::on_load_finished);
     connect(m_video_driver, &VLCVideoDriver::snapshot_taken, this,
             &VideoFrameVLC::on_snapshot_taken);
     connect(m_video_driver, &VLCVideoDriver::error, this, &VideoFrameVLC::on_error);
     connect(m_video_driver, &VLCVideoDriver::crash, this, &VideoFrameVLC::crash);
-    connect(m_video_driver, &VLCVideoDriver::update_status, this, &VideoFrameVLC::update_status);
+    connect(m_video_driver, &VLCVideoDriver::update_status, this,
+            [this](const QString &status, int percent) {
+                if (!m_cleanup_requested)
+                    Q_EMIT update_status(status, percent);
+            });
 }
 
 void VideoFrameVLC::load_video(const MediaInput &input)
@@ -228,6 +237,8 @@ bool VideoFrameVLC::cleanup()
 
 void VideoFrameVLC::on_load_finished(const Media &media)
 {
+    if (m_cleanup_requested)
+        return;
     m_media = media;
     if (media.is_audio_only()) {
         m_video_surface->hide();
@@ -274,6 +285,8 @@ void VideoFrameVLC::on_snapshot_taken(const QString &path)
 
 void VideoFrameVLC::on_error(const QString &text)
 {
+    if (m_cleanup_requested)
+        return; // one error per frame: the driver is already being torn down
     cleanup();
     Q_EMIT error(text);
 }
