@@ -301,5 +301,14 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Workers)
+// Without an X server (ctest run by hand, no Xvfb) the suite skips instead of failing to start.
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    tst_Workers suite;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&suite, argc, argv);
+}
 #include "tst_workers.moc"
