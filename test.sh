@@ -21,6 +21,10 @@ if [ -z "${DISPLAY:-}" ]; then
         [ -e "/tmp/.X11-unix/X${DISPLAY#:}" ] && break
         sleep 0.1
     done
+    if [ ! -e "/tmp/.X11-unix/X${DISPLAY#:}" ]; then
+        echo "test.sh: Xvfb did not start; the playback suites will be skipped" >&2
+        unset DISPLAY
+    fi
 fi
 trap '[ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true' EXIT
 
