@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "test_files.h"
+
 #include <csignal>
 #include <sys/wait.h>
 
@@ -58,12 +60,6 @@ bool alive(pid_t pid)
     return ::kill(pid, 0) == 0;
 }
 
-bool write_text(const QString &path, const QByteArray &text)
-{
-    QFile f(path);
-    return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
-}
-
 QList<pid_t> children_of(pid_t parent)
 {
     QList<pid_t> out;
@@ -80,9 +76,7 @@ QList<pid_t> children_of(pid_t parent)
 
 QString read_log()
 {
-    QFile f(log_file_path());
-    f.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(f.readAll());
+    return read_file(log_file_path());
 }
 
 // A channel pair for a player nobody drives: enough for the worker to create the player.
@@ -225,7 +219,7 @@ private Q_SLOTS:
         QTemporaryDir data;
         const QString app_dir = data.filePath(QStringLiteral("korvane/Tesselo"));
         QDir().mkpath(app_dir);
-        QVERIFY(write_text(app_dir + QStringLiteral("/settings.ini"),
+        QVERIFY(write_file(app_dir + QStringLiteral("/settings.ini"),
                            "[misc]\nvlc_options=\"--no-xlib --aout=adummy\"\n"));
         QProcess program;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
