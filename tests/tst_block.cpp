@@ -43,6 +43,31 @@ protected:
     QWidget *ui_video_surface() override { return new QWidget(this); }
 };
 
+// A frame whose media is live or a file as the test decides at each load.
+class SwitchingFrame final : public VideoFrameVLC
+{
+public:
+    SwitchingFrame(const QStringList &opts, const bool *live, QWidget *parent)
+        : VideoFrameVLC(parent), m_live(live)
+    {
+        setup(opts);
+    }
+    void load_video(const MediaInput &) override
+    {
+        Media m = VideoFrameDummy::fake_media();
+        if (*m_live)
+            m.length = -1;
+        on_load_finished(m);
+    }
+
+protected:
+    VLCVideoDriver *driver_setup(const QStringList &) override { return new VideoDriverDummy(this); }
+    QWidget *ui_video_surface() override { return new QWidget(this); }
+
+private:
+    const bool *m_live;
+};
+
 void touch(const QString &path)
 {
     QFile f(path);
@@ -386,6 +411,69 @@ private Q_SLOTS:
         QCOMPARE(block->time(), 42000);
         QCOMPARE(block->title(), QStringLiteral("a.MP4"));
         QCOMPARE(*block->video_params(), snap);
+    }
+
+    // The loop of a snapshot is in force before its position is sought: old loop 10-20 s,
+    // snapshot loop 30-40 s at 35 s.
+    void snapshot_with_another_loop_keeps_its_position()
+    {
+        auto block = loaded();
+        block->set_loop_start_time(10000);
+        block->set_loop_end_time(20000);
+        block->seek(15000);
+        Video snap = *block->video_params();
+        snap.loop_start = 30000;
+        snap.loop_end = 40000;
+        snap.current_position = 35000;
+        QSignalSpy starts(block.get(), &VideoBlock::loop_start_change);
+        block->apply_snapshot(snap);
+        QCOMPARE(static_cast<VideoFrameDummy *>(block->video_driver())->fake_time(), 35000);
+        QCOMPARE(block->time(), 35000);
+        QCOMPARE(block->loop_start(), 30000);
+        QCOMPARE(block->loop_end(), 40000);
+        QVERIFY(!starts.isEmpty());
+        QCOMPARE(starts.last().at(0).toDouble(), 0.3);
+    }
+
+    void live_stream_back_as_a_file_stops_reloading()
+    {
+        bool live = true;
+        VideoBlock block(
+            [&live](const QStringList &o, QWidget *p) -> VideoFrameVLC * {
+                return new SwitchingFrame(o, &live, p);
+            },
+            m_context);
+        block.set_video(Video::create(QStringLiteral("rtsp://127.0.0.1:1/live")).value());
+        block.set_auto_reload_timer(5);
+        QVERIFY(block.reload_timer()->isActive());
+        live = false;
+        block.reload();
+        QVERIFY(block.is_video_initialized());
+        QVERIFY(!block.is_live());
+        QVERIFY(!block.reload_timer()->isActive());
+    }
+
+    void transform_change_makes_one_frame()
+    {
+        int frames = 0;
+        QStringList options;
+        VideoBlock block(
+            [&](const QStringList &o, QWidget *p) -> VideoFrameVLC * {
+                ++frames;
+                options = o;
+                return new VideoFrameDummy(o, p);
+            },
+            m_context);
+        block.resize(320, 180);
+        Video v = Video::create(file(QStringLiteral("a.MP4"))).value();
+        v.transform = VideoTransform::NONE;
+        block.set_video(v);
+        QCOMPARE(frames, 1);
+        block.set_transform(VideoTransform::ROTATE_90);
+        QCOMPARE(frames, 2);
+        QVERIFY(!options.isEmpty());
+        QVERIFY(block.is_video_initialized());
+        QCOMPARE(block.video_params()->transform, VideoTransform::ROTATE_90);
     }
 
     void overlay_follows_activity_and_its_timeout()

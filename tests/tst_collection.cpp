@@ -5,8 +5,12 @@
 #include "dialogs/input_dialogs.h"
 #include "widgets/video_frame_dummy.h"
 
+#include "widgets/overlay_block.h"
+#include "widgets/overlay_buttons.h"
+
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStyleHints>
 #include <QTimeEdit>
 #include <QTimer>
 
@@ -27,6 +31,96 @@ QList<QUuid> ids(const VideoBlocks &blocks)
 bool paused(const VideoBlock *b)
 {
     return b->video_params()->is_paused;
+}
+
+// A frame that draws into a native window of its own as far as the block can tell, so the block
+// gives it a floating overlay: a separate window over the cell.
+class NativeFrame final : public VideoFrameVLC
+{
+public:
+    NativeFrame(const QStringList &opts, QWidget *parent) : VideoFrameVLC(parent) { setup(opts); }
+    bool is_opengl() const override { return true; }
+    void load_video(const MediaInput &input) override
+    {
+        on_load_finished(VideoFrameDummy::fake_media());
+        Q_EMIT playback_status_changed(input.video.is_paused);
+    }
+
+protected:
+    VLCVideoDriver *driver_setup(const QStringList &) override { return new VideoDriverDummy(this); }
+    QWidget *ui_video_surface() override { return new QWidget(this); }
+};
+
+// A player that answers at once, like a real one behind a real frame: a frame that is not
+// loaded (still loading, or failed) drops play and pause requests.
+class EchoDriver final : public VLCVideoDriver
+{
+public:
+    using VLCVideoDriver::VLCVideoDriver;
+    void cleanup() override {}
+    void load_video(const MediaInput &input) override
+    {
+        load_video_done(VideoFrameDummy::fake_media());
+        playback_status_changed_emit(input.video.is_paused);
+    }
+    void snapshot() override {}
+    void play() override { playback_status_changed_emit(false); }
+    void set_pause(bool paused) override { playback_status_changed_emit(paused); }
+    void set_time(int) override {}
+    void set_playback_rate(double) override {}
+    void audio_set_mute(bool) override {}
+    void audio_set_volume(double) override {}
+    void set_audio_track(int) override {}
+    void set_video_track(int) override {}
+    void set_audio_channel_mode(AudioChannelMode) override {}
+};
+
+class EchoFrame final : public VideoFrameVLC
+{
+public:
+    EchoFrame(const QStringList &opts, QWidget *parent) : VideoFrameVLC(parent) { setup(opts); }
+
+protected:
+    VLCVideoDriver *driver_setup(const QStringList &) override { return new EchoDriver(this); }
+    QWidget *ui_video_surface() override { return new QWidget(this); }
+};
+
+template <class Frame>
+void use_frames(Player &player)
+{
+    player.context().set_computed(QStringLiteral("video_driver"), [] {
+        return std::any(VideoFrameFactory([](const QStringList &o, QWidget *p) -> VideoFrameVLC * {
+            return new Frame(o, p);
+        }));
+    });
+}
+
+// A left double click as the platform delivers it: two presses close together in time at one
+// place, each going to the top-level window under the pointer at that moment, with the events of
+// the window processed between them as a user's hand would allow.
+void real_double_click(const QPoint &global)
+{
+    static ulong timestamp = 1000000;
+    timestamp += 100000;
+    auto window_at = [](const QPoint &p) -> QWindow * {
+        QWindow *found = nullptr;
+        for (QWindow *w : QGuiApplication::topLevelWindows())
+            if (w->isVisible() && w->geometry().contains(p)
+                && (!found || (w->flags() & Qt::Tool)))
+                found = w; // overlay windows lie above the main window
+        return found;
+    };
+    for (int i = 0; i < 2; ++i) {
+        QWindow *w = window_at(global);
+        QVERIFY(w);
+        const QPointF local = w->mapFromGlobal(global);
+        qt_handleMouseEvent(w, local, global, Qt::LeftButton, Qt::LeftButton,
+                            QEvent::MouseButtonPress, Qt::NoModifier, timestamp);
+        qt_handleMouseEvent(w, local, global, Qt::NoButton, Qt::LeftButton,
+                            QEvent::MouseButtonRelease, Qt::NoModifier, timestamp + 40);
+        timestamp += 120;
+        grid_fixture::Fixture::settle();
+    }
 }
 
 } // namespace
@@ -184,6 +278,77 @@ private Q_SLOTS:
         QVERIFY(f.run(QStringLiteral("is_any_videos_have_video")).toBool());
         QVERIFY(!f.run(QStringLiteral("is_any_videos_live")).toBool());
         QVERIFY(!f.run(QStringLiteral("is_any_videos_have_audio")).toBool());
+    }
+
+    // A broken video says "playing" in its record but plays nothing: it must neither decide the
+    // toggle nor keep a request waiting.
+    void play_pause_all_with_a_failed_video()
+    {
+        use_frames<EchoFrame>(f.player());
+        f.add(3);
+        for (const VideoBlock *b : f.blocks())
+            QVERIFY(!paused(b));
+        VideoBlock *broken = f.blocks().at(1);
+        Q_EMIT broken->video_driver()->error(QStringLiteral("Cannot open file"));
+        f.run(QStringLiteral("all_play_pause"));
+        QVERIFY(paused(f.blocks().at(0)));
+        QVERIFY(paused(f.blocks().at(2)));
+        QVERIFY(!broken->is_pause_requested());
+        f.run(QStringLiteral("all_play_pause"));
+        QVERIFY(!paused(f.blocks().at(0)));
+        QVERIFY(!paused(f.blocks().at(2)));
+        QVERIFY(!broken->is_pause_requested());
+    }
+
+    void double_click_on_close_closes_one_block_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("closed");
+        QTest::addColumn<bool>("floating");
+        for (bool floating : {false, true}) {
+            const char *variant = floating ? "floating overlay" : "child overlay";
+            QTest::addRow("auto_rows, 3 videos, top right, %s", variant)
+                << "auto_rows" << 3 << 1 << floating;
+            QTest::addRow("auto_cols, 2 videos, top, %s", variant)
+                << "auto_cols" << 2 << 0 << floating;
+        }
+    }
+    void double_click_on_close_closes_one_block()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, count);
+        QFETCH(int, closed);
+        QFETCH(bool, floating);
+        // Whatever a previous gesture left behind is over.
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+        Settings().set(keys::misc_overlay_hide, false);
+        if (floating)
+            use_frames<NativeFrame>(f.player());
+        f.run(QStringLiteral("set_grid_mode"), {mode});
+        f.add(count);
+        QSignalSpy closing(f.blocks_manager(), &VideoBlocksManager::video_count_changed);
+        const VideoBlock *target = f.blocks().at(closed);
+        QCOMPARE(bool(target->overlay()->isWindow()), floating);
+        const QWidget *exit = target->overlay()->exit_button();
+        QVERIFY(exit->isVisible());
+        const QPoint at = exit->mapToGlobal(exit->rect().center());
+
+        real_double_click(at);
+        f.delete_later_now();
+
+        QCOMPARE(closing.count(), 1);
+        QCOMPARE(f.blocks().size(), count - 1);
+        QVERIFY(!f.run(QStringLiteral("is_single_mode")).toBool());
+        // The gesture was the problem, not the button: the block now under the pointer closes
+        // with the next click.
+        const QWidget *next = f.blocks().last()->overlay()->exit_button();
+        QCOMPARE(next->mapToGlobal(next->rect().center()), at);
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+        real_double_click(at);
+        f.delete_later_now();
+        QCOMPARE(f.blocks().size(), count - 2);
+        Settings().set(keys::misc_overlay_hide, true);
     }
 
     void broadcasts_reach_every_block()

@@ -2,11 +2,65 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QStyleHints>
+#include <QTimer>
 #include <QVariantAnimation>
 
 namespace tesselo {
+
+namespace {
+
+// Eats the mouse presses, double clicks and releases that finish a double click begun at one
+// point; it watches the whole application, because after a re-layout the rest of the gesture may
+// reach another block's overlay, another overlay window or the main window.
+class DoubleClickRemainder final : public QObject
+{
+public:
+    explicit DoubleClickRemainder(const QPoint &global) : m_origin(global)
+    {
+        m_since.start();
+        qApp->installEventFilter(this);
+        QTimer::singleShot(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50, this,
+                           [this] { deleteLater(); });
+    }
+
+    static void start(const QPoint &global)
+    {
+        static QPointer<DoubleClickRemainder> current;
+        delete current.data();
+        current = new DoubleClickRemainder(global);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseButtonRelease:
+            break;
+        default:
+            return false;
+        }
+        if (!event->spontaneous()) // the program's own forwarding of an event it let through
+            return false;
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        const QStyleHints *hints = QGuiApplication::styleHints();
+        return m_since.elapsed() < hints->mouseDoubleClickInterval()
+               && (mouse->globalPos() - m_origin).manhattanLength()
+                      <= hints->mouseDoubleClickDistance();
+    }
+
+private:
+    QPoint m_origin;
+    QElapsedTimer m_since;
+};
+
+} // namespace
 
 OverlayButton::OverlayButton(OverlayIcon icon, OverlayIcon off_icon, QWidget *parent)
     : OverlayWidget(parent)
@@ -131,6 +185,22 @@ void OverlayButtonDynamic::paint_icon(QPainter &painter)
 OverlayExitButton::OverlayExitButton(QWidget *parent)
     : OverlayButton(OverlayIcon::CROSS, OverlayIcon::NONE, parent)
 {}
+
+void OverlayExitButton::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->globalPos();
+    OverlayButton::mousePressEvent(event);
+    if (event->button() == Qt::LeftButton)
+        DoubleClickRemainder::start(at);
+}
+
+void OverlayExitButton::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    const QPoint at = event->globalPos();
+    OverlayButton::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        DoubleClickRemainder::start(at);
+}
 
 OverlayPlayPauseButton::OverlayPlayPauseButton(QWidget *parent)
     : OverlayButtonDynamic(OverlayIcon::PLAY, OverlayIcon::PAUSE, parent)

@@ -64,11 +64,19 @@ private:
     int m_angle = 0;
 };
 
+// Closing a block re-lays the grid at once, so the second press of a double click on this button
+// would land on whatever now lies under the pointer (often the next block's exit button). After
+// each close, the rest of that double click (presses and releases within the double-click
+// interval and distance of the closing press) is swallowed wherever it lands.
 class OverlayExitButton final : public OverlayButton
 {
     Q_OBJECT
 public:
     explicit OverlayExitButton(QWidget *parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 };
 
 // Off means playing: the play triangle shows on a paused video, the pause bars on a playing one.

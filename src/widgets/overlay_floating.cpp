@@ -49,6 +49,8 @@ OverlayBlockFloating::OverlayBlockFloating(QWidget *block)
         setAttribute(Qt::WA_TranslucentBackground, false);
         remove_opacity_effect();
         hover_time_label()->set_opaque(true);
+        for (OverlayWidget *element : findChildren<OverlayWidget *>())
+            element->installEventFilter(this);
     }
 
     // Hiding, moving and resizing the block must move this separate window along.
@@ -105,9 +107,26 @@ QRegion OverlayBlockFloating::elements_mask() const
     return region;
 }
 
+void OverlayBlockFloating::refresh_mask()
+{
+    if (m_opaque)
+        setMask(elements_mask());
+}
+
 bool OverlayBlockFloating::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_top_level && watched != block()) {
+    if (watched != m_top_level && watched != block()) {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+            refresh_mask(); // one of the elements
+            break;
+        default:
+            break;
+        }
+    } else if (watched == m_top_level && watched != block()) {
         if (event->type() == QEvent::LayoutRequest) {
             follow();
         } else if (event->type() == QEvent::Move) {
@@ -178,8 +197,7 @@ void OverlayBlockFloating::showEvent(QShowEvent *event)
 
 void OverlayBlockFloating::paintEvent(QPaintEvent *event)
 {
-    if (m_opaque)
-        setMask(elements_mask());
+    refresh_mask();
     OverlayBlock::paintEvent(event);
 }
 
@@ -211,6 +229,12 @@ void OverlayFakeInvisible::follow()
     const QPoint away(-width(), -height());
     if (pos() != away)
         move(away);
+}
+
+void OverlayFakeInvisible::refresh_mask()
+{
+    if (m_visible)
+        OverlayBlockFloating::refresh_mask();
 }
 
 void OverlayFakeInvisible::paintEvent(QPaintEvent *event)

@@ -33,6 +33,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     // Moves the window to where it belongs now; the fake-invisible overlay chooses off-screen.
     virtual void follow();
+    // Opaque mode: the window's shape follows its visible elements. Qt paints only inside the
+    // shape, so it must grow before an element that appears is painted, not at the next paint.
+    virtual void refresh_mask();
 
 private:
     void watch_top_level();
@@ -54,6 +57,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void follow() override;
+    void refresh_mask() override;
 
 private:
     bool m_visible = false;

@@ -180,6 +180,11 @@ void VideoBlock::set_video(const Video &video)
     m_video = video;
     if (!first || options_differ)
         reset();
+    start_loading();
+}
+
+void VideoBlock::start_loading()
+{
     // Web addresses are resolved into streams before they play; until that path exists they go
     // to the engine directly, like any other URL.
     emit_load();
@@ -213,6 +218,8 @@ void VideoBlock::load_video_finish()
     set_rate(v.rate, true);
     if (m_is_live)
         set_auto_reload_timer(v.auto_reload_timer_min);
+    else
+        m_reload_timer.stop(); // a stream that was live came back as a file
     m_video->video_track_id = m_frame->cur_video_track_id();
     m_video->audio_track_id = m_frame->cur_audio_track_id();
     Q_EMIT is_audio_present_change(!audio_tracks().isEmpty());
@@ -240,12 +247,14 @@ void VideoBlock::set_status(const QString &icon)
 
 void VideoBlock::error()
 {
+    m_failed = true;
     set_status(QStringLiteral("error"));
     cleanup();
 }
 
 void VideoBlock::network_error()
 {
+    m_failed = true;
     set_status(QStringLiteral("network-error"));
     cleanup();
 }
@@ -268,6 +277,7 @@ void VideoBlock::crash(const QString &text)
 
 void VideoBlock::reset()
 {
+    m_failed = false;
     clear_pause_request();
     set_status(QStringLiteral("processing"));
     VideoFrameVLC *old = m_frame;
@@ -293,10 +303,9 @@ void VideoBlock::reload()
     m_is_live = false;
     m_title.reset();
     m_default_title.reset();
+    // The new frame already has the record's engine options: one frame per reload.
     reset();
-    const Video video = *m_video;
-    m_video.reset();
-    set_video(video);
+    start_loading();
 }
 
 void VideoBlock::set_auto_reload_timer(int minutes)

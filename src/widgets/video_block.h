@@ -181,6 +181,7 @@ private:
     VideoFrameVLC *make_frame();
     void wire_frame(VideoFrameVLC *frame);
     void unwire_frame(VideoFrameVLC *frame);
+    void start_loading();
     void emit_load();
     void set_time_value(qint64 ms);
     void on_time_changed(int ms);
@@ -201,6 +202,7 @@ private:
     bool m_is_live = false;
     bool m_pause_requested = false;
     bool m_closed = false;
+    bool m_failed = false; // in Error or Network error until the next reset
     QTimer m_overlay_timer;
     QTimer m_in_progress_timer;
     QTimer m_reload_timer;

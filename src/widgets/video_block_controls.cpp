@@ -61,7 +61,8 @@ void VideoBlock::set_time_value(qint64 ms)
 
 void VideoBlock::set_pause(bool paused)
 {
-    if (!m_video || m_pause_requested || m_video->is_paused == paused)
+    // A failed block has no player to confirm a request; it would stay pending for ever.
+    if (!m_video || m_failed || m_pause_requested || m_video->is_paused == paused)
         return;
     m_pause_requested = true;
     m_in_progress_timer.start();

@@ -323,9 +323,12 @@ void VideoBlock::apply_snapshot(const Video &video)
     set_scale(video.scale, true);
     set_crop(video.crop, true);
     set_volume(video.volume);
-    seek(video.current_position);
+    // The loop before the seek: a seek is held inside the loop in force, and a new loop start
+    // beyond the old loop end would be refused.
+    reset_loop();
     set_loop_start_time(video.loop_start);
     set_loop_end_time(video.loop_end);
+    seek(video.current_position);
     set_rate(video.rate, true);
     if (m_is_live)
         set_auto_reload_timer(video.auto_reload_timer_min);

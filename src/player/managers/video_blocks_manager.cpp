@@ -273,7 +273,12 @@ void VideoBlocksManager::cmd_all_pause()
 
 void VideoBlocksManager::cmd_all_play_pause()
 {
-    Q_EMIT set_pause(!m_blocks.unpaused().isEmpty());
+    // Only loaded blocks play: a failed or loading block whose record says "playing" must not
+    // make every press a pause.
+    bool any_playing = false;
+    for (const VideoBlock *b : m_blocks)
+        any_playing = any_playing || (b->is_video_initialized() && !b->video_params()->is_paused);
+    Q_EMIT set_pause(any_playing);
 }
 
 SeekSyncMode VideoBlocksManager::seek_sync_mode() const
