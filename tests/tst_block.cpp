@@ -533,6 +533,95 @@ private Q_SLOTS:
         QVERIFY(!block->reload_timer()->isActive());
         QCOMPARE(progress.count(), 0);
     }
+
+    void wheel_seeks_unless_switched_off_data()
+    {
+        QTest::addColumn<bool>("disabled");
+        QTest::addColumn<int>("angle");
+        QTest::addColumn<bool>("shift");
+        QTest::addColumn<qint64>("expected");
+        QTest::newRow("towards the user: 1% on") << false << -120 << false << 51000LL;
+        QTest::newRow("away: 1% back") << false << 120 << false << 49000LL;
+        QTest::newRow("with Shift: 5%") << false << -120 << true << 55000LL;
+        QTest::newRow("switched off") << true << -120 << false << 50000LL;
+        QTest::newRow("switched off, Shift") << true << 120 << true << 50000LL;
+    }
+    void wheel_seeks_unless_switched_off()
+    {
+        QFETCH(bool, disabled);
+        QFETCH(int, angle);
+        QFETCH(bool, shift);
+        QFETCH(qint64, expected);
+        auto block = loaded();
+        block->seek(50000);
+        QSignalSpy synced(block.get(), &VideoBlock::sync_percent);
+        m_context.set(QStringLiteral("is_disable_wheel_seek"), disabled);
+        const QPoint at = block->rect().center();
+        QWheelEvent wheel(at, block->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                          shift ? Qt::ShiftModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(block.get(), &wheel);
+        m_context.set(QStringLiteral("is_disable_wheel_seek"), false);
+        QCOMPARE(block->time(), expected);
+        QCOMPARE(synced.count(), disabled ? 0 : 1); // a manual seek, which others may follow
+        QVERIFY(!wheel.isAccepted()); // the window sees the wheel too
+    }
+
+    void switching_to_a_missing_file_is_an_error_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("next") << QStringLiteral("next_video");
+        QTest::newRow("previous") << QStringLiteral("previous_video");
+        QTest::newRow("shuffle") << QStringLiteral("shuffle_video");
+    }
+    void switching_to_a_missing_file_is_an_error()
+    {
+        QFETCH(QString, operation);
+        // The current file is gone from its folder, so it has no next or previous file.
+        QDir(m_dir.path()).mkpath(QStringLiteral("gone"));
+        touch(file(QStringLiteral("gone/left.mp4")));
+        touch(file(QStringLiteral("gone/right.mp4")));
+        auto block = loaded(QStringLiteral("gone/left.mp4"));
+        QVERIFY(block->is_video_initialized());
+        QVERIFY(QFile::remove(file(QStringLiteral("gone/left.mp4"))));
+        QVERIFY(QMetaObject::invokeMethod(block.get(), operation.toLatin1().constData()));
+        QVERIFY(!block->is_video_initialized());
+        QVERIFY(!block->video_status()->isHidden());
+        QCOMPARE(block->video_status()->icon(), QStringLiteral("error"));
+        QCOMPARE(block->video_status()->status_text(), QStringLiteral("File not found"));
+        QCOMPARE(block->video_params()->uri.text(), file(QStringLiteral("gone/left.mp4")));
+    }
+
+    void renaming_to_the_default_title_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored"); // empty: none
+        QTest::addColumn<QString>("after_next_file");
+        // Without a title of its own the block shows the default of whatever it plays next.
+        QTest::newRow("the default") << "a.MP4" << "" << "b.mkv";
+        QTest::newRow("the default, padded") << "  a.MP4 " << "" << "b.mkv";
+        QTest::newRow("an own title") << "Mine" << "Mine" << "Mine";
+    }
+    void renaming_to_the_default_title()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        QFETCH(QString, after_next_file);
+        auto block = loaded();
+        QCOMPARE(block->default_title(), std::optional<QString>("a.MP4"));
+        QTimer::singleShot(0, [typed] {
+            auto *d = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            d->findChild<QLineEdit *>()->setText(typed);
+            d->accept();
+        });
+        block->rename();
+        QCOMPARE(block->title(), typed.trimmed());
+        QCOMPARE(block->video_params()->title,
+                 stored.isEmpty() ? std::nullopt : std::optional<QString>(stored));
+        block->next_video();
+        QCOMPARE(QFileInfo(block->video_params()->uri.text()).fileName(), QStringLiteral("b.mkv"));
+        QCOMPARE(block->title(), after_next_file);
+    }
 };
 
 QTEST_MAIN(tst_Block)

@@ -31,6 +31,32 @@ void press(QWidget *dialog, QDialogButtonBox::StandardButton which)
 {
     dialog->findChild<QDialogButtonBox *>()->button(which)->click();
 }
+
+// Separate runs of columns with ink (anything but the fill seen just below the top of the
+// ring) within 10 px of a colour circle's centre: three for the "…" mark, none for a plain fill.
+int ink_runs(const QImage &image)
+{
+    const QPoint c(image.width() / 2, image.height() / 2);
+    const QColor fill = image.pixelColor(c.x(), c.y() - 9);
+    const auto differs = [&](const QColor &p) {
+        return qAbs(p.red() - fill.red()) + qAbs(p.green() - fill.green())
+                   + qAbs(p.blue() - fill.blue()) + qAbs(p.alpha() - fill.alpha()) > 60;
+    };
+    int runs = 0;
+    bool in_run = false;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height(); ++y) {
+            const int dx = x - c.x(), dy = y - c.y();
+            if (dx * dx + dy * dy <= 100 && differs(image.pixelColor(x, y)))
+                ink = true;
+        }
+        if (ink && !in_run)
+            ++runs;
+        in_run = ink;
+    }
+    return runs;
+}
 } // namespace
 
 class tst_Dialogs : public QObject
@@ -93,8 +119,24 @@ private Q_SLOTS:
         QVERIFY(palette.circle(0)->isChecked());
         QVERIFY(!palette.circle(11)->color());
         QCOMPARE(palette.color(), QColor(255, 255, 255));
-        QImage img = palette.circle(11)->grab().toImage();
-        QVERIFY(!img.isNull());
+        QCOMPARE(ink_runs(palette.circle(11)->grab().toImage()), 3); // the "…" mark
+
+        // Cancelling the colour dialog leaves the custom circle as it was, mark included.
+        QString dialog_title;
+        when_open([&dialog_title](QWidget *w) {
+            dialog_title = w->windowTitle();
+            press(w, QDialogButtonBox::Cancel);
+        });
+        palette.circle(11)->click();
+        QCOMPARE(dialog_title, QStringLiteral("Select color"));
+        QVERIFY(!palette.circle(11)->color());
+        QVERIFY(palette.circle(0)->isChecked());
+        QCOMPARE(palette.color(), QColor(255, 255, 255));
+        QCOMPARE(ink_runs(palette.circle(11)->grab().toImage()), 3);
+
+        // A custom colour fills the circle instead of the mark.
+        palette.set_color(QColor(10, 20, 30));
+        QCOMPARE(ink_runs(palette.circle(11)->grab().toImage()), 0);
     }
 
     void integer_input()

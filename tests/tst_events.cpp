@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 using namespace tesselo;
@@ -160,6 +161,30 @@ private Q_SLOTS:
         w.subscribe(m);
         LateEvent late(m, event_names::paused, plain_event(libvlc_MediaPlayerPaused), 1500ms);
         w.wait_for(event_names::paused, 0);
+    }
+
+    void zero_timeout_still_times_out()
+    {
+        // Without its event a wait with time-out 0 ends after the default 5 s, not never. The
+        // abort only ends a wait that would otherwise go on: it returns without a time-out.
+        EventWaiter w;
+        std::promise<void> ended;
+        std::thread aborter([&w, over = ended.get_future()] {
+            if (over.wait_for(12s) == std::future_status::timeout)
+                w.abort();
+        });
+        const auto start = std::chrono::steady_clock::now();
+        bool timed_out = false;
+        try {
+            w.wait_for(event_names::stopped, 0);
+        } catch (const WaitTimeout &) {
+            timed_out = true;
+        }
+        const auto waited = std::chrono::steady_clock::now() - start;
+        ended.set_value();
+        aborter.join();
+        QVERIFY2(timed_out, "the wait went on until the abort");
+        QVERIFY(waited >= 4900ms);
     }
 
     void vout_stays_set_after_clearing()

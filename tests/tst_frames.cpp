@@ -99,7 +99,7 @@ private Q_SLOTS:
 
     void dummy_paused_start_and_colour()
     {
-        VideoFrameDummy a({}), b({});
+        VideoFrameDummy a({});
         QSignalSpy status(&a, &VideoFrameVLC::playback_status_changed);
         a.load_video(input_for(true));
         QVERIFY(!a.is_running());
@@ -109,7 +109,24 @@ private Q_SLOTS:
         a.resize(40, 30);
         const QImage img = a.grab().toImage();
         QCOMPARE(QColor(img.pixel(20, 15)), a.color());
-        QVERIFY(QColor::colorNames().contains(b.color().name()) || b.color().isValid());
+    }
+
+    void dummy_colour_is_a_random_named_colour()
+    {
+        QSet<QRgb> named;
+        for (const QString &name : QColor::colorNames())
+            named << QColor(name).rgb();
+        QSet<QRgb> seen;
+        for (int i = 0; i < 20; ++i) {
+            VideoFrameDummy frame({});
+            const QColor colour = frame.color();
+            QVERIFY2(named.contains(colour.rgb()), qPrintable(colour.name()));
+            frame.load_video(input_for(true)); // fixed for the frame's life
+            QCOMPARE(frame.color(), colour);
+            seen << colour.rgb();
+        }
+        // 20 draws from about 140 colours: all equal only by a chance of about 1e-40.
+        QVERIFY(seen.size() > 1);
     }
 
     void cleanup_once_and_crop_forces_aspect_none()

@@ -6,6 +6,8 @@
 #include "utils/vlc_user_options.h"
 #include "vlc_player/instance.h"
 
+#include "test_files.h"
+
 #include <QtTest>
 
 #include <cstdarg>
@@ -21,6 +23,23 @@ QString format(const char *module, const char *fmt, ...)
     QString text = InstanceVLC::format_message(module, fmt, args);
     va_end(args);
     return text;
+}
+
+// Plays `path` for a moment; what libVLC logs meanwhile is what the test looks at.
+void play_briefly(libvlc_instance_t *instance, const QString &path)
+{
+    libvlc_media_t *media =
+        vlc().libvlc_media_new_path(instance, QFile::encodeName(path).constData());
+    libvlc_media_list_t *list = vlc().libvlc_media_list_new(instance);
+    vlc().libvlc_media_list_add_media(list, media);
+    libvlc_media_list_player_t *player = vlc().libvlc_media_list_player_new(instance);
+    vlc().libvlc_media_list_player_set_media_list(player, list);
+    vlc().libvlc_media_list_player_play_item_at_index(player, 0);
+    QTest::qWait(1500);
+    vlc().libvlc_media_list_player_stop(player);
+    vlc().libvlc_media_list_player_release(player);
+    vlc().libvlc_media_list_release(list);
+    vlc().libvlc_media_release(media);
 }
 
 } // namespace
@@ -120,20 +139,32 @@ private Q_SLOTS:
     void real_instance_and_threshold()
     {
         QTemporaryDir dir;
-        config_log(dir.filePath(QStringLiteral("t.log")), LogLevel::DEBUG);
-        InstanceVLC instance(LogLevel::WARNING, {QStringLiteral("--aout=adummy")});
+        const QString path = dir.filePath(QStringLiteral("t.log"));
+        config_log(path, LogLevel::DEBUG);
+        InstanceVLC instance(LogLevel::WARNING, {QStringLiteral("--aout=adummy"),
+                                                 QStringLiteral("--vout=vdummy")});
         instance.init_instance();
         QVERIFY(instance.vlc_instance());
+        // A file type box and nothing playable behind it: the mp4 demuxer warns as it gives up.
+        const QString odd = dir.filePath(QStringLiteral("odd.mp4"));
+        const QByteArray boxes("\0\0\0\x14" "ftypisom\0\0\0\0isom" "\0\0\0\x10" "free", 24);
+        QVERIFY(write_file(odd, boxes + QByteArray(8, 'x')));
+        play_briefly(instance.vlc_instance(), odd);
+        QString text = read_file(path);
+        QVERIFY2(text.contains(QStringLiteral("| VLC | WARNING | mp4: ")), qPrintable(text));
+        QVERIFY(!text.contains(QStringLiteral("| VLC | DEBUG | main: ")));
+        QVERIFY(!text.contains(QStringLiteral("| VLC | INFO |")));
+
+        // Lowered at run time: the next messages pass.
         instance.set_log_level_vlc(LogLevel::DEBUG);
         QCOMPARE(instance.log_level_vlc(), LogLevel::DEBUG);
+        play_briefly(instance.vlc_instance(), odd);
+        text = read_file(path);
+        QVERIFY(text.contains(QStringLiteral("| VLC | DEBUG | main: ")));
+
         instance.cleanup_instance();
         instance.cleanup_instance(); // once is enough
         QVERIFY(!instance.vlc_instance());
-        QFile log(dir.filePath(QStringLiteral("t.log")));
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(log.readAll());
-        QVERIFY(!text.contains(QStringLiteral("| VLC | DEBUG | main")));
-        QVERIFY(!text.contains(QStringLiteral("| VLC | INFO |")));
         config_log(QString(), LogLevel::DISABLED);
     }
 

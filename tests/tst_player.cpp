@@ -3,9 +3,13 @@
 // command-loop thread and reports to a driver-side loop, as in a worker.
 #include "multiprocess/message_records.h"
 #include "utils/libvlc.h"
+#include "utils/logging.h"
 #include "utils/settings.h"
 #include "vlc_player/instance.h"
 #include "vlc_player/player_threaded.h"
+#include "vlc_player/tracks.h"
+
+#include "test_files.h"
 
 #include <QImage>
 #include <QProcess>
@@ -21,12 +25,6 @@ using namespace tesselo;
 using namespace std::chrono_literals;
 
 namespace {
-
-const QStringList ERROR_TEXTS{
-    "Failed to load media", "Media parse timeout", "Media parse failed", "Buffering timeout",
-    "Timed out to extract media track", "Timed out setting initial state",
-    "Video failed to initialize paused", "Video stopped before initialization",
-    "Live stream ended", "Video stopped unexpectedly", "Player error"};
 
 struct Report
 {
@@ -142,6 +140,19 @@ double probe_duration_ms(const QString &path)
                                         "default=noprint_wrappers=1:nokey=1", path});
     p.waitForFinished(30000);
     return p.readAllStandardOutput().trimmed().toDouble() * 1000.0;
+}
+
+// The media player's own track ids of one kind, without libVLC's leading "Disable" entry.
+QList<int> player_track_ids(libvlc_media_player_t *mp, bool video)
+{
+    libvlc_track_description_t *list = video ? vlc().libvlc_video_get_track_description(mp)
+                                             : vlc().libvlc_audio_get_track_description(mp);
+    QList<int> ids;
+    for (libvlc_track_description_t *d = list ? list->p_next : nullptr; d; d = d->p_next)
+        ids << d->i_id;
+    if (list)
+        vlc().libvlc_track_description_list_release(list);
+    return ids;
 }
 
 int closed_port()
@@ -303,15 +314,24 @@ private Q_SLOTS:
     void failures_end_in_an_error_text_data()
     {
         QTest::addColumn<QString>("uri");
-        QTest::newRow("missing file") << QStringLiteral("/nonexistent/none.mp4");
-        QTest::newRow("truncated file") << QStringLiteral("truncated");
-        QTest::newRow("not media") << QStringLiteral("text");
+        QTest::addColumn<QString>("text");
+        // libVLC makes a media of any path; a missing file or a refused connection fails when it
+        // is opened, which libVLC reports as an error event.
+        QTest::newRow("missing file") << QStringLiteral("/nonexistent/none.mp4")
+                                      << QStringLiteral("Player error");
+        // No demuxer finds a picture, so the input ends before it was ever loaded.
+        QTest::newRow("truncated file") << QStringLiteral("truncated")
+                                        << QStringLiteral("Video stopped before initialization");
+        QTest::newRow("not media") << QStringLiteral("text")
+                                   << QStringLiteral("Video stopped before initialization");
         QTest::newRow("unreachable url")
-            << QStringLiteral("http://127.0.0.1:%1/x.mp4").arg(closed_port());
+            << QStringLiteral("http://127.0.0.1:%1/x.mp4").arg(closed_port())
+            << QStringLiteral("Player error");
     }
     void failures_end_in_an_error_text()
     {
         QFETCH(QString, uri);
+        QFETCH(QString, text);
         if (uri == QLatin1String("truncated")) {
             uri = m_dir.filePath(QStringLiteral("truncated.mp4"));
             QFile in(m_clip), out(uri);
@@ -330,8 +350,7 @@ private Q_SLOTS:
         QVERIFY(ended);
         const int error = s.driver->index(QStringLiteral("error"));
         QVERIFY2(error >= 0, "the failed media was reported as loaded");
-        QVERIFY2(ERROR_TEXTS.contains(s.driver->reports().at(size_t(error)).text),
-                 qPrintable(s.driver->reports().at(size_t(error)).text));
+        QCOMPARE(s.driver->reports().at(size_t(error)).text, text);
         end_and_check_silence(s);
     }
 
@@ -349,6 +368,107 @@ private Q_SLOTS:
             QCOMPARE(s.driver->reports().at(size_t(error)).text,
                      QStringLiteral("Timed out to extract media track"));
         end_and_check_silence(s);
+    }
+
+    void tracks_are_paired_translated_and_switched()
+    {
+        QTemporaryDir logs;
+        const QString log_path = logs.filePath(QStringLiteral("t.log"));
+        config_log(log_path, LogLevel::DEBUG);
+        libvlc_instance_t *instance = m_instance->vlc_instance();
+        libvlc_media_t *media =
+            vlc().libvlc_media_new_path(instance, QFile::encodeName(m_clip).constData());
+        libvlc_media_list_t *list = vlc().libvlc_media_list_new(instance);
+        vlc().libvlc_media_list_add_media(list, media);
+        libvlc_media_list_player_t *list_player = vlc().libvlc_media_list_player_new(instance);
+        vlc().libvlc_media_list_player_set_media_list(list_player, list);
+        libvlc_media_player_t *mp = vlc().libvlc_media_list_player_get_media_player(list_player);
+        const auto release = qScopeGuard([&] {
+            vlc().libvlc_media_list_player_stop(list_player);
+            vlc().libvlc_media_player_release(mp);
+            vlc().libvlc_media_list_player_release(list_player);
+            vlc().libvlc_media_list_release(list);
+            vlc().libvlc_media_release(media);
+            config_log(QString(), LogLevel::DISABLED);
+        });
+        vlc().libvlc_media_list_player_play_item_at_index(list_player, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(player_track_ids(mp, false).size(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(player_track_ids(mp, true).size(), 1, 20000);
+        // The lists fill as the streams are found; a track is chosen just after.
+        QTRY_VERIFY_WITH_TIMEOUT(vlc().libvlc_video_get_track(mp) != -1, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(vlc().libvlc_audio_get_track(mp) != -1, 20000);
+        const QList<int> player_video = player_track_ids(mp, true);
+        const QList<int> player_audio = player_track_ids(mp, false);
+
+        // The media's own list, converted.
+        libvlc_media_track_t **tracks = nullptr;
+        const unsigned count = vlc().libvlc_media_tracks_get(media, &tracks);
+        {
+            const TracksManager real(mp, tracks, count, false);
+            QCOMPARE(real.video_tracks().size(), 1);
+            QCOMPARE(real.video_tracks().begin()->second.video_dimensions, QSize(320, 240));
+            QStringList languages;
+            for (const auto &entry : real.audio_tracks())
+                languages << entry.second.language.value_or(QString());
+            QCOMPARE(languages, (QStringList{"eng", "fra"}));
+            QVERIFY(TracksManager(mp, tracks, count, true).video_tracks().isEmpty());
+        }
+
+        // The same tracks under program ids unlike the player's, with one audio track more than
+        // the player lists: ids pair by position, and the extra one pairs with nothing.
+        std::vector<libvlc_media_track_t> copies;
+        for (unsigned i = 0; i < count; ++i)
+            copies.push_back(*tracks[i]);
+        int next_video = 10, next_audio = 20;
+        for (libvlc_media_track_t &t : copies)
+            t.i_id = t.i_type == libvlc_track_video ? next_video++ : next_audio++;
+        for (const libvlc_media_track_t &t : std::vector(copies))
+            if (t.i_type == libvlc_track_audio && t.i_id == 20) {
+                copies.push_back(t);
+                copies.back().i_id = 22;
+            }
+        std::vector<libvlc_media_track_t *> pointers;
+        for (libvlc_media_track_t &t : copies)
+            pointers.push_back(&t);
+        TracksManager tm(mp, pointers.data(), unsigned(pointers.size()), false);
+        vlc().libvlc_media_tracks_release(tracks, count);
+        QCOMPARE(tm.audio_tracks().keys(), (QVector<int>{20, 21, 22}));
+        QMap<int, int> expected;
+        expected.insert(player_video.at(0), 10);
+        expected.insert(player_audio.at(0), 20);
+        expected.insert(player_audio.at(1), 21);
+        QCOMPARE(tm.tracks_map(), expected);
+        QCOMPARE(tm.current_video_track_id(), std::optional<int>(10));
+        QCOMPARE(tm.current_audio_track_id(), std::optional<int>(20));
+
+        // Switched by program id, read back from the player.
+        tm.set_audio_track_id(21);
+        QCOMPARE(vlc().libvlc_audio_get_track(mp), player_audio.at(1));
+        QCOMPARE(tm.current_audio_track_id(), std::optional<int>(21));
+        QVERIFY(read_file(log_path).contains(
+            QStringLiteral("| TracksManager | DEBUG | Set audio track 21 [%1]")
+                .arg(player_audio.at(1))));
+        // Ids no player track maps to, and an absent id, change nothing.
+        tm.set_audio_track_id(22);
+        tm.set_audio_track_id(99);
+        tm.set_audio_track_id(std::nullopt);
+        QCOMPARE(vlc().libvlc_audio_get_track(mp), player_audio.at(1));
+        QVERIFY(!read_file(log_path).contains(QStringLiteral("Set audio track 22")));
+        QVERIFY(!read_file(log_path).contains(QStringLiteral("Set audio track 99")));
+
+        // One kind may be switched off, not both.
+        tm.set_video_track_id(DISABLED_TRACK);
+        QCOMPARE(vlc().libvlc_video_get_track(mp), -1);
+        QCOMPARE(tm.current_video_track_id(), std::nullopt);
+        tm.set_audio_track_id(DISABLED_TRACK);
+        QCOMPARE(vlc().libvlc_audio_get_track(mp), player_audio.at(1));
+        QVERIFY(read_file(log_path).contains(QStringLiteral(
+            "| TracksManager | WARNING | Cannot disable both audio & video tracks")));
+        tm.set_video_track_id(10);
+        QCOMPARE(vlc().libvlc_video_get_track(mp), player_video.at(0));
+        tm.set_audio_track_id(DISABLED_TRACK);
+        QCOMPARE(vlc().libvlc_audio_get_track(mp), -1);
+        QCOMPARE(tm.current_audio_track_id(), std::nullopt);
     }
 
     void snapshot_is_a_png_of_the_video_size()

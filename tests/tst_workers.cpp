@@ -264,16 +264,24 @@ private Q_SLOTS:
     {
         ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
         QSignalSpy crash(&pm, &ProcessManager::crash);
-        pm.init_player({{"win_id", 0}}, idle_pipe(), {});
+        // The player is told to end, so a worker that still runs would end at once; a stopped
+        // one never reads that and is what the cleanup has to terminate.
+        const int log_before = read_log().size();
+        const ChannelPair channel = make_channel();
+        pm.init_player({{"win_id", 0}}, {channel.second, channel.first}, {});
         const pid_t pid = pm.worker_pids().at(0);
-        QTest::qWait(300);
+        QTest::qWait(1000);
         ::kill(pid, SIGSTOP);
+        QVERIFY(send_message(channel.first, QStringLiteral("cleanup")));
         QElapsedTimer t;
         t.start();
         pm.cleanup();
-        QVERIFY(t.elapsed() >= 4500 && t.elapsed() < 15000);
+        QVERIFY2(t.elapsed() >= 4500 && t.elapsed() < 15000,
+                 qPrintable(QString::number(t.elapsed())));
         QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 3000);
         QCOMPARE(crash.count(), 0);
+        QVERIFY(read_log().mid(log_before).contains(
+            QStringLiteral("| ProcessManager | WARNING | Force terminating child processes...")));
     }
 
     void worker_records_follow_the_main_level()
