@@ -86,6 +86,17 @@ qint64 test_child_pid(const QString &log)
     throw std::out_of_range("helper failed");
 }
 
+[[gnu::noinline]] int at_from_helper()
+{
+    std::vector<int> empty;
+    return empty.at(3);
+}
+
+[[gnu::noinline]] void int_from_helper()
+{
+    throw 42;
+}
+
 bool gone_within(qint64 pid, int ms)
 {
     QElapsedTimer t;
@@ -294,21 +305,40 @@ private Q_SLOTS:
                  qPrintable(report));
     }
 
+    void errors_keep_the_trace_of_where_they_were_raised_data()
+    {
+        QTest::addColumn<int>("helper");
+        QTest::addColumn<QString>("report_start");
+        QTest::addColumn<QString>("frame"); // the first frame of the program's own code
+        QTest::newRow("thrown here") << 0 << "std::out_of_range: helper failed\n"
+                                     << R"(\n  #0 [^\n]*throw_from_helper[^\n]* at \S*tests/tst_crash\.cpp:\d+\n)";
+        // Raised inside the C++ library: its frames come first, then the caller's line.
+        QTest::newRow("thrown by the library") << 1 << "std::out_of_range: vector::_M_range_check"
+                                               << R"(\n  #\d+ [^\n]*at_from_helper[^\n]* at \S*tests/tst_crash\.cpp:\d+\n)";
+        // Not derived from std::exception: the newest throw of the thread.
+        QTest::newRow("not an exception class") << 2 << "UnknownError: an error of an unknown type\n"
+                                                << R"(\n  #0 [^\n]*int_from_helper[^\n]* at \S*tests/tst_crash\.cpp:\d+\n)";
+    }
     void errors_keep_the_trace_of_where_they_were_raised()
     {
+        QFETCH(int, helper);
+        QFETCH(QString, report_start);
+        QFETCH(QString, frame);
         // Thrown deep in a helper, caught further up: the trace still starts in the helper.
         std::exception_ptr error;
         try {
-            throw_from_helper();
+            if (helper == 0)
+                throw_from_helper();
+            else if (helper == 1)
+                at_from_helper();
+            else
+                int_from_helper();
         } catch (...) {
             error = std::current_exception();
         }
         const QString report = build_report(error);
-        QVERIFY(report.startsWith(QStringLiteral("std::out_of_range: helper failed\n")));
-        QVERIFY2(QRegularExpression(QStringLiteral(R"(\n  #0 [^\n]*throw_from_helper[^\n]* at \S*tests/tst_crash\.cpp:\d+\n)"))
-                     .match(report)
-                     .hasMatch(),
-                 qPrintable(report));
+        QVERIFY2(report.startsWith(report_start), qPrintable(report));
+        QVERIFY2(QRegularExpression(frame).match(report).hasMatch(), qPrintable(report));
     }
 };
 

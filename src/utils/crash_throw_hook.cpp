@@ -5,9 +5,12 @@
 #include "utils/crash_trace.h"
 
 #include <array>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <typeinfo>
 #include <unwind.h>
+
+extern "C" [[noreturn]] void __cxa_throw(void *object, std::type_info *type, void (*destroy)(void *));
 
 namespace tesselo {
 
@@ -34,8 +37,6 @@ struct ThrowRing
 
 thread_local ThrowRing t_ring;
 
-extern "C" void hooked_throw_entry() __asm__("__cxa_throw");
-
 struct UnwindState
 {
     ThrowRecord *record;
@@ -50,7 +51,7 @@ _Unwind_Reason_Code collect_frame(_Unwind_Context *context, void *arg)
     if (ip == 0)
         return _URC_END_OF_STACK;
     if (state->in_hook) {
-        if (_Unwind_GetRegionStart(context) == reinterpret_cast<_Unwind_Ptr>(&hooked_throw_entry))
+        if (_Unwind_GetRegionStart(context) == reinterpret_cast<_Unwind_Ptr>(&__cxa_throw))
             state->in_hook = false;
         return _URC_NO_REASON;
     }
@@ -102,6 +103,8 @@ extern "C" [[noreturn]] void __cxa_throw(void *object, std::type_info *type, voi
 {
     using Throw = void (*)(void *, std::type_info *, void (*)(void *));
     static const Throw runtime_throw = reinterpret_cast<Throw>(::dlsym(RTLD_NEXT, "__cxa_throw"));
+    if (!runtime_throw)
+        std::abort(); // no C++ runtime behind this one: nothing can be thrown at all
     tesselo::note_throw(object);
     runtime_throw(object, type, destroy);
     __builtin_unreachable();
