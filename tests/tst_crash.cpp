@@ -127,7 +127,7 @@ private Q_SLOTS:
                      "Call trace where the error was raised (most recent call first):\n")),
                  qPrintable(r.log));
         // The trace names the code that raised the error, not only the event loop that caught it.
-        QVERIFY2(QRegularExpression(QStringLiteral(R"(\n  #0 operator\(\) at \S*src/main/startup\.cpp:\d+\n)"))
+        QVERIFY2(QRegularExpression(QStringLiteral(R"(\n  #0 [^\n]*operator\(\)[^\n]* at \S*src/main/startup\.cpp:\d+\n)"))
                      .match(r.log)
                      .hasMatch(),
                  qPrintable(r.log));

@@ -48,8 +48,10 @@ const Logger &logger()
 
 #ifdef TESSELO_TEST_HOOKS
 // Test-only triggers, compiled into test builds only: TESSELO_TEST_CRASH=early|event|segv makes
-// the program fail at that point (interrupt: a console interrupt before the application exists); TESSELO_TEST_CHILD starts a child process first, so the suite
-// can check that none is left behind; TESSELO_TEST_AUTOCLOSE closes every modal dialog.
+// the program fail at that point, =interrupt interrupts it before the application exists;
+// TESSELO_TEST_CHILD starts a child process first, so the suite can check that none is left
+// behind; TESSELO_TEST_AUTOCLOSE closes every modal dialog and logs its title (and a message
+// box's text), so the suites can tell which dialog was shown.
 QString test_crash()
 {
     return qEnvironmentVariable("TESSELO_TEST_CRASH");
@@ -63,7 +65,6 @@ void arm_test_hooks(QApplication *app)
             QWidget *w = QApplication::activeModalWidget();
             if (!w)
                 return;
-            // Logged so that the suites can tell which dialog was shown, if any.
             QString line = QStringLiteral("Auto-closing dialog \"%1\"").arg(w->windowTitle());
             if (auto *box = qobject_cast<QMessageBox *>(w))
                 line += QStringLiteral(": ") + box->text();
