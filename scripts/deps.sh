@@ -6,6 +6,7 @@ PACKAGES=(
     build-essential cmake ninja-build ccache pkg-config
     qtbase5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools libqt5x11extras5-dev
     qt5-image-formats-plugins libqt5svg5
+    libbackward-cpp-dev libdw-dev
     libvlc-dev libvlc-bin vlc-plugin-base vlc-plugin-video-output
     fonts-hack-ttf
     ffmpeg xvfb xauth x11-utils

@@ -122,6 +122,14 @@ private Q_SLOTS:
         QCOMPARE(mask_environment_value(name, value), expected);
     }
 
+    void command_line_masks_url_passwords()
+    {
+        QCOMPARE(mask_url_credentials(QStringLiteral(
+                     "tesselo rtsp://cam:s3cret@10.0.0.5/live https://a:b@x.org/v.mp4 /home/u/a:b@c.mp4")),
+                 QStringLiteral("tesselo rtsp://cam:******@10.0.0.5/live https://a:******@x.org/v.mp4 "
+                                "/home/u/a:b@c.mp4"));
+    }
+
     void start_line_only_at_info()
     {
         const QString path = m_dir.filePath(QStringLiteral("env.log"));

@@ -1,5 +1,6 @@
 // The settings store over a real INI file in a temporary folder.
 #include "models/shared_records.h"
+#include "utils/logging.h"
 #include "utils/settings.h"
 
 #include <QTemporaryDir>
@@ -137,6 +138,73 @@ private Q_SLOTS:
         QVERIFY(write_file(path, ini));
         SettingsStore s(path);
         QCOMPARE(std::get<int>(s.get(key)), expected);
+    }
+
+    void unquoted_comma_text_reads_as_written_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("vlc options") << QByteArray("[misc]\nvlc_options=--video-filter=adjust,sharpen --no-xlib\n")
+                                     << "misc/vlc_options" << "--video-filter=adjust,sharpen --no-xlib";
+        QTest::newRow("blanks kept") << QByteArray("[misc]\nvlc_options=a, b ,  c\n")
+                                     << "misc/vlc_options" << "a, b ,  c";
+        QTest::newRow("comment after it") << QByteArray("[misc]\nvlc_options=a,b ; mine\n")
+                                          << "misc/vlc_options" << "a,b";
+        QTest::newRow("trailing comma") << QByteArray("[video_defaults]\nstream_quality=720p,\n")
+                                        << "video_defaults/stream_quality" << "720p,";
+        QTest::newRow("other sections alike")
+            << QByteArray("[video_defaults]\nstream_quality=best\n[player]\nlanguage=de_DE,fr_FR\n")
+            << "player/language" << "de_DE,fr_FR";
+    }
+    void unquoted_comma_text_reads_as_written()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        const QString path = this->ini(QStringLiteral("comma.ini"));
+        const QString log = this->ini(QStringLiteral("comma.log"));
+        QFile::remove(log);
+        config_log(log, LogLevel::WARNING);
+        QVERIFY(write_file(path, ini));
+        SettingsStore s(path);
+        QCOMPARE(std::get<QString>(s.get(key)), expected);
+        QCOMPARE(std::get<QString>(s.get(key)), expected);
+        // The user hears about it once, not at every read.
+        const QString text = read_file(log);
+        QCOMPARE(text.count(QStringLiteral("| Settings | WARNING | Setting %1 was read as a list").arg(key)), 1);
+        // Written back by the program, the text is quoted and reads as itself without a word.
+        s.set(key, SettingValue(expected));
+        s.sync();
+        QFile::remove(log);
+        config_log(log, LogLevel::WARNING);
+        SettingsStore again(path);
+        QCOMPARE(std::get<QString>(again.get(key)), expected);
+        QCOMPARE(read_file(log), QString());
+    }
+
+    void program_written_texts_round_trip_data()
+    {
+        QTest::addColumn<QString>("value");
+        for (const char *v : {"a,b", "a, b", ", leading comma", "trailing comma,", " blank around ",
+                              "@at sign", "semi;colon", "quote \"d\"", "back\\slash", "", ",",
+                              "#hash", "k=v", "line\nbreak", "caf\u00e9 \u2603"})
+            QTest::newRow(v) << QString::fromUtf8(v);
+    }
+    void program_written_texts_round_trip()
+    {
+        QFETCH(QString, value);
+        const QString path = ini(QStringLiteral("texts.ini"));
+        QFile::remove(path);
+        {
+            SettingsStore s(path);
+            s.set(keys::misc_vlc_options, value);
+            s.set(keys::video_defaults_stream_quality, value);
+            s.sync();
+        }
+        SettingsStore s(path);
+        QCOMPARE(s.get(keys::misc_vlc_options), value);
+        QCOMPARE(s.get(keys::video_defaults_stream_quality), value);
     }
 
     void unreadable_values_read_as_default()

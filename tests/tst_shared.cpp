@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using namespace tesselo;
 
 class tst_Shared : public QObject
@@ -81,6 +83,19 @@ private Q_SLOTS:
         QCOMPARE(json::format_double(0.1 + 0.2), QStringLiteral("0.30000000000000004"));
         QCOMPARE(json::format_double(100.0), QStringLiteral("100.0"));
         QCOMPARE(json::format_double(-2.5), QStringLiteral("-2.5"));
+    }
+
+    void json_never_writes_non_finite_numbers()
+    {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        const double inf = std::numeric_limits<double>::infinity();
+        const json::Value v = json::Object{{"a", nan}, {"b", inf}, {"c", -inf}, {"d", json::Array{nan}}};
+        const QString text = v.dump();
+        QCOMPARE(text, QStringLiteral("{\"a\": null, \"b\": null, \"c\": null, \"d\": [null]}"));
+        // Every reader accepts what the writer writes.
+        QJsonParseError error{};
+        QJsonDocument::fromJson(text.toUtf8(), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
     }
 
     void grid_state_json()

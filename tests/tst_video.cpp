@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <limits>
+
 using namespace tesselo;
 
 class tst_Video : public QObject
@@ -99,11 +101,14 @@ private Q_SLOTS:
     {
         const QString old_cwd = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_dir.path()));
+        QStringList skipped;
         const VideoList videos = filter_video_uris(
             {QStringLiteral("clip one.mp4"), QStringLiteral("ftp://example.com/a"), m_dir.path(),
-             QStringLiteral("rtsp://127.0.0.1/cam"), QStringLiteral("nothing.mp4"), m_file});
+             QStringLiteral("rtsp://127.0.0.1/cam"), QStringLiteral("nothing.mp4"), m_file},
+            &skipped);
         QDir::setCurrent(old_cwd);
         QCOMPARE(videos.size(), 3);
+        QCOMPARE(skipped, QStringList({"ftp://example.com/a", m_dir.path(), "nothing.mp4"}));
         QCOMPARE(QFileInfo(videos[0].uri.text()).canonicalFilePath(),
                  QFileInfo(m_file).canonicalFilePath());
         QVERIFY(QDir::isAbsolutePath(videos[0].uri.text()));
@@ -255,6 +260,67 @@ private Q_SLOTS:
             for (const FieldError &e : video.failure().errors)
                 QCOMPARE(e.field, member);
         }
+    }
+
+    void out_of_range_json_data()
+    {
+        QTest::addColumn<QJsonObject>("members");
+        QTest::addColumn<QString>("field"); // the field named in the failure; empty: valid
+        QTest::newRow("volume 100") << QJsonObject{{"volume", 100}} << "volume";
+        QTest::newRow("volume -0.1") << QJsonObject{{"volume", -0.1}} << "volume";
+        QTest::newRow("volume 0") << QJsonObject{{"volume", 0}} << "";
+        QTest::newRow("volume 1") << QJsonObject{{"volume", 1}} << "";
+        QTest::newRow("negative position") << QJsonObject{{"current_position", -1}}
+                                           << "current_position";
+        QTest::newRow("loop start after end")
+            << QJsonObject{{"loop_start", 30000}, {"loop_end", 10000}} << "loop_start";
+        QTest::newRow("loop start at end")
+            << QJsonObject{{"loop_start", 10000}, {"loop_end", 10000}} << "loop_start";
+        QTest::newRow("loop start before end")
+            << QJsonObject{{"loop_start", 10000}, {"loop_end", 20000}} << "";
+        QTest::newRow("negative loop start") << QJsonObject{{"loop_start", -5}} << "loop_start";
+        QTest::newRow("negative loop end") << QJsonObject{{"loop_end", -5}} << "loop_end";
+        QTest::newRow("negative crop") << QJsonObject{{"crop", QJsonArray{0, -1, 0, 0}}} << "crop";
+        QTest::newRow("negative reload") << QJsonObject{{"auto_reload_timer_min", -5}}
+                                         << "auto_reload_timer_min";
+        QTest::newRow("audio disabled") << QJsonObject{{"audio_track_id", -1}} << "";
+        QTest::newRow("audio track -2") << QJsonObject{{"audio_track_id", -2}} << "audio_track_id";
+        QTest::newRow("video track -7") << QJsonObject{{"video_track_id", -7}} << "video_track_id";
+    }
+    void out_of_range_json()
+    {
+        QFETCH(QJsonObject, members);
+        QFETCH(QString, field);
+        QJsonObject obj = members;
+        obj.insert(QStringLiteral("uri"), m_file);
+        const auto video = Video::from_json(obj);
+        QCOMPARE(video.ok(), field.isEmpty());
+        if (field.isEmpty())
+            return;
+        QCOMPARE(video.failure().errors.size(), 1);
+        QCOMPARE(video.failure().errors.at(0).field, field);
+        QCOMPARE(video.failure().errors.at(0).code, QStringLiteral("value.range"));
+        // A record the program encoded itself is trusted with its ranges.
+        QVERIFY(Video::from_json(obj, VideoRead::Trusted).ok());
+    }
+
+    void non_finite_numbers_are_never_written()
+    {
+        Video v = Video::create(m_file).value();
+        v.volume = std::numeric_limits<double>::quiet_NaN();
+        v.rate = std::numeric_limits<double>::infinity();
+        const QString text = v.to_json().dump();
+        QVERIFY2(!text.contains(QLatin1String("NaN")) && !text.contains(QLatin1String("Infinity")),
+                 qPrintable(text));
+        QVERIFY(text.contains(QLatin1String("\"rate\": null")));
+        QVERIFY(text.contains(QLatin1String("\"volume\": null")));
+        // The text is still JSON, so the reader names the fields instead of refusing it whole.
+        const auto back = Video::from_json_text(text.toUtf8(), VideoRead::Trusted);
+        QVERIFY(!back.ok());
+        QStringList fields;
+        for (const FieldError &e : back.failure().errors)
+            fields << e.field;
+        QCOMPARE(fields, QStringList({"rate", "volume"}));
     }
 
     void failure_lists_every_field()

@@ -24,6 +24,7 @@
 #include <QTranslator>
 
 #ifdef TESSELO_TEST_HOOKS
+#include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
 #include <csignal>
@@ -47,8 +48,10 @@ const Logger &logger()
 
 #ifdef TESSELO_TEST_HOOKS
 // Test-only triggers, compiled into test builds only: TESSELO_TEST_CRASH=early|event|segv makes
-// the program fail at that point; TESSELO_TEST_CHILD starts a child process first, so the suite
-// can check that none is left behind; TESSELO_TEST_AUTOCLOSE closes every modal dialog.
+// the program fail at that point, =interrupt interrupts it before the application exists;
+// TESSELO_TEST_CHILD starts a child process first, so the suite can check that none is left
+// behind; TESSELO_TEST_AUTOCLOSE closes every modal dialog and logs its title (and a message
+// box's text), so the suites can tell which dialog was shown.
 QString test_crash()
 {
     return qEnvironmentVariable("TESSELO_TEST_CRASH");
@@ -59,8 +62,14 @@ void arm_test_hooks(QApplication *app)
     if (qEnvironmentVariableIsSet("TESSELO_TEST_AUTOCLOSE")) {
         auto *timer = new QTimer(app);
         QObject::connect(timer, &QTimer::timeout, [] {
-            if (QWidget *w = QApplication::activeModalWidget())
-                w->close();
+            QWidget *w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            QString line = QStringLiteral("Auto-closing dialog \"%1\"").arg(w->windowTitle());
+            if (auto *box = qobject_cast<QMessageBox *>(w))
+                line += QStringLiteral(": ") + box->text();
+            Logger(QStringLiteral("test")).warning(line);
+            w->close();
         });
         timer->start(200);
     }
@@ -192,6 +201,12 @@ int run_app(int argc, char **argv)
     auto *player = new Player; // lives until the process ends
     player->show();
     app->installEventFilter(player);
+    if (data_dir_unwritable())
+        player->commands().run(
+            QStringLiteral("warning"),
+            {translate("Warning", "The data folder {path} cannot be written: settings and the "
+                                  "log will not be kept.")
+                 .replace(QStringLiteral("{path}"), get_app_data_dir())});
     const QStringList args = QCoreApplication::arguments().mid(1);
     if (!args.isEmpty())
         player->process_arguments(args);
@@ -214,6 +229,8 @@ int program_main(int argc, char **argv)
 #ifdef TESSELO_TEST_HOOKS
         if (test_crash() == QLatin1String("early"))
             throw std::runtime_error("test failure before the application exists");
+        if (test_crash() == QLatin1String("interrupt"))
+            std::raise(SIGINT); // a Ctrl+C before the application exists
 #endif
         // The single-instance hand-over runs here once it exists.
         log_environment();

@@ -109,6 +109,28 @@ QVector<FieldError> Video::check_values(const Video &v)
         errors << FieldError{
             QStringLiteral("scale"), QStringLiteral("value.range"),
             QStringLiteral("ensure this value is between %1 and %2").arg(MIN_SCALE).arg(MAX_SCALE)};
+    if (!in_range(v.volume, 0.0, 1.0))
+        errors << FieldError{QStringLiteral("volume"), QStringLiteral("value.range"),
+                             QStringLiteral("ensure this value is between 0 and 1")};
+    auto at_least = [&](const char *field, std::optional<qint64> value, qint64 min) {
+        if (value && *value < min)
+            errors << FieldError{QString::fromLatin1(field), QStringLiteral("value.range"),
+                                 QStringLiteral("ensure this value is greater than or equal to %1")
+                                     .arg(min)};
+    };
+    at_least("current_position", v.current_position, 0);
+    at_least("loop_start", v.loop_start, 0);
+    at_least("loop_end", v.loop_end, 0);
+    if (v.loop_start && v.loop_end && *v.loop_start >= 0 && *v.loop_start >= *v.loop_end)
+        errors << FieldError{QStringLiteral("loop_start"), QStringLiteral("value.range"),
+                             QStringLiteral("ensure the loop start is before the loop end")};
+    if (v.crop.left < 0 || v.crop.top < 0 || v.crop.right < 0 || v.crop.bottom < 0)
+        errors << FieldError{QStringLiteral("crop"), QStringLiteral("value.range"),
+                             QStringLiteral("ensure every crop edge is greater than or equal to 0")};
+    at_least("auto_reload_timer_min", v.auto_reload_timer_min, 0);
+    // -1 is the engine's "disabled"; no track has another negative id.
+    at_least("audio_track_id", v.audio_track_id, -1);
+    at_least("video_track_id", v.video_track_id, -1);
     return errors;
 }
 
@@ -139,7 +161,7 @@ bool Video::operator==(const Video &o) const
            audio_channel_mode == o.audio_channel_mode;
 }
 
-VideoList filter_video_uris(const QStringList &texts)
+VideoList filter_video_uris(const QStringList &texts, QStringList *skipped)
 {
     VideoList videos;
     for (const QString &text : texts) {
@@ -148,6 +170,8 @@ VideoList filter_video_uris(const QStringList &texts)
             video = Video::create(QDir::toNativeSeparators(QDir::current().absoluteFilePath(text)));
         if (video)
             videos << std::move(video).value();
+        else if (skipped)
+            *skipped << text;
     }
     return videos;
 }

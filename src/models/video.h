@@ -72,9 +72,12 @@ struct Video
     // A record for a location text with the current defaults, or the location's failure.
     static Validated<Video> create(const QString &uri_text);
     // Checks a record built or changed field by field: location (the file must still exist),
-    // version-4 id, rate and scale ranges. Every offending field is listed.
+    // version-4 id and the ranges of the values (see check_values). Every offending field is
+    // listed.
     static Validated<Video> validate(Video video);
-    // The checks of the values alone: version-4 id, rate and scale in range.
+    // The checks of the values alone: version-4 id; rate and scale in range; volume 0 to 1; no
+    // negative position, loop point, crop edge or reload period; loop start before loop end;
+    // track ids from -1 (disabled) up.
     static QVector<FieldError> check_values(const Video &video);
 
     // Missing members take the defaults as at creation; unknown members are ignored; a wrong
@@ -98,8 +101,9 @@ struct Video
 using VideoList = QList<Video>;
 
 // Command-line or user-given texts to records, in input order: each text as given, else
-// appended to the current working directory; texts that fail both are dropped silently.
-VideoList filter_video_uris(const QStringList &texts);
+// appended to the current working directory. Texts that fail both are left out of the result and,
+// when `skipped` is given, appended to it in input order for the caller to report.
+VideoList filter_video_uris(const QStringList &texts, QStringList *skipped = nullptr);
 
 // Colour as written in JSON: the CSS keyword when one matches exactly, else "#rrggbb".
 QString color_text(const QColor &color);

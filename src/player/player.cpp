@@ -2,6 +2,8 @@
 
 #include "models/video.h"
 #include "params/constants.h"
+#include "utils/logging.h"
+#include "utils/qt_helpers.h"
 #include "player/managers/active_block_manager.h"
 #include "player/managers/grid_manager.h"
 #include "player/managers/log_manager.h"
@@ -25,6 +27,24 @@ Player::Player(QWidget *parent)
 void Player::process_arguments(const QStringList &args)
 {
     Q_EMIT arguments_received(args);
+}
+
+void Player::open_arguments(const QStringList &args)
+{
+    QStringList skipped;
+    const VideoList videos = filter_video_uris(args, &skipped);
+    for (const QString &arg : qAsConst(skipped))
+        Logger(QStringLiteral("Player"))
+            .warning(QStringLiteral("Skipped argument, neither an existing file nor a supported "
+                                    "URL: %1")
+                         .arg(arg));
+    if (!videos.isEmpty())
+        manager<VideoBlocksManager>(QStringLiteral("video_blocks"))->add_videos(videos);
+    if (skipped.isEmpty())
+        return;
+    commands().run(QStringLiteral("warning"),
+                   {translate("Warning", "These files or URLs could not be opened:")
+                    + QLatin1Char('\n') + skipped.join(QLatin1Char('\n'))});
 }
 
 void Player::fill_tables()
@@ -118,9 +138,7 @@ void Player::fill_tables()
              // Until the playlist manager exists (it takes this row over), arguments are videos.
              [=] {
                  connect(this, &Player::arguments_received, video_blocks(),
-                         [=](const QStringList &args) {
-                             video_blocks()->add_videos(filter_video_uris(args));
-                         });
+                         [=](const QStringList &args) { open_arguments(args); });
              },
          }},
     };

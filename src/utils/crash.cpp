@@ -15,7 +15,6 @@
 #include <cxxabi.h>
 #include <dirent.h>
 #include <sys/syscall.h>
-#include <execinfo.h>
 #include <fcntl.h>
 #include <typeinfo>
 #include <unistd.h>
@@ -37,45 +36,6 @@ QString demangle(const char *name)
     QString out = QString::fromLatin1(status == 0 && d ? d : name);
     std::free(d);
     return out;
-}
-
-QString call_trace()
-{
-    void *frames[64];
-    const int n = backtrace(frames, 64);
-    char **symbols = backtrace_symbols(frames, n);
-    QStringList lines{QStringLiteral("Call trace (most recent call first):")};
-    for (int i = 1; symbols && i < n; ++i)
-        lines << QStringLiteral("  ") + QString::fromLocal8Bit(symbols[i]);
-    std::free(symbols);
-    return lines.join(QLatin1Char('\n'));
-}
-
-// Only async-signal-safe calls below.
-void write_str(int fd, const char *s)
-{
-    if (fd < 0)
-        return;
-    size_t len = 0;
-    while (s[len])
-        ++len;
-    [[maybe_unused]] ssize_t n = ::write(fd, s, len);
-}
-
-void write_int(int fd, long v)
-{
-    char buf[24];
-    int i = sizeof(buf) - 1;
-    buf[i] = '\0';
-    const bool neg = v < 0;
-    unsigned long u = neg ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
-    do {
-        buf[--i] = char('0' + u % 10);
-        u /= 10;
-    } while (u && i > 1);
-    if (neg)
-        buf[--i] = '-';
-    write_str(fd, buf + i);
 }
 
 // Reads /proc/self/task/*/children with raw system calls only, so it can run in a signal
@@ -135,15 +95,22 @@ void kill_tracked_children()
 
 void fatal_signal_handler(int sig)
 {
-    for (int fd : {int(STDERR_FILENO), log_file_fd()}) {
-        write_str(fd, "(");
-        write_int(fd, long(::getpid()));
-        write_str(fd, ") | UNHANDLED | CRITICAL | Fatal signal ");
-        write_int(fd, sig);
-        write_str(fd, ": ");
-        write_str(fd, sigabbrev_np(sig) ? sigabbrev_np(sig) : "?");
-        write_str(fd, "\n");
-    }
+    // "Fatal signal 11: SEGV"
+    char message[64] = "Fatal signal ";
+    size_t len = 13;
+    char digits[12];
+    int n = 0;
+    for (unsigned u = unsigned(sig); n == 0 || u; u /= 10)
+        digits[n++] = char('0' + u % 10);
+    while (n > 0)
+        message[len++] = digits[--n];
+    message[len++] = ':';
+    message[len++] = ' ';
+    const char *abbrev = sigabbrev_np(sig) ? sigabbrev_np(sig) : "?";
+    for (const char *c = abbrev; *c && len < sizeof(message) - 1; ++c)
+        message[len++] = *c;
+    message[len] = '\0';
+    write_line_signal_safe("UNHANDLED", LogLevel::CRITICAL, message);
     kill_tracked_children();
     // Let the default action end the process, so the parent sees which signal it was.
     ::signal(sig, SIG_DFL);
@@ -158,6 +125,8 @@ void fatal_signal_handler(int sig)
 void interrupt_handler(int)
 {
     if (!g_interrupt_notifier_ready.load()) {
+        // No event loop yet to hand the interrupt to: say so here, with signal-safe calls only.
+        write_line_signal_safe("UNHANDLED", LogLevel::INFO, "KeyboardInterrupt");
         kill_tracked_children();
         ::_exit(0);
     }
@@ -179,24 +148,35 @@ QString build_report(std::exception_ptr error)
 {
     QString kind = QStringLiteral("UnknownError");
     QString message;
+    CallTrace trace;
     if (error) {
         try {
             std::rethrow_exception(error);
         } catch (const PlayerException &e) {
             kind = QStringLiteral("PlayerException");
             message = e.report();
+            trace = e.trace();
         } catch (const std::exception &e) {
             kind = demangle(typeid(e).name());
             message = QString::fromUtf8(e.what());
+            // The most derived object is the one that was thrown.
+            trace = thrown_trace(dynamic_cast<const void *>(&e));
         } catch (...) {
             kind = QStringLiteral("UnknownError");
             message = QStringLiteral("an error of an unknown type");
+            trace = thrown_trace();
         }
     } else {
         kind = QStringLiteral("Terminated");
         message = QStringLiteral("std::terminate without an active error");
     }
-    return kind + QStringLiteral(": ") + message + QLatin1Char('\n') + call_trace();
+    QString where = QStringLiteral("Call trace where the error was raised (most recent call first):");
+    if (trace.empty()) {
+        trace = CallTrace::here();
+        where = QStringLiteral("Call trace where the error was reported (most recent call first):");
+    }
+    return kind + QStringLiteral(": ") + message + QLatin1Char('\n') + where + QLatin1Char('\n')
+           + trace.text();
 }
 
 void install_crash_hook()

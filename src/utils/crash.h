@@ -2,6 +2,8 @@
 // The last-resort failure path: every unexpected error on the main thread is logged, shown in the
 // crash dialog and ends the process together with every child process it started.
 
+#include "utils/crash_trace.h"
+
 #include <QApplication>
 #include <QString>
 #include <exception>
@@ -10,20 +12,24 @@
 
 namespace tesselo {
 
-// The program's own error: carries a failure report (for example a worker's crash report).
+// The program's own error: carries a failure report (for example a worker's crash report) and
+// the call trace of the place that raised it.
 class PlayerException : public std::runtime_error
 {
 public:
     explicit PlayerException(const QString &report)
-        : std::runtime_error(report.toStdString()), m_report(report)
+        : std::runtime_error(report.toStdString()), m_report(report), m_trace(CallTrace::here())
     {}
     const QString &report() const { return m_report; }
+    const CallTrace &trace() const { return m_trace; }
 
 private:
     QString m_report;
+    CallTrace m_trace;
 };
 
-// Kind, message and, where one is available, the call trace.
+// Kind, message and the call trace where the error was raised (where it is known; else where
+// the report is made), symbolised with function, file and line.
 QString build_report(std::exception_ptr error);
 
 // Installs std::terminate handling, fatal signal handlers and the console interrupt handler.

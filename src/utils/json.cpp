@@ -34,10 +34,10 @@ QString quote(const QString &s)
 
 QString format_double(double d)
 {
-    if (std::isnan(d))
-        return QStringLiteral("NaN");
-    if (std::isinf(d))
-        return d > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    // JSON has no NaN or Infinity; a reader meets null and names the member instead of failing
+    // on the whole text.
+    if (!std::isfinite(d))
+        return QStringLiteral("null");
     char buf[64];
     const double mag = std::fabs(d);
     // Plain notation between 1e-4 and 1e16, scientific outside, like the common "repr" of a double.

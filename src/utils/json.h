@@ -1,6 +1,7 @@
 #pragma once
 // Ordered JSON as the program writes it to files: members stay in field order, ", " and ": " as
-// separators, non-ASCII as \u escapes, numbers in their shortest round-trip form ("1.0" for floats).
+// separators, non-ASCII as \u escapes, numbers in their shortest round-trip form ("1.0" for floats),
+// never NaN or Infinity.
 // Reading goes through QJsonDocument; member order does not matter there.
 
 #include <QString>
@@ -41,7 +42,8 @@ private:
 
 // A string literal with the escapes above, quotes included.
 QString quote(const QString &s);
-// Shortest text that reads back as the same double; integral values get ".0".
+// Shortest text that reads back as the same double; integral values get ".0". NaN and the
+// infinities, which JSON cannot hold, are written as null.
 QString format_double(double d);
 
 } // namespace tesselo::json

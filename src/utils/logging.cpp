@@ -1,19 +1,14 @@
 #include "utils/logging.h"
 
 #include "params/env.h"
-#include "utils/qt_helpers.h"
 #include "utils/settings.h"
 
 #include <QDataStream>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
-#include <QLibraryInfo>
-#include <QProcessEnvironment>
-#include <QRegularExpression>
-#include <QStyleFactory>
-#include <QSysInfo>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -22,6 +17,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <ctime>
 #include <mutex>
 #include <vector>
 
@@ -31,16 +27,52 @@ namespace {
 
 std::atomic<int> g_root_level{LogLevel::WARNING};
 std::atomic<int> g_log_fd{-1};
+std::atomic<bool> g_log_configured{false};
+bool g_data_dir_unwritable = false; // found by init_log on the main thread
+// Local time offset from UTC in seconds, noted at each configuration for the signal-safe writer,
+// which cannot consult the time zone database.
+std::atomic<long> g_utc_offset_s{0};
 QString g_log_path;
 
 // Outputs are replaced only by configuration calls; writers take a snapshot.
 std::mutex g_outputs_mutex;
 std::vector<std::shared_ptr<LogOutput>> g_outputs;
 
+// Records made before the first configuration (the settings store is opened before the log
+// exists) wait here, whatever their level, and are written once the outputs and level are known.
+constexpr size_t MAX_EARLY_RECORDS = 1000;
+bool g_configured = false; // guarded by g_outputs_mutex
+std::vector<LogRecord> g_early_records;
+
 std::vector<std::shared_ptr<LogOutput>> outputs_snapshot()
 {
     std::lock_guard lock(g_outputs_mutex);
     return g_outputs;
+}
+
+// True when the record was kept for later.
+bool keep_early_record(const LogRecord &record)
+{
+    std::lock_guard lock(g_outputs_mutex);
+    if (g_configured)
+        return false;
+    if (g_early_records.size() < MAX_EARLY_RECORDS)
+        g_early_records.push_back(record);
+    return true;
+}
+
+// Called with the new outputs in place and the level set.
+void flush_early_records()
+{
+    std::vector<LogRecord> early;
+    {
+        std::lock_guard lock(g_outputs_mutex);
+        g_configured = true;
+        early.swap(g_early_records);
+    }
+    for (const LogRecord &r : early)
+        if (r.level >= g_root_level.load())
+            dispatch_record(r);
 }
 
 bool write_all(int fd, const QByteArray &data)
@@ -169,7 +201,9 @@ bool Logger::enabled_for(int level) const
 
 void Logger::log(int level, const QString &message) const
 {
-    if (!enabled_for(level))
+    // Before the first configuration the level is not known yet: keep everything.
+    const bool early = !g_log_configured.load(std::memory_order_acquire);
+    if (!early && !enabled_for(level))
         return;
     LogRecord record;
     record.time_ms = QDateTime::currentMSecsSinceEpoch();
@@ -177,6 +211,8 @@ void Logger::log(int level, const QString &message) const
     record.name = m_name;
     record.level = level;
     record.message = message;
+    if (early && (keep_early_record(record) || !enabled_for(level)))
+        return;
     dispatch_record(record);
 }
 
@@ -219,6 +255,9 @@ void config_log(const QString &log_path, int log_level, std::optional<qint64> ma
         g_log_path = log_path;
     }
     set_root_level(log_level);
+    g_utc_offset_s.store(long(QDateTime::currentDateTime().offsetFromUtc()));
+    g_log_configured.store(true, std::memory_order_release);
+    flush_early_records();
 }
 
 void set_root_level(int level)
@@ -234,6 +273,102 @@ int root_level()
 int log_file_fd()
 {
     return g_log_fd.load();
+}
+
+namespace {
+
+// A fixed buffer filled with async-signal-safe operations only.
+struct SignalSafeLine
+{
+    char buf[512];
+    size_t len = 0;
+    void add(const char *s)
+    {
+        while (s && *s && len < sizeof(buf) - 1)
+            buf[len++] = *s++;
+    }
+    void add_number(long v, int width = 0)
+    {
+        char digits[24];
+        int n = 0;
+        const bool neg = v < 0;
+        unsigned long u = neg ? 0UL - static_cast<unsigned long>(v) : static_cast<unsigned long>(v);
+        do {
+            digits[n++] = char('0' + u % 10);
+            u /= 10;
+        } while (u && n < 20);
+        while (n < width && n < 20)
+            digits[n++] = '0';
+        if (neg)
+            add("-");
+        while (n > 0 && len < sizeof(buf) - 1)
+            buf[len++] = digits[--n];
+    }
+};
+
+const char *level_name_c(int level)
+{
+    switch (level) {
+    case LogLevel::DEBUG: return "DEBUG";
+    case LogLevel::INFO: return "INFO";
+    case LogLevel::WARNING: return "WARNING";
+    case LogLevel::ERROR: return "ERROR";
+    default: return "CRITICAL";
+    }
+}
+
+} // namespace
+
+void write_line_signal_safe(const char *name, int level, const char *message)
+{
+    if (level < g_root_level.load())
+        return;
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const long long local = (long long)now.tv_sec + g_utc_offset_s.load();
+    long long days = local / 86400;
+    long long secs = local % 86400;
+    if (secs < 0) {
+        secs += 86400;
+        --days;
+    }
+    // Civil date from days since 1970-01-01 (proleptic Gregorian calendar).
+    const long long z = days + 719468;
+    const long long era = (z >= 0 ? z : z - 146096) / 146097;
+    const long long doe = z - era * 146097;
+    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const long long mp = (5 * doy + 2) / 153;
+    const long long day = doy - (153 * mp + 2) / 5 + 1;
+    const long long month = mp < 10 ? mp + 3 : mp - 9;
+    const long long year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+
+    SignalSafeLine line;
+    line.add_number(long(year), 4);
+    line.add("-");
+    line.add_number(long(month), 2);
+    line.add("-");
+    line.add_number(long(day), 2);
+    line.add(" ");
+    line.add_number(long(secs / 3600), 2);
+    line.add(":");
+    line.add_number(long(secs / 60 % 60), 2);
+    line.add(":");
+    line.add_number(long(secs % 60), 2);
+    line.add(",");
+    line.add_number(long(now.tv_nsec / 1000000), 3);
+    line.add(" (");
+    line.add_number(long(::getpid()));
+    line.add(") | ");
+    line.add(name);
+    line.add(" | ");
+    line.add(level_name_c(level));
+    line.add(" | ");
+    line.add(message);
+    line.add("\n");
+    for (int fd : {int(STDERR_FILENO), g_log_fd.load()})
+        if (fd >= 0)
+            [[maybe_unused]] const ssize_t n = ::write(fd, line.buf, line.len);
 }
 
 QString log_file_path()
@@ -253,100 +388,19 @@ void init_log()
     }
     config_log(log_file_path(), s.get(keys::logging_log_level), max_size, backups);
     install_qt_message_handler();
-}
-
-namespace {
-
-void qt_message_handler(QtMsgType type, const QMessageLogContext &context, const QString &msg)
-{
-    if (is_qt_log_ignored(msg))
-        return;
-    int level = LogLevel::DEBUG;
-    switch (type) {
-    case QtDebugMsg: level = LogLevel::DEBUG; break;
-    case QtInfoMsg: level = LogLevel::INFO; break;
-    case QtWarningMsg: level = LogLevel::WARNING; break;
-    case QtCriticalMsg: level = LogLevel::ERROR; break;
-    case QtFatalMsg: level = LogLevel::CRITICAL; break;
+    const QString dir = get_app_data_dir();
+    if (!QFileInfo(dir).isDir() || log_file_fd() < 0) {
+        // Said once here (standard error is the only output left) and once to the user at start.
+        g_data_dir_unwritable = true;
+        Logger(QStringLiteral("main")).warning(
+            QStringLiteral("Data directory %1 cannot be written: settings and the log are not kept")
+                .arg(dir));
     }
-    const Logger logger(QStringLiteral("QT"));
-    if (context.file)
-        logger.log(level, QStringLiteral("qt_message_handler: line: %1, func: %2, file: %3")
-                              .arg(context.line)
-                              .arg(QString::fromUtf8(context.function ? context.function : ""),
-                                   QString::fromUtf8(context.file)));
-    logger.log(level, msg.trimmed());
 }
 
-} // namespace
-
-void install_qt_message_handler()
+bool data_dir_unwritable()
 {
-    qInstallMessageHandler(qt_message_handler);
-}
-
-QString mask_environment_value(const QString &name, const QString &value)
-{
-    static const QStringList secret_words = {
-        QStringLiteral("TOKEN"), QStringLiteral("SECRET"), QStringLiteral("PASSWORD"),
-        QStringLiteral("PASS"),  QStringLiteral("KEY"),    QStringLiteral("AUTH"),
-        QStringLiteral("COOKIE"), QStringLiteral("SESSION")};
-    const QString upper = name.toUpper();
-    for (const QString &w : secret_words)
-        if (upper.contains(w))
-            return QStringLiteral("******");
-    // Credentials inside URLs (proxy settings and the like): scheme://user:password@host
-    static const QRegularExpression url_credentials(QStringLiteral("(\\w[\\w+.-]*://[^/:@\\s]*):[^@/\\s]*@"));
-    QString masked = value;
-    masked.replace(url_credentials, QStringLiteral("\\1:******@"));
-    return masked;
-}
-
-void log_environment()
-{
-    const Logger logger(QStringLiteral("ENV"));
-    logger.info(QStringLiteral("%1 v.%2 starting").arg(app::DISPLAY_NAME, app::VERSION));
-    if (!logger.enabled_for(LogLevel::DEBUG))
-        return;
-    const Env &e = env();
-    const QString sep(8, QLatin1Char('='));
-    QStringList lines;
-    lines << QStringLiteral("Environment info") << sep
-          << QStringLiteral("OS: %1").arg(QSysInfo::kernelType())
-          << QStringLiteral("OS Ver: %1").arg(QSysInfo::kernelVersion())
-          << QStringLiteral("OS Release: %1").arg(QSysInfo::prettyProductName())
-          << QStringLiteral("Runtime: C++ %1, %2").arg(__cplusplus).arg(QStringLiteral(__VERSION__))
-          << QStringLiteral("Qt: %1").arg(QString::fromLatin1(qVersion()))
-          << QStringLiteral("Worker start method: exec")
-          << QStringLiteral("is_packaged: %1").arg(e.IS_PACKAGED ? QStringLiteral("True")
-                                                                 : QStringLiteral("False"));
-    if (e.IS_PACKAGED)
-        lines << QStringLiteral("Packaged lib root: %1").arg(e.PACKAGED_LIB_ROOT);
-    lines << QStringLiteral("is_flatpak: %1").arg(e.IS_FLATPAK ? "True" : "False")
-          << QStringLiteral("is_snap: %1").arg(e.IS_SNAP ? "True" : "False")
-          << QStringLiteral("is_appimage: %1").arg(e.IS_APPIMAGE ? "True" : "False");
-    QFile cmdline(QStringLiteral("/proc/self/cmdline"));
-    if (cmdline.open(QIODevice::ReadOnly)) {
-        QStringList args;
-        for (const QByteArray &a : cmdline.readAll().split('\0'))
-            if (!a.isEmpty())
-                args << QString::fromLocal8Bit(a);
-        lines << QStringLiteral("Command line: %1").arg(args.join(QLatin1Char(' ')));
-    }
-    lines << QStringLiteral("Executable: %1").arg(executable_path())
-          << QStringLiteral("Library path: %1").arg(qEnvironmentVariable("LD_LIBRARY_PATH"))
-          << QStringLiteral("Working directory: %1").arg(QDir::currentPath())
-          << QStringLiteral("QT Styles: %1").arg(QStyleFactory::keys().join(QStringLiteral(", ")))
-          << sep;
-    const QProcessEnvironment pe = QProcessEnvironment::systemEnvironment();
-    QStringList names = pe.keys();
-    names.sort();
-    for (const QString &n : names)
-        lines << QStringLiteral("%1: %2").arg(n, mask_environment_value(n, pe.value(n)));
-    lines << sep;
-    for (const QString &l : lines)
-        if (!l.trimmed().isEmpty())
-            logger.debug(l);
+    return g_data_dir_unwritable;
 }
 
 QByteArray encode_log_record(const LogRecord &record)
@@ -384,6 +438,9 @@ void child_process_config(int fd, int level)
         g_outputs = std::move(outs);
     }
     set_root_level(level);
+    g_utc_offset_s.store(long(QDateTime::currentDateTime().offsetFromUtc()));
+    g_log_configured.store(true, std::memory_order_release);
+    flush_early_records();
 }
 
 QueueListenerRoot::QueueListenerRoot(int fd) : m_fd(fd)

@@ -67,12 +67,20 @@ void dispatch_record(const LogRecord &record);
 // The open log file for the crash path, which may only use write(2); -1 when there is none.
 int log_file_fd();
 
+// For signal handlers: one line in the usual layout, local time included, to standard error and
+// the log file, made with async-signal-safe calls only. Written when the level passes the root.
+void write_line_signal_safe(const char *name, int level, const char *message);
+
 QString log_file_path();
 void init_log();
+// init_log found that the data directory cannot hold the log (and so neither the settings).
+bool data_dir_unwritable();
 void install_qt_message_handler();
 void log_environment();
 // Replaces values that look like secrets; used by log_environment.
 QString mask_environment_value(const QString &name, const QString &value);
+// "scheme://user:password@host" becomes "scheme://user:******@host"; the command line uses it.
+QString mask_url_credentials(const QString &text);
 
 // Worker side: the root gets one output, the socket to the main process, and the given level.
 void child_process_config(int fd, int level);

@@ -64,6 +64,36 @@ std::optional<bool> to_bool(const QVariant &v)
     return std::nullopt;
 }
 
+// The text after "name=" in the section of a "group/name" key, up to a comment, trimmed; only
+// for unquoted entries (a quoted one never reads as a list unless it is a real list).
+std::optional<QString> raw_ini_value(const QString &path, const QString &key)
+{
+    const int slash = key.indexOf(QLatin1Char('/'));
+    const QString group = slash < 0 ? QStringLiteral("General") : key.left(slash);
+    const QString name = key.mid(slash + 1);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return std::nullopt;
+    QString section = QStringLiteral("General");
+    std::optional<QString> found;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            section = line.mid(1, line.size() - 2).trimmed();
+            continue;
+        }
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (eq < 0 || section != group || line.left(eq).trimmed() != name)
+            continue;
+        QString value = line.mid(eq + 1);
+        if (value.contains(QLatin1Char('"')) || value.contains(QLatin1Char('\\')))
+            return std::nullopt;
+        const int comment = value.indexOf(QLatin1Char(';'));
+        found = (comment < 0 ? value : value.left(comment)).trimmed(); // the last one wins
+    }
+    return found;
+}
+
 } // namespace
 
 const std::vector<SettingDef> &SettingsStore::table()
@@ -139,6 +169,8 @@ SettingValue SettingsStore::read(const SettingDef &def) const
                         return fallback;
                     return int(std::clamp<qlonglong>(n, def.min, def.max));
                 } else if constexpr (std::is_same_v<T, QString>) {
+                    if (v.type() == QVariant::StringList)
+                        return text_read_as_list(def.key, v.toStringList());
                     return v.type() == QVariant::String ? v.toString() : fallback;
                 } else if constexpr (std::is_enum_v<T>) {
                     if (v.type() != QVariant::String)
@@ -152,6 +184,21 @@ SettingValue SettingsStore::read(const SettingDef &def) const
             }
         },
         def.default_value);
+}
+
+// The INI layer splits an unquoted text at its commas and trims the pieces, so the text is taken
+// from the file as it was written; the program itself always writes such texts quoted.
+QString SettingsStore::text_read_as_list(const QString &key, const QStringList &items) const
+{
+    QString text = raw_ini_value(m_settings->fileName(), key).value_or(items.join(QLatin1Char(',')));
+    if (!m_warned_list_keys.contains(key)) {
+        m_warned_list_keys.insert(key);
+        Logger(QStringLiteral("Settings"))
+            .warning(QStringLiteral("Setting %1 was read as a list (unquoted comma); using it as "
+                                    "written: %2")
+                         .arg(key, text));
+    }
+    return text;
 }
 
 SettingValue SettingsStore::get(const QString &key) const

@@ -7,6 +7,7 @@
 #include "params/constants.h"
 #include "utils/settings_keys.h"
 
+#include <QSet>
 #include <QSettings>
 #include <QString>
 #include <memory>
@@ -87,8 +88,10 @@ public:
 
 private:
     SettingValue read(const SettingDef &def) const;
+    QString text_read_as_list(const QString &key, const QStringList &items) const;
     mutable std::mutex m_mutex; // QSettings is not safe for concurrent readers
     std::unique_ptr<QSettings> m_settings;
+    mutable QSet<QString> m_warned_list_keys; // one warning per key and process
 };
 
 // The process-wide store over settings.ini in the data directory, created on first use.

@@ -1,5 +1,9 @@
 #include "player/managers/window_state_manager.h"
 
+#include "dialogs/custom_message_box.h"
+#include "utils/logging.h"
+#include "utils/qt_helpers.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -29,6 +33,11 @@ CommandMap WindowStateManager::commands()
         {QStringLiteral("minimize"), run([this] { minimize(); })},
         {QStringLiteral("close"), run([this] { close(); })},
         {QStringLiteral("fullscreen"), run([this] { fullscreen(); })},
+        {QStringLiteral("warning"),
+         [this](const QVariantList &args) {
+             warning(args.value(0).toString());
+             return QVariant();
+         }},
         {QStringLiteral("is_fullscreen"),
          [this](const QVariantList &) { return QVariant(is_fullscreen()); }},
     };
@@ -58,6 +67,16 @@ void WindowStateManager::minimize()
 void WindowStateManager::close()
 {
     window()->close();
+}
+
+void WindowStateManager::warning(const QString &text)
+{
+    Logger(QStringLiteral("WindowStateManager")).debug(QStringLiteral("Warning box: %1").arg(text));
+    auto *box = new QCustomMessageBox(QMessageBox::Warning, window(),
+                                      translate("Dialog", "Warning"), text, QMessageBox::Ok);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
 }
 
 bool WindowStateManager::is_fullscreen() const

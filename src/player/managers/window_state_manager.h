@@ -1,5 +1,6 @@
 #pragma once
-// The main window's own state: its minimum size, raising it, minimising, closing and full screen.
+// The main window's own state: its minimum size, raising it, minimising, closing and full screen;
+// and, until a manager of its own takes them over, the warning boxes shown on the window.
 
 #include "player/manager_base.h"
 
@@ -24,6 +25,9 @@ public Q_SLOTS:
     void minimize();
     void close();
     void fullscreen();
+    // A warning message box titled "Warning" on the main window. It does not wait for the user:
+    // the caller goes on and the box closes itself when dismissed.
+    void warning(const QString &text);
 
 private:
     QWidget *window() const;
