@@ -3,7 +3,7 @@
 // block collection, the grid, the active block and single-video mode.
 
 #include "main/startup.h"
-#include "models/video_blocks.h"
+#include "widgets/video_blocks.h"
 #include "player/managers/active_block_manager.h"
 #include "player/managers/grid_manager.h"
 #include "player/managers/single_mode_manager.h"

@@ -47,7 +47,7 @@ private Q_SLOTS:
         f.hover(block(2));
         QCOMPARE(active(), block(2));
         QVERIFY(block(2)->is_active());
-        QCOMPARE(f.player().context().value<VideoBlock *>(QStringLiteral("active_block")), block(2));
+        QCOMPARE(f.player().context().value(ctx::active_block), block(2));
         f.hover(block(1));
         QCOMPARE(active(), block(1));
         QVERIFY(!block(2)->is_active());

@@ -81,9 +81,16 @@ class tst_Block : public QObject
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
-    Context m_context;
-    Commands m_commands;
     QStringList m_warnings;
+
+    // A block whose warnings the test collects, as the window would show them.
+    std::unique_ptr<VideoBlock> make_block(VideoFrameFactory factory = dummy_factory())
+    {
+        auto block = std::make_unique<VideoBlock>(std::move(factory));
+        connect(block.get(), &VideoBlock::warning, this,
+                [this](const QString &text) { m_warnings << text; });
+        return block;
+    }
 
     QString file(const QString &name) const { return m_dir.filePath(name); }
 
@@ -91,7 +98,7 @@ private:
     std::unique_ptr<VideoBlock> loaded(const QString &name = QStringLiteral("a.MP4"),
                                        bool paused = true)
     {
-        auto block = std::make_unique<VideoBlock>(dummy_factory(), m_context);
+        auto block = make_block();
         block->resize(320, 180);
         Video v = Video::create(file(name)).value();
         v.is_paused = paused;
@@ -108,13 +115,6 @@ private Q_SLOTS:
         for (const char *name : {"a.MP4", "b.mkv", "c.Webm", "notes.txt"})
             touch(file(QString::fromLatin1(name)));
         QDir(m_dir.path()).mkdir(QStringLiteral("d.mp4"));
-        m_commands.add({{QStringLiteral("warning"), [this](const QVariantList &a) {
-                             m_warnings << a.value(0).toString();
-                             return QVariant();
-                         }}});
-        m_context.set(QStringLiteral("commands"), &m_commands);
-        m_context.set(QStringLiteral("is_disable_click_pause"), false);
-        m_context.set(QStringLiteral("is_disable_wheel_seek"), false);
     }
 
     void arithmetic_limits_data()
@@ -175,7 +175,7 @@ private Q_SLOTS:
 
     void lifecycle()
     {
-        auto block = std::make_unique<VideoBlock>(dummy_factory(), m_context);
+        auto block = make_block();
         QVERIFY(!block->video_status()->isHidden());
         QVERIFY(block->overlay()->isHidden());
         QCOMPARE(block->video_status()->status_text(), QStringLiteral("Initializing"));
@@ -441,8 +441,7 @@ private Q_SLOTS:
         VideoBlock block(
             [&live](const QStringList &o, QWidget *p) -> VideoFrameVLC * {
                 return new SwitchingFrame(o, &live, p);
-            },
-            m_context);
+            });
         block.set_video(Video::create(QStringLiteral("rtsp://127.0.0.1:1/live")).value());
         block.set_auto_reload_timer(5);
         QVERIFY(block.reload_timer()->isActive());
@@ -462,8 +461,7 @@ private Q_SLOTS:
                 ++frames;
                 options = o;
                 return new VideoFrameDummy(o, p);
-            },
-            m_context);
+            });
         block.resize(320, 180);
         Video v = Video::create(file(QStringLiteral("a.MP4"))).value();
         v.transform = VideoTransform::NONE;
@@ -495,8 +493,7 @@ private Q_SLOTS:
 
     void live_streams_reload_on_their_timer()
     {
-        VideoBlock block([](const QStringList &o, QWidget *p) -> VideoFrameVLC * { return new LiveFrame(o, p); },
-                         m_context);
+        VideoBlock block([](const QStringList &o, QWidget *p) -> VideoFrameVLC * { return new LiveFrame(o, p); });
         Video v = Video::create(QStringLiteral("rtsp://127.0.0.1:1/live")).value();
         block.set_video(v);
         QVERIFY(block.is_live());
@@ -555,12 +552,11 @@ private Q_SLOTS:
         auto block = loaded();
         block->seek(50000);
         QSignalSpy synced(block.get(), &VideoBlock::sync_percent);
-        m_context.set(QStringLiteral("is_disable_wheel_seek"), disabled);
+        block->set_disable_wheel_seek(disabled);
         const QPoint at = block->rect().center();
         QWheelEvent wheel(at, block->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
                           shift ? Qt::ShiftModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(block.get(), &wheel);
-        m_context.set(QStringLiteral("is_disable_wheel_seek"), false);
         QCOMPARE(block->time(), expected);
         QCOMPARE(synced.count(), disabled ? 0 : 1); // a manual seek, which others may follow
         QVERIFY(!wheel.isAccepted()); // the window sees the wheel too

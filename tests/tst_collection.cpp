@@ -88,10 +88,8 @@ protected:
 template <class Frame>
 void use_frames(Player &player)
 {
-    player.context().set_computed(QStringLiteral("video_driver"), [] {
-        return std::any(VideoFrameFactory([](const QStringList &o, QWidget *p) -> VideoFrameVLC * {
-            return new Frame(o, p);
-        }));
+    player.context().set_computed<VideoFrameFactory>(ctx::video_driver, [] {
+        return [](const QStringList &o, QWidget *p) -> VideoFrameVLC * { return new Frame(o, p); };
     });
 }
 

@@ -30,7 +30,6 @@ public:
         };
         return {{QEvent::ContextMenu, record}, {QEvent::MouseMove, record}, {QEvent::User, record}};
     }
-    bool has_init() const override { return true; }
     void init() override { g_seen << m_name + QStringLiteral(":init"); }
 
 private:
@@ -48,8 +47,11 @@ class TestWindow : public ManagersManager
 {
     Q_OBJECT
 public:
-    explicit TestWindow(bool clash)
+    explicit TestWindow(bool clash, std::vector<const char *> context = {},
+                        QStringList commands = {})
     {
+        required_context = std::move(context);
+        required_commands = std::move(commands);
         auto make = [](QString name, CommandMap cmds, bool consume = false) -> Factory {
             return [=](Context &ctx, QWidget *parent) -> ManagerBase * {
                 return new RecordingManager(ctx, parent, name, cmds, consume);
@@ -132,15 +134,38 @@ private Q_SLOTS:
 
     void context_entries()
     {
+        constexpr ContextKey<int> counter{"counter"};
+        constexpr ContextKey<bool> flag{"flag"};
         Context ctx;
         int n = 0;
-        ctx.set_computed(QStringLiteral("grid_state"), [&] { return std::any(++n); });
-        QCOMPARE(ctx.value<int>(QStringLiteral("grid_state")), 1);
-        QCOMPARE(ctx.value<int>(QStringLiteral("grid_state")), 2);
-        ctx.set(QStringLiteral("is_single_mode"), false);
-        QCOMPARE(ctx.value<bool>(QStringLiteral("is_single_mode")), false);
-        QVERIFY_EXCEPTION_THROWN(ctx.get(QStringLiteral("active_block")), ContextError);
-        QVERIFY_EXCEPTION_THROWN(ctx.value<int>(QStringLiteral("is_single_mode")), ContextError);
+        ctx.set_computed<int>(counter, [&] { return ++n; });
+        QCOMPARE(ctx.value(counter), 1);
+        QCOMPARE(ctx.value(counter), 2);
+        QVERIFY(!ctx.contains(flag.name()));
+        QVERIFY_EXCEPTION_THROWN(ctx.value(flag), ContextError);
+        ctx.set(flag, true);
+        QCOMPARE(ctx.value(flag), true);
+    }
+
+    // Every name the window's code refers to outside its tables is resolved when it is built.
+    void window_resolves_every_name_when_built()
+    {
+        Player player;
+        for (const char *name : ctx::all_names)
+            QVERIFY2(player.context().contains(name), name);
+        QVERIFY(player.commands().contains(QStringLiteral("warning")));
+
+        struct Unresolved : TestWindow
+        {
+            Unresolved() : TestWindow(false, {"no_such_entry"}, {QStringLiteral("no_such_command")}) {}
+        };
+        try {
+            Unresolved w;
+            QFAIL("the window was built with unresolved names");
+        } catch (const std::logic_error &e) {
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QStringLiteral("unresolved: context entry no_such_entry, command no_such_command"));
+        }
     }
 
     void event_filter_order()

@@ -288,7 +288,7 @@ private Q_SLOTS:
         QCOMPARE(relaid.count(), 4);
         // The context's grid state is a fresh record of the current fields.
         f.run(QStringLiteral("switch_is_grid_fit"));
-        QCOMPARE(f.player().context().value<GridState>(QStringLiteral("grid_state")),
+        QCOMPARE(f.player().context().value(ctx::grid_state),
                  GridState(GridMode::AUTO_COLS, true, 3));
     }
 };

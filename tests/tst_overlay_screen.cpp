@@ -47,7 +47,6 @@ class tst_OverlayScreen : public QObject
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
-    Context m_context;
 
 private Q_SLOTS:
     void initTestCase()
@@ -67,7 +66,7 @@ private Q_SLOTS:
         window.setGeometry(50, 50, 480, 320);
         auto *block = new VideoBlock(
             [](const QStringList &o, QWidget *p) -> VideoFrameVLC * { return new NativeFrame(o, p); },
-            m_context, &window);
+            &window);
         block->setGeometry(0, 0, 480, 320);
         Video v = Video::create(m_dir.filePath(QStringLiteral("a.mp4"))).value();
         v.is_muted = false;

@@ -1,7 +1,7 @@
 // Real videos in worker processes, drawn by libVLC into native windows under a real X server:
 // playback in the grid, worker allocation, crash paths, hanging workers and the log relay.
 #include "main/startup.h"
-#include "models/video_blocks.h"
+#include "widgets/video_blocks.h"
 #include "multiprocess/process_manager.h"
 #include "player/managers/video_driver_manager.h"
 #include "player/player.h"
@@ -129,7 +129,7 @@ private Q_SLOTS:
         for (int i = 0; i < 5; ++i)
             args << clip(i);
         player.process_arguments(args);
-        auto *blocks = player.context().value<VideoBlocks *>(QStringLiteral("video_blocks"));
+        auto *blocks = player.context().value(ctx::video_blocks);
         QCOMPARE(blocks->size(), 5);
         for (VideoBlock *b : blocks->list())
             QTRY_VERIFY_WITH_TIMEOUT(b->is_video_initialized(), 30000);

@@ -2,6 +2,8 @@
 // The shared command registry. Managers contribute named operations, predicates and menu
 // generators; actions, menus and other managers reach behaviour through command references.
 
+#include "utils/variant_args.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -17,12 +19,6 @@ namespace tesselo {
 
 using Command = std::function<QVariant(const QVariantList &args)>;
 using CommandMap = std::map<QString, Command>;
-
-class CommandError : public std::logic_error
-{
-public:
-    using std::logic_error::logic_error;
-};
 
 // A name, a name with fixed arguments, or NOT / AND / OR of references, nested freely.
 class CommandRef

@@ -1,12 +1,13 @@
 #pragma once
-// The shared context: named values that managers publish for each other. A computed entry is a
-// function that is called on every read; reading an entry nobody set is a programming error.
+// The shared context: values that managers publish for each other. Every entry is declared once
+// as a typed key (context_keys.h), so reading gives the key's type and a misspelt key does not
+// compile; reading an entry nobody set is a programming error.
 
-#include <QString>
 #include <any>
 #include <functional>
 #include <map>
 #include <stdexcept>
+#include <string>
 
 namespace tesselo {
 
@@ -16,22 +17,47 @@ public:
     using std::logic_error::logic_error;
 };
 
-class Context
+template <class T>
+class ContextKey
 {
 public:
-    void set(const QString &name, std::any value);
-    void set_computed(const QString &name, std::function<std::any()> compute);
-    bool contains(const QString &name) const;
-    std::any get(const QString &name) const;
+    using value_type = T;
+    constexpr explicit ContextKey(const char *name) : m_name(name) {}
+    constexpr const char *name() const { return m_name; }
 
+private:
+    const char *m_name;
+};
+
+class Context
+{
+    // The value's type comes from the key alone, never from the argument.
     template <class T>
-    T value(const QString &name) const
+    struct same
     {
-        const std::any v = get(name);
-        if (const T *p = std::any_cast<T>(&v))
-            return *p;
-        throw ContextError(("Context entry " + name.toStdString() + " has another type").c_str());
+        using type = T;
+    };
+
+public:
+    template <class T>
+    void set(const ContextKey<T> &key, typename same<T>::type value)
+    {
+        m_entries[key.name()] = Entry{std::any(std::move(value)), {}};
     }
+    // An entry that is computed again on every read.
+    template <class T>
+    void set_computed(const ContextKey<T> &key, std::function<T()> compute)
+    {
+        m_entries[key.name()] = Entry{{}, [compute = std::move(compute)] {
+                                          return std::any(compute());
+                                      }};
+    }
+    template <class T>
+    T value(const ContextKey<T> &key) const
+    {
+        return std::any_cast<T>(get(key.name()));
+    }
+    bool contains(const char *name) const;
 
 private:
     struct Entry
@@ -39,7 +65,8 @@ private:
         std::any value;
         std::function<std::any()> compute;
     };
-    std::map<QString, Entry> m_entries;
+    std::any get(const char *name) const;
+    std::map<std::string, Entry> m_entries;
 };
 
 } // namespace tesselo

@@ -19,7 +19,7 @@ const Logger &ManagerBase::logger() const
 
 Commands &ManagerBase::commands_registry() const
 {
-    return *m_context.value<Commands *>(QStringLiteral("commands"));
+    return *m_context.value(ctx::commands);
 }
 
 bool ManagerBase::eventFilter(QObject *watched, QEvent *event)

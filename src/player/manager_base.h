@@ -3,7 +3,7 @@
 // the connection table, the command registry and the shared context.
 
 #include "player/commands.h"
-#include "player/context.h"
+#include "player/context_keys.h"
 #include "utils/logging.h"
 
 #include <QEvent>
@@ -29,7 +29,7 @@ public:
     virtual CommandMap commands() { return {}; }
     // Event types this manager filters; a handler consumes the event by returning true.
     virtual EventMap event_map() { return {}; }
-    virtual bool has_init() const { return false; }
+    // Runs once every manager exists and the connection table is wired.
     virtual void init() {}
 
     bool eventFilter(QObject *watched, QEvent *event) override;

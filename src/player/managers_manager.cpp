@@ -6,7 +6,7 @@ namespace tesselo {
 
 ManagersManager::ManagersManager(QWidget *parent) : QWidget(parent)
 {
-    m_context.set(QStringLiteral("commands"), &m_commands);
+    m_context.set(ctx::commands, &m_commands);
 }
 
 void ManagersManager::init()
@@ -31,9 +31,24 @@ void ManagersManager::init()
             connect_pair();
     for (const QString &name : event_filters)
         installEventFilter(manager(name));
+    for (const QString &name : global_event_filters)
+        manager(name);
+    check_required();
     for (ManagerBase *m : m_creation_order)
-        if (m->has_init())
-            m->init();
+        m->init();
+}
+
+void ManagersManager::check_required() const
+{
+    QStringList missing;
+    for (const char *name : required_context)
+        if (!m_context.contains(name))
+            missing << QStringLiteral("context entry %1").arg(QLatin1String(name));
+    for (const QString &name : required_commands)
+        if (!m_commands.contains(name))
+            missing << QStringLiteral("command %1").arg(name);
+    if (!missing.isEmpty())
+        throw std::logic_error(("unresolved: " + missing.join(QStringLiteral(", "))).toStdString());
 }
 
 ManagerBase *ManagersManager::manager(const QString &name) const

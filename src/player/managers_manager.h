@@ -35,7 +35,8 @@ public:
 
     explicit ManagersManager(QWidget *parent = nullptr);
 
-    // Instances and commands, connections, event filters, initialisation, in this order.
+    // Instances and commands, connections, event filters, the check of every name the tables
+    // refer to, initialisation, in this order.
     void init();
 
     // Global filters: events of every object, offered in list order until one consumes.
@@ -66,8 +67,14 @@ protected:
     std::vector<ConnectionGroup> connections;
     QStringList event_filters;
     QStringList global_event_filters;
+    // Names the window's code refers to outside the tables: context entries that some manager
+    // must set and commands that some manager must register. A missing one stops the window
+    // from being built, rather than failing at the first use.
+    std::vector<const char *> required_context;
+    QStringList required_commands;
 
 private:
+    void check_required() const;
     Context m_context;
     Commands m_commands;
     std::map<QString, ManagerBase *> m_instances;

@@ -147,6 +147,10 @@ void Player::fill_tables()
     event_filters = QStringList{QStringLiteral("window_state"), QStringLiteral("active_block"),
                                 QStringLiteral("single_mode")};
     global_event_filters = QStringList();
+
+    required_context.assign(std::begin(ctx::all_names), std::end(ctx::all_names));
+    // Blocks ask for their warnings through the window's own command.
+    required_commands = QStringList{QStringLiteral("warning")};
 }
 
 } // namespace tesselo

@@ -28,8 +28,8 @@ const Logger &logger()
 
 } // namespace
 
-VideoBlock::VideoBlock(VideoFrameFactory factory, Context &context, QWidget *parent)
-    : QWidget(parent), m_id(random_hex_id()), m_factory(std::move(factory)), m_context(context)
+VideoBlock::VideoBlock(VideoFrameFactory factory, QWidget *parent)
+    : QWidget(parent), m_id(random_hex_id()), m_factory(std::move(factory))
 {
     m_overlay_timer.setSingleShot(true);
     connect(&m_overlay_timer, &QTimer::timeout, this, &VideoBlock::hide_overlay);
@@ -418,12 +418,6 @@ void VideoBlock::clear_pause_request()
 {
     m_pause_requested = false;
     m_in_progress_timer.stop();
-}
-
-bool VideoBlock::context_flag(const char *name) const
-{
-    const QString key = QString::fromLatin1(name);
-    return m_context.contains(key) && m_context.value<bool>(key);
 }
 
 } // namespace tesselo

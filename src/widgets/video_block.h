@@ -4,7 +4,6 @@
 
 #include "models/video.h"
 #include "models/video_block_mime.h"
-#include "player/context.h"
 #include "widgets/video_frame.h"
 
 #include <QTimer>
@@ -26,7 +25,7 @@ public:
     static constexpr int IN_PROGRESS_THRESHOLD_MS = 500;
     static constexpr int LOOP_START_TOLERANCE_MS = 100;
 
-    VideoBlock(VideoFrameFactory factory, Context &context, QWidget *parent = nullptr);
+    explicit VideoBlock(VideoFrameFactory factory, QWidget *parent = nullptr);
     ~VideoBlock() override;
 
     const QString &id() const { return m_id; }
@@ -64,6 +63,10 @@ public:
     qint64 loop_end() const;
 
     QString get_auto_reload_timer() const;
+
+    // The playlist's switches for the mouse on the picture, handed in by the collection.
+    void set_disable_click_pause(bool on) { m_disable_click_pause = on; }
+    void set_disable_wheel_seek(bool on) { m_disable_wheel_seek = on; }
 
 public Q_SLOTS:
     // Lifecycle and loading
@@ -161,6 +164,8 @@ Q_SIGNALS:
     void is_in_progress_change();
     void is_active_change(bool active);
     void is_audio_present_change(bool present);
+    // A warning for the user (a message box over the window).
+    void warning(const QString &text);
 
 protected:
     bool event(QEvent *event) override;
@@ -188,12 +193,9 @@ private:
     void on_playback_status(bool is_paused);
     void end_of_loop_action();
     void clear_pause_request();
-    bool context_flag(const char *name) const;
-    void warn(const QString &text);
 
     QString m_id;
     VideoFrameFactory m_factory;
-    Context &m_context;
     std::optional<Video> m_video;
     bool m_is_active = false;
     std::optional<QString> m_title;
@@ -202,6 +204,8 @@ private:
     bool m_is_live = false;
     bool m_pause_requested = false;
     bool m_closed = false;
+    bool m_disable_click_pause = false;
+    bool m_disable_wheel_seek = false;
     bool m_failed = false; // in Error or Network error until the next reset
     QTimer m_overlay_timer;
     QTimer m_in_progress_timer;

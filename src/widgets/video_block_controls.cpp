@@ -3,13 +3,13 @@
 #include "dialogs/custom_message_box.h"
 #include "dialogs/input_dialogs.h"
 #include "dialogs/rename_dialog.h"
-#include "player/commands.h"
 #include "utils/folder_siblings.h"
 #include "utils/qt_helpers.h"
 #include "widgets/block_arithmetic.h"
 #include "utils/settings.h"
 #include "widgets/status.h"
 #include "widgets/video_block.h"
+#include "widgets/video_block_operations.h"
 
 #include <QFileInfo>
 
@@ -161,25 +161,11 @@ void VideoBlock::seek_shift_ms(qint64 ms)
 
 void VideoBlock::manual_seek(const QString &operation, const QVariantList &args)
 {
+    // The name is checked first: a wrong one is a programming error in any state of the block.
+    const block_ops::Operation &op = block_ops::get(operation, block_ops::MANUAL_SEEK);
     if (!guard_initialized() || !guard_seekable())
         return;
-    const QVariant a = args.value(0);
-    if (operation == QLatin1String("seek"))
-        seek(a.toLongLong());
-    else if (operation == QLatin1String("seek_percent"))
-        seek_percent(a.toDouble());
-    else if (operation == QLatin1String("seek_shift_percent"))
-        seek_shift_percent(a.toDouble());
-    else if (operation == QLatin1String("seek_shift_ms"))
-        seek_shift_ms(a.toLongLong());
-    else if (operation == QLatin1String("seek_random"))
-        seek_random();
-    else if (operation == QLatin1String("next_frame"))
-        next_frame();
-    else if (operation == QLatin1String("previous_frame"))
-        previous_frame();
-    else
-        throw CommandError(("unknown seek operation " + operation.toStdString()).c_str());
+    op.call(this, args);
     const bool frame_step = operation.endsWith(QLatin1String("_frame"));
     if (frame_step && guard_with_video_tracks())
         Q_EMIT sync_paused(true);

@@ -1,10 +1,11 @@
 #include "player/managers/active_block_manager.h"
 
-#include "models/video_blocks.h"
+#include "widgets/video_blocks.h"
 #include "player/managers/block_operations.h"
-#include "player/managers/command_args.h"
+#include "utils/variant_args.h"
 #include "utils/qt_helpers.h"
 #include "widgets/video_block.h"
+#include "widgets/video_block_operations.h"
 
 namespace tesselo {
 
@@ -14,8 +15,7 @@ ActiveBlockManager::ActiveBlockManager(Context &context, QWidget *parent)
     : ManagerBase(context, parent)
 {
     // Read through a guarded pointer, so a closed block reads as null rather than dangling.
-    context.set_computed(QStringLiteral("active_block"),
-                         [this] { return std::any(static_cast<VideoBlock *>(m_active)); });
+    context.set_computed<VideoBlock *>(ctx::active_block, [this] { return m_active.data(); });
 }
 
 VideoBlock *ActiveBlockManager::active_block() const
@@ -25,7 +25,7 @@ VideoBlock *ActiveBlockManager::active_block() const
 
 const VideoBlocks &ActiveBlockManager::blocks() const
 {
-    return *context().value<VideoBlocks *>(QStringLiteral("video_blocks"));
+    return *context().value(ctx::video_blocks);
 }
 
 CommandMap ActiveBlockManager::commands()
@@ -93,13 +93,12 @@ ManagerBase::EventMap ActiveBlockManager::event_map()
 // failed block can still be closed); everything else only once its video is initialised.
 QVariant ActiveBlockManager::active(const QString &operation, const QVariantList &args)
 {
+    const block_ops::Operation &op = block_ops::get(operation, block_ops::ACTIVE);
     if (!m_active)
         return {};
-    static const QStringList any_state = {QStringLiteral("close"), QStringLiteral("reload"),
-                                          QStringLiteral("switch_stream_quality")};
-    if (!any_state.contains(operation) && !m_active->is_video_initialized())
+    if (!(op.routes & block_ops::ANY_STATE) && !m_active->is_video_initialized())
         return {};
-    return block_operations::call(m_active, operation, args);
+    return op.call(m_active, args);
 }
 
 // The active block under the pointer

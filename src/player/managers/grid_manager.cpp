@@ -1,10 +1,10 @@
 #include "player/managers/grid_manager.h"
 
 #include "dialogs/input_dialogs.h"
-#include "models/video_blocks.h"
+#include "widgets/video_blocks.h"
 #include "params/constants.h"
 #include "params/env.h"
-#include "player/managers/command_args.h"
+#include "utils/variant_args.h"
 #include "utils/qt_helpers.h"
 #include "widgets/video_block.h"
 
@@ -84,7 +84,7 @@ GridManager::GridManager(Context &context, QWidget *parent)
     font.setBold(true);
     m_hint->setFont(font);
     m_hint->hide();
-    context.set_computed(QStringLiteral("grid_state"), [this] { return std::any(m_state); });
+    context.set_computed<GridState>(ctx::grid_state, [this] { return m_state; });
 }
 
 QWidget *GridManager::window() const
@@ -94,7 +94,7 @@ QWidget *GridManager::window() const
 
 const VideoBlocks &GridManager::blocks() const
 {
-    return *context().value<VideoBlocks *>(QStringLiteral("video_blocks"));
+    return *context().value(ctx::video_blocks);
 }
 
 CommandMap GridManager::commands()

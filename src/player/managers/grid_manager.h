@@ -33,7 +33,6 @@ public:
     GridManager(Context &context, QWidget *parent);
 
     CommandMap commands() override;
-    bool has_init() const override { return true; }
     void init() override;
 
     GridState grid_state() const { return m_state; }

@@ -1,6 +1,6 @@
 #include "player/managers/single_mode_manager.h"
 
-#include "models/video_blocks.h"
+#include "widgets/video_blocks.h"
 #include "utils/settings.h"
 #include "widgets/video_block.h"
 
@@ -9,18 +9,17 @@
 namespace tesselo {
 
 namespace {
-const QString SINGLE = QStringLiteral("is_single_mode");
 }
 
 SingleModeManager::SingleModeManager(Context &context, QWidget *parent)
     : ManagerBase(context, parent)
 {
-    context.set(SINGLE, false);
+    context.set(ctx::is_single_mode, false);
 }
 
 const VideoBlocks &SingleModeManager::blocks() const
 {
-    return *context().value<VideoBlocks *>(QStringLiteral("video_blocks"));
+    return *context().value(ctx::video_blocks);
 }
 
 CommandMap SingleModeManager::commands()
@@ -53,7 +52,7 @@ ManagerBase::EventMap SingleModeManager::event_map()
 
 bool SingleModeManager::is_single_mode() const
 {
-    return context().value<bool>(SINGLE);
+    return context().value(ctx::is_single_mode);
 }
 
 bool SingleModeManager::is_more_than_one_video() const
@@ -100,10 +99,10 @@ void SingleModeManager::enter()
 {
     // Without a block under the pointer (an empty cell, the keyboard) the first block is shown,
     // rather than hiding every block and leaving an empty window.
-    auto *active = context().value<VideoBlock *>(QStringLiteral("active_block"));
+    auto *active = context().value(ctx::active_block);
     if (!active || !blocks().contains(active))
         active = blocks().first();
-    context().set(SINGLE, true);
+    context().set(ctx::is_single_mode, true);
     for (VideoBlock *b : blocks()) {
         if (b == active)
             continue;
@@ -115,7 +114,7 @@ void SingleModeManager::enter()
 
 void SingleModeManager::leave()
 {
-    context().set(SINGLE, false);
+    context().set(ctx::is_single_mode, false);
     // Every block comes back, the one shown included: after stepping, the active block may be
     // one that stepping hid and paused.
     for (VideoBlock *b : blocks()) {

@@ -1,10 +1,11 @@
 #include "player/managers/video_blocks_manager.h"
 
 #include "dialogs/input_dialogs.h"
-#include "player/managers/command_args.h"
+#include "utils/variant_args.h"
 #include "utils/qt_helpers.h"
 #include "utils/settings.h"
 #include "widgets/video_block.h"
+#include "widgets/video_block_operations.h"
 
 #include <QRandomGenerator>
 #include <QSpinBox>
@@ -15,21 +16,46 @@ namespace tesselo {
 using namespace command_args;
 
 namespace {
-const QString BLOCKS = QStringLiteral("video_blocks");
-const QString SEEK_SYNC = QStringLiteral("seek_sync_mode");
+
+// The broadcasts that have a signal of their own, by block operation.
+using Announce = void (*)(VideoBlocksManager *, const QVariantList &);
+const std::map<QString, Announce> &announced()
+{
+    static const std::map<QString, Announce> table = {
+        {QStringLiteral("set_pause"),
+         [](VideoBlocksManager *m, const QVariantList &a) { Q_EMIT m->set_pause(at(a, 0).toBool()); }},
+        {QStringLiteral("close_silently"),
+         [](VideoBlocksManager *m, const QVariantList &) { Q_EMIT m->close_all_signal(); }},
+        {QStringLiteral("seek_percent"),
+         [](VideoBlocksManager *m, const QVariantList &a) {
+             Q_EMIT m->all_seek_percent(at(a, 0).toDouble());
+         }},
+        {QStringLiteral("seek"),
+         [](VideoBlocksManager *m, const QVariantList &a) {
+             Q_EMIT m->all_seek(at(a, 0).toLongLong());
+         }},
+        {QStringLiteral("set_auto_reload_timer"),
+         [](VideoBlocksManager *m, const QVariantList &a) {
+             Q_EMIT m->all_set_auto_reload_timer(at(a, 0).toInt());
+         }},
+    };
+    return table;
+}
+
 } // namespace
 
 VideoBlocksManager::VideoBlocksManager(Context &context, QWidget *parent)
     : ManagerBase(context, parent)
 {
     SettingsStore &settings = Settings();
-    context.set(SEEK_SYNC, settings.get(keys::playlist_seek_sync_mode));
-    context.set(QStringLiteral("is_shuffle_on_load"), settings.get(keys::playlist_shuffle_on_load));
-    context.set(QStringLiteral("is_disable_click_pause"),
-                settings.get(keys::playlist_disable_click_pause));
-    context.set(QStringLiteral("is_disable_wheel_seek"),
-                settings.get(keys::playlist_disable_wheel_seek));
-    context.set(BLOCKS, &m_blocks);
+    context.set(ctx::seek_sync_mode, settings.get(keys::playlist_seek_sync_mode));
+    context.set(ctx::is_shuffle_on_load, settings.get(keys::playlist_shuffle_on_load));
+    context.set(ctx::is_disable_click_pause, settings.get(keys::playlist_disable_click_pause));
+    context.set(ctx::is_disable_wheel_seek, settings.get(keys::playlist_disable_wheel_seek));
+    context.set(ctx::video_blocks, &m_blocks);
+    for (const auto &entry : announced())
+        if (!block_ops::has(entry.first, block_ops::ALL))
+            throw CommandError(("no broadcast operation " + entry.first.toStdString()).c_str());
 }
 
 CommandMap VideoBlocksManager::commands()
@@ -112,8 +138,9 @@ void VideoBlocksManager::add_blocks(const VideoList &videos)
     auto *window = qobject_cast<QWidget *>(parent());
     for (const Video &video : ordered) {
         ++m_live_blocks;
-        auto *block = new VideoBlock(
-            context().value<VideoFrameFactory>(QStringLiteral("video_driver")), context(), window);
+        auto *block = new VideoBlock(context().value(ctx::video_driver), window);
+        block->set_disable_click_pause(is_disable_click_pause());
+        block->set_disable_wheel_seek(is_disable_wheel_seek());
         block->setAttribute(Qt::WA_DeleteOnClose);
         wire(block);
         block->set_video(video);
@@ -127,48 +154,27 @@ void VideoBlocksManager::wire(VideoBlock *b)
     connect(b, &VideoBlock::is_paused_change, this, &VideoBlocksManager::emit_playing_count);
     connect(b, &VideoBlock::sync_percent, this, &VideoBlocksManager::sync_percent);
     connect(b, &VideoBlock::sync_time, this, &VideoBlocksManager::sync_time);
-    connect(b, &VideoBlock::sync_percent_single, this, &VideoBlocksManager::all_seek_percent);
-    connect(b, &VideoBlock::sync_time_single, this, &VideoBlocksManager::all_seek);
-    connect(b, &VideoBlock::sync_paused, this, &VideoBlocksManager::set_pause);
+    connect(b, &VideoBlock::sync_percent_single, this,
+            [this](double fraction) { broadcast(QStringLiteral("seek_percent"), {fraction}); });
+    connect(b, &VideoBlock::sync_time_single, this,
+            [this](qint64 ms) { broadcast(QStringLiteral("seek"), {ms}); });
+    connect(b, &VideoBlock::sync_paused, this,
+            [this](bool paused) { broadcast(QStringLiteral("set_pause"), {paused}); });
+    connect(b, &VideoBlock::warning, this,
+            [this](const QString &text) { commands_registry().run(QStringLiteral("warning"), {text}); });
     connect(b, &QObject::destroyed, this, &VideoBlocksManager::on_block_destroyed);
+}
 
-    // The block is the context of every broadcast, so a destroyed block drops out of them.
-    connect(this, &VideoBlocksManager::set_pause, b, &VideoBlock::set_pause);
-    connect(this, &VideoBlocksManager::close_all_signal, b, &VideoBlock::close_silently);
-    connect(this, &VideoBlocksManager::all_previous_video, b, &VideoBlock::previous_video);
-    connect(this, &VideoBlocksManager::all_next_video, b, &VideoBlock::next_video);
-    connect(this, &VideoBlocksManager::all_seek_shift_percent, b,
-            [b](int percent) { b->seek_shift_percent(percent); });
-    connect(this, &VideoBlocksManager::all_seek_shift_ms, b, &VideoBlock::seek_shift_ms);
-    connect(this, &VideoBlocksManager::all_seek_random, b, &VideoBlock::seek_random);
-    connect(this, &VideoBlocksManager::all_seek_percent, b, &VideoBlock::seek_percent);
-    connect(this, &VideoBlocksManager::all_seek, b, &VideoBlock::seek);
-    connect(this, &VideoBlocksManager::all_next_frame, b, &VideoBlock::next_frame);
-    connect(this, &VideoBlocksManager::all_previous_frame, b, &VideoBlock::previous_frame);
-    connect(this, &VideoBlocksManager::all_toggle_loop_random, b, &VideoBlock::toggle_loop_random);
-    connect(this, &VideoBlocksManager::all_set_loop_start, b,
-            qOverload<>(&VideoBlock::set_loop_start));
-    connect(this, &VideoBlocksManager::all_set_loop_end, b, qOverload<>(&VideoBlock::set_loop_end));
-    connect(this, &VideoBlocksManager::all_reset_loop, b, &VideoBlock::reset_loop);
-    connect(this, &VideoBlocksManager::all_set_repeat_mode, b, &VideoBlock::set_repeat_mode);
-    connect(this, &VideoBlocksManager::all_rate_increase, b, &VideoBlock::rate_increase);
-    connect(this, &VideoBlocksManager::all_rate_decrease, b, &VideoBlock::rate_decrease);
-    connect(this, &VideoBlocksManager::all_rate_reset, b, &VideoBlock::rate_reset);
-    connect(this, &VideoBlocksManager::all_scale_increase, b, &VideoBlock::scale_increase);
-    connect(this, &VideoBlocksManager::all_scale_decrease, b, &VideoBlock::scale_decrease);
-    connect(this, &VideoBlocksManager::all_scale_reset, b, &VideoBlock::scale_reset);
-    connect(this, &VideoBlocksManager::all_crop, b,
-            [b](int l, int t, int r, int bottom) { b->crop(l, t, r, bottom); });
-    connect(this, &VideoBlocksManager::all_crop_reset, b, [b] { b->crop_reset(); });
-    connect(this, &VideoBlocksManager::all_set_aspect, b, &VideoBlock::set_aspect);
-    connect(this, &VideoBlocksManager::all_set_transform, b, &VideoBlock::set_transform);
-    connect(this, &VideoBlocksManager::all_set_auto_reload_timer, b,
-            &VideoBlock::set_auto_reload_timer);
-    connect(this, &VideoBlocksManager::all_set_audio_channel_mode, b,
-            &VideoBlock::set_audio_channel_mode);
-    connect(this, &VideoBlocksManager::all_volume_increase, b, &VideoBlock::volume_increase);
-    connect(this, &VideoBlocksManager::all_volume_decrease, b, &VideoBlock::volume_decrease);
-    connect(this, &VideoBlocksManager::all_set_muted, b, &VideoBlock::set_muted);
+void VideoBlocksManager::broadcast(const QString &operation, const QVariantList &args)
+{
+    const block_ops::Operation &op = block_ops::get(operation, block_ops::ALL);
+    // A copy: an operation may close a block and so change the collection.
+    const QList<VideoBlock *> blocks = m_blocks.list();
+    for (VideoBlock *b : blocks)
+        op.call(b, args);
+    const auto it = announced().find(operation);
+    if (it != announced().end())
+        it->second(this, args);
 }
 
 // Closing and reloading
@@ -192,7 +198,7 @@ void VideoBlocksManager::close_all()
 
 void VideoBlocksManager::close_blocks()
 {
-    Q_EMIT close_all_signal();
+    broadcast(QStringLiteral("close_silently"));
     logger().debug(QStringLiteral("Clearing video blocks array"));
     m_blocks.clear();
 }
@@ -263,12 +269,12 @@ void VideoBlocksManager::emit_playing_count()
 
 void VideoBlocksManager::cmd_all_play()
 {
-    Q_EMIT set_pause(false);
+    broadcast(QStringLiteral("set_pause"), {false});
 }
 
 void VideoBlocksManager::cmd_all_pause()
 {
-    Q_EMIT set_pause(true);
+    broadcast(QStringLiteral("set_pause"), {true});
 }
 
 void VideoBlocksManager::cmd_all_play_pause()
@@ -278,24 +284,24 @@ void VideoBlocksManager::cmd_all_play_pause()
     bool any_playing = false;
     for (const VideoBlock *b : m_blocks)
         any_playing = any_playing || (b->is_video_initialized() && !b->video_params()->is_paused);
-    Q_EMIT set_pause(any_playing);
+    broadcast(QStringLiteral("set_pause"), {any_playing});
 }
 
 SeekSyncMode VideoBlocksManager::seek_sync_mode() const
 {
-    return context().value<SeekSyncMode>(SEEK_SYNC);
+    return context().value(ctx::seek_sync_mode);
 }
 
 void VideoBlocksManager::sync_percent(double fraction)
 {
     if (seek_sync_mode() == SeekSyncMode::PERCENT)
-        Q_EMIT all_seek_percent(fraction);
+        broadcast(QStringLiteral("seek_percent"), {fraction});
 }
 
 void VideoBlocksManager::sync_time(qint64 ms)
 {
     if (seek_sync_mode() == SeekSyncMode::TIMECODE)
-        Q_EMIT all_seek(ms);
+        broadcast(QStringLiteral("seek"), {ms});
 }
 
 void VideoBlocksManager::cmd_all_seek_timecode()
@@ -304,7 +310,7 @@ void VideoBlocksManager::cmd_all_seek_timecode()
         qobject_cast<QWidget *>(parent()),
         translate("Dialog - Enter timecode", "Enter timecode", "Header"));
     if (ms)
-        Q_EMIT all_seek(*ms);
+        broadcast(QStringLiteral("seek"), {qint64(*ms)});
 }
 
 void VideoBlocksManager::cmd_all_set_auto_reload_timer()
@@ -317,7 +323,7 @@ void VideoBlocksManager::cmd_all_set_auto_reload_timer()
     dialog.spin_box()->setSpecialValueText(translate("Auto Reload Timer", "Disabled"));
     // Cancel keeps every block's timer as it is; only an answer is broadcast.
     if (dialog.exec() == QDialog::Accepted)
-        Q_EMIT all_set_auto_reload_timer(dialog.spin_box()->value());
+        broadcast(QStringLiteral("set_auto_reload_timer"), {dialog.spin_box()->value()});
 }
 
 void VideoBlocksManager::shuffle_video_blocks()
@@ -330,68 +336,7 @@ void VideoBlocksManager::shuffle_video_blocks()
 
 void VideoBlocksManager::all(const QVariantList &args)
 {
-    const QString op = at(args, 0).toString();
-    auto arg = [&args](int i) { return at(args, i + 1); };
-    if (op == QLatin1String("previous_video"))
-        Q_EMIT all_previous_video();
-    else if (op == QLatin1String("next_video"))
-        Q_EMIT all_next_video();
-    else if (op == QLatin1String("seek_shift_percent"))
-        Q_EMIT all_seek_shift_percent(arg(0).toInt());
-    else if (op == QLatin1String("seek_shift_ms"))
-        Q_EMIT all_seek_shift_ms(arg(0).toLongLong());
-    else if (op == QLatin1String("seek_random"))
-        Q_EMIT all_seek_random();
-    else if (op == QLatin1String("seek_percent"))
-        Q_EMIT all_seek_percent(arg(0).toDouble());
-    else if (op == QLatin1String("seek"))
-        Q_EMIT all_seek(arg(0).toLongLong());
-    else if (op == QLatin1String("next_frame"))
-        Q_EMIT all_next_frame();
-    else if (op == QLatin1String("previous_frame"))
-        Q_EMIT all_previous_frame();
-    else if (op == QLatin1String("toggle_loop_random"))
-        Q_EMIT all_toggle_loop_random();
-    else if (op == QLatin1String("set_loop_start"))
-        Q_EMIT all_set_loop_start();
-    else if (op == QLatin1String("set_loop_end"))
-        Q_EMIT all_set_loop_end();
-    else if (op == QLatin1String("reset_loop"))
-        Q_EMIT all_reset_loop();
-    else if (op == QLatin1String("set_repeat_mode"))
-        Q_EMIT all_set_repeat_mode(to_enum<VideoRepeat>(arg(0)));
-    else if (op == QLatin1String("rate_increase"))
-        Q_EMIT all_rate_increase();
-    else if (op == QLatin1String("rate_decrease"))
-        Q_EMIT all_rate_decrease();
-    else if (op == QLatin1String("rate_reset"))
-        Q_EMIT all_rate_reset();
-    else if (op == QLatin1String("scale_increase"))
-        Q_EMIT all_scale_increase();
-    else if (op == QLatin1String("scale_decrease"))
-        Q_EMIT all_scale_decrease();
-    else if (op == QLatin1String("scale_reset"))
-        Q_EMIT all_scale_reset();
-    else if (op == QLatin1String("crop"))
-        Q_EMIT all_crop(arg(0).toInt(), arg(1).toInt(), arg(2).toInt(), arg(3).toInt());
-    else if (op == QLatin1String("crop_reset"))
-        Q_EMIT all_crop_reset();
-    else if (op == QLatin1String("set_aspect"))
-        Q_EMIT all_set_aspect(to_enum<VideoAspect>(arg(0)));
-    else if (op == QLatin1String("set_transform"))
-        Q_EMIT all_set_transform(to_enum<VideoTransform>(arg(0)));
-    else if (op == QLatin1String("set_auto_reload_timer"))
-        Q_EMIT all_set_auto_reload_timer(arg(0).toInt());
-    else if (op == QLatin1String("set_audio_channel_mode"))
-        Q_EMIT all_set_audio_channel_mode(to_enum<AudioChannelMode>(arg(0)));
-    else if (op == QLatin1String("volume_increase"))
-        Q_EMIT all_volume_increase();
-    else if (op == QLatin1String("volume_decrease"))
-        Q_EMIT all_volume_decrease();
-    else if (op == QLatin1String("set_muted"))
-        Q_EMIT all_set_muted(arg(0).toBool());
-    else
-        throw CommandError(("no broadcast operation " + op.toStdString()).c_str());
+    broadcast(at(args, 0).toString(), args.mid(1));
 }
 
 // Predicates and playlist switches
@@ -439,32 +384,37 @@ bool VideoBlocksManager::is_seek_sync_mode_set_to(const QVariant &mode) const
 
 void VideoBlocksManager::set_seek_sync_mode(SeekSyncMode mode)
 {
-    context().set(SEEK_SYNC, mode);
+    context().set(ctx::seek_sync_mode, mode);
 }
 
-bool VideoBlocksManager::flag(const char *name) const
+bool VideoBlocksManager::flag(const ContextKey<bool> &key) const
 {
-    return context().value<bool>(QString::fromLatin1(name));
+    return context().value(key);
 }
 
-void VideoBlocksManager::set_flag(const char *name, bool on)
+void VideoBlocksManager::set_flag(const ContextKey<bool> &key, bool on)
 {
-    context().set(QString::fromLatin1(name), on);
+    context().set(key, on);
 }
 
 void VideoBlocksManager::set_shuffle_on_load(bool on)
 {
-    set_flag("is_shuffle_on_load", on);
+    set_flag(ctx::is_shuffle_on_load, on);
 }
 
+// The two mouse switches live in every block too, which must not read the window.
 void VideoBlocksManager::set_disable_click_pause(bool on)
 {
-    set_flag("is_disable_click_pause", on);
+    set_flag(ctx::is_disable_click_pause, on);
+    for (VideoBlock *b : m_blocks)
+        b->set_disable_click_pause(on);
 }
 
 void VideoBlocksManager::set_disable_wheel_seek(bool on)
 {
-    set_flag("is_disable_wheel_seek", on);
+    set_flag(ctx::is_disable_wheel_seek, on);
+    for (VideoBlock *b : m_blocks)
+        b->set_disable_wheel_seek(on);
 }
 
 } // namespace tesselo

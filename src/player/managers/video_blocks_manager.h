@@ -3,7 +3,7 @@
 // them, broadcasts "all videos" commands and repeats manual seeks when seek sync is on.
 
 #include "models/video.h"
-#include "models/video_blocks.h"
+#include "widgets/video_blocks.h"
 #include "player/manager_base.h"
 
 #include <QSet>
@@ -38,9 +38,9 @@ public:
     bool is_any_videos_have_video() const;
     bool is_seek_sync_mode_set_to(const QVariant &mode) const;
     void shuffle_video_blocks();
-    bool is_shuffle_on_load() const { return flag("is_shuffle_on_load"); }
-    bool is_disable_click_pause() const { return flag("is_disable_click_pause"); }
-    bool is_disable_wheel_seek() const { return flag("is_disable_wheel_seek"); }
+    bool is_shuffle_on_load() const { return flag(ctx::is_shuffle_on_load); }
+    bool is_disable_click_pause() const { return flag(ctx::is_disable_click_pause); }
+    bool is_disable_wheel_seek() const { return flag(ctx::is_disable_wheel_seek); }
 
 public Q_SLOTS:
     void add_videos(const tesselo::VideoList &videos);
@@ -61,42 +61,21 @@ Q_SIGNALS:
     // video_count_changed during a reload, since the same videos return: the grid, the active
     // block and single-video mode follow it, the snapshots stay valid.
     void videos_reloaded(int count);
+    // Broadcasts the rest of the window may follow; every block has already acted when they
+    // are emitted.
     void set_pause(bool paused);
     void close_all_signal();
-    void all_previous_video();
-    void all_next_video();
-    void all_seek_shift_percent(int percent);
-    void all_seek_shift_ms(qint64 ms);
-    void all_seek_random();
     void all_seek_percent(double fraction);
     void all_seek(qint64 ms);
-    void all_next_frame();
-    void all_previous_frame();
-    void all_toggle_loop_random();
-    void all_set_loop_start();
-    void all_set_loop_end();
-    void all_reset_loop();
-    void all_set_repeat_mode(tesselo::VideoRepeat mode);
-    void all_rate_increase();
-    void all_rate_decrease();
-    void all_rate_reset();
-    void all_scale_increase();
-    void all_scale_decrease();
-    void all_scale_reset();
-    void all_crop(int left, int top, int right, int bottom);
-    void all_crop_reset();
-    void all_set_aspect(tesselo::VideoAspect mode);
-    void all_set_transform(tesselo::VideoTransform transform);
     void all_set_auto_reload_timer(int minutes);
-    void all_set_audio_channel_mode(tesselo::AudioChannelMode mode);
-    void all_volume_increase();
-    void all_volume_decrease();
-    void all_set_muted(bool muted);
 
 private:
     // Creates, wires and appends a block per record (shuffled when shuffle on load is on).
     void add_blocks(const VideoList &videos);
     void wire(VideoBlock *block);
+    // Runs a block operation on every block in collection order, then emits its broadcast
+    // signal when it has one.
+    void broadcast(const QString &operation, const QVariantList &args = {});
     void close_single(const QString &id);
     void close_blocks();
     void on_block_destroyed(QObject *block);
@@ -104,8 +83,8 @@ private:
     void emit_playing_count();
     void sync_percent(double fraction);
     void sync_time(qint64 ms);
-    bool flag(const char *name) const;
-    void set_flag(const char *name, bool on);
+    bool flag(const ContextKey<bool> &key) const;
+    void set_flag(const ContextKey<bool> &key, bool on);
     SeekSyncMode seek_sync_mode() const;
     template <class Pred> bool any_initialized(Pred pred) const;
 

@@ -12,7 +12,7 @@ namespace tesselo {
 VideoDriverManager::VideoDriverManager(Context &context, QWidget *parent)
     : ManagerBase(context, parent)
 {
-    context.set_computed(QStringLiteral("video_driver"), [this] { return std::any(video_driver()); });
+    context.set_computed<VideoFrameFactory>(ctx::video_driver, [this] { return video_driver(); });
 }
 
 VideoDriverManager::~VideoDriverManager() = default;

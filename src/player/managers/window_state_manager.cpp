@@ -13,7 +13,7 @@ namespace tesselo {
 WindowStateManager::WindowStateManager(Context &context, QWidget *parent)
     : ManagerBase(context, parent)
 {
-    context.set(QStringLiteral("is_maximized_pre_fullscreen"), false);
+    context.set(ctx::is_maximized_pre_fullscreen, false);
 }
 
 QWidget *WindowStateManager::window() const
@@ -86,16 +86,15 @@ bool WindowStateManager::is_fullscreen() const
 
 void WindowStateManager::fullscreen()
 {
-    const QString key = QStringLiteral("is_maximized_pre_fullscreen");
     QWidget *w = window();
     if (w->isFullScreen()) {
-        if (context().value<bool>(key))
+        if (context().value(ctx::is_maximized_pre_fullscreen))
             w->showMaximized();
         else
             w->showNormal();
-        context().set(key, false);
+        context().set(ctx::is_maximized_pre_fullscreen, false);
     } else {
-        context().set(key, w->windowState() == Qt::WindowMaximized);
+        context().set(ctx::is_maximized_pre_fullscreen, w->windowState() == Qt::WindowMaximized);
         w->showFullScreen();
     }
 }

@@ -3,7 +3,6 @@
 #include "dialogs/custom_message_box.h"
 #include "dialogs/input_dialogs.h"
 #include "dialogs/rename_dialog.h"
-#include "player/commands.h"
 #include "utils/folder_siblings.h"
 #include "utils/qt_helpers.h"
 #include "widgets/block_arithmetic.h"
@@ -213,23 +212,12 @@ void VideoBlock::mute_unmute()
         set_muted(!m_video->is_muted);
 }
 
-void VideoBlock::warn(const QString &text)
-{
-    Commands *commands = m_context.contains(QStringLiteral("commands"))
-                           ? m_context.value<Commands *>(QStringLiteral("commands"))
-                           : nullptr;
-    if (commands && commands->contains(QStringLiteral("warning")))
-        commands->run(QStringLiteral("warning"), {text});
-    else
-        QCustomMessageBox::warning(window(), translate("Dialog", "Warning"), text);
-}
-
 void VideoBlock::set_audio_track(int id)
 {
     if (!guard_initialized())
         return;
     if (id == DISABLED_TRACK && is_no_track(m_video->video_track_id)) {
-        warn(translate("Warning", "Cannot disable both video & audio tracks"));
+        Q_EMIT warning(translate("Warning", "Cannot disable both video & audio tracks"));
         return;
     }
     m_video->audio_track_id = id;
@@ -241,7 +229,7 @@ void VideoBlock::set_video_track(int id)
     if (!guard_initialized())
         return;
     if (id == DISABLED_TRACK && is_no_track(m_video->audio_track_id)) {
-        warn(translate("Warning", "Cannot disable both video & audio tracks"));
+        Q_EMIT warning(translate("Warning", "Cannot disable both video & audio tracks"));
         return;
     }
     m_video->video_track_id = id;
@@ -267,7 +255,7 @@ void VideoBlock::mousePressEvent(QMouseEvent *event)
 
 void VideoBlock::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (guard_initialized() && !context_flag("is_disable_click_pause")
+    if (guard_initialized() && !m_disable_click_pause
         && event->button() == Qt::LeftButton)
         play_pause();
     event->ignore(); // the window sees the release too
@@ -276,7 +264,7 @@ void VideoBlock::mouseReleaseEvent(QMouseEvent *event)
 void VideoBlock::wheelEvent(QWheelEvent *event)
 {
     event->ignore();
-    if (!guard_initialized() || !guard_seekable() || context_flag("is_disable_wheel_seek"))
+    if (!guard_initialized() || !guard_seekable() || m_disable_wheel_seek)
         return;
     const int dy = event->angleDelta().y();
     if (dy == 0)

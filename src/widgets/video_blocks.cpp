@@ -1,4 +1,4 @@
-#include "models/video_blocks.h"
+#include "widgets/video_blocks.h"
 
 #include "widgets/video_block.h"
 

@@ -1,14 +1,23 @@
 #pragma once
-// Arguments of commands arrive as QVariants; enumerations travel in their stored text ("dir"),
-// as the settings and playlists write them, or as their declaration index.
+// Arguments of commands and block operations arrive as QVariants; enumerations travel in their
+// stored text ("dir"), as the settings and playlists write them, or as their declaration index.
+// A wrong name or argument is a programming error of the caller: CommandError.
 
 #include "params/constants.h"
-#include "player/commands.h"
 
 #include <QVariant>
 #include <QVariantList>
+#include <stdexcept>
 
-namespace tesselo::command_args {
+namespace tesselo {
+
+class CommandError : public std::logic_error
+{
+public:
+    using std::logic_error::logic_error;
+};
+
+namespace command_args {
 
 template <class E> E to_enum(const QVariant &value)
 {
@@ -33,4 +42,5 @@ inline QVariant at(const QVariantList &args, int i)
     return args.at(i);
 }
 
-} // namespace tesselo::command_args
+} // namespace command_args
+} // namespace tesselo
