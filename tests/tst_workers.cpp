@@ -20,6 +20,7 @@
 
 #include <csignal>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tesselo;
 
@@ -77,6 +78,33 @@ QList<pid_t> children_of(pid_t parent)
 QString read_log()
 {
     return read_file(log_file_path());
+}
+
+// The program in a process group of its own, as a shell starts a command: a terminal's Ctrl+C
+// reaches the whole group.
+class GroupLeaderProcess : public QProcess
+{
+protected:
+    void setupChildProcess() override { ::setpgid(0, 0); }
+};
+
+// A data folder whose settings play under Xvfb; the program writes its log there.
+QString prepare_data_dir(const QTemporaryDir &data)
+{
+    const QString app_dir = data.filePath(QStringLiteral("korvane/Tesselo"));
+    QDir().mkpath(app_dir);
+    write_file(app_dir + QStringLiteral("/settings.ini"),
+               "[misc]\nvlc_options=\"--no-xlib --aout=adummy\"\n");
+    return app_dir;
+}
+
+QProcessEnvironment program_environment(const QTemporaryDir &data)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    env.insert(QStringLiteral("TESSELO_TEST_AUTOCLOSE"), QStringLiteral("1"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    return env;
 }
 
 // A channel pair for a player nobody drives: enough for the worker to create the player.
@@ -240,6 +268,46 @@ private Q_SLOTS:
         const QString text = QString::fromUtf8(log.readAll());
         QVERIFY2(text.contains(QStringLiteral("| UNHANDLED | CRITICAL | PlayerException: Worker process "
                                               "InstanceProcessVLCHW_")), qPrintable(text.right(2000)));
+        for (pid_t w : workers)
+            QTRY_VERIFY_WITH_TIMEOUT(!alive(w), 3000);
+    }
+
+    // Ctrl+C in the terminal sends SIGINT to every process of the group, workers included, at
+    // any moment of the start: the main process ends them and the exit stays clean.
+    void ctrl_c_in_the_terminal_ends_the_program_cleanly_data()
+    {
+        QTest::addColumn<int>("delay_ms");
+        QTest::newRow("as the workers start") << 0;
+        QTest::newRow("as they start loading") << 100;
+        QTest::newRow("while they load") << 300;
+        QTest::newRow("while they play") << 1500;
+    }
+    void ctrl_c_in_the_terminal_ends_the_program_cleanly()
+    {
+        QFETCH(int, delay_ms);
+        QTemporaryDir data;
+        const QString app_dir = prepare_data_dir(data);
+        GroupLeaderProcess program;
+        program.setProcessEnvironment(program_environment(data));
+        program.start(QStringLiteral(TESSELO_BINARY),
+                      {clip(0), clip(1), clip(2), clip(3), clip(4), clip(0), clip(1), clip(2)});
+        QVERIFY(program.waitForStarted());
+        const pid_t main_pid = pid_t(program.processId());
+        QList<pid_t> workers;
+        QElapsedTimer waited;
+        waited.start();
+        // Polled without the event loop: the first worker is caught as it appears.
+        while ((workers = children_of(main_pid)).isEmpty() && waited.elapsed() < 10000)
+            ::usleep(2000);
+        QVERIFY(!workers.isEmpty());
+        QTest::qWait(delay_ms);
+        QCOMPARE(::kill(-main_pid, SIGINT), 0);
+        QVERIFY(program.waitForFinished(15000));
+        const QString text = read_file(app_dir + QStringLiteral("/tesselo.log"));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == 0, qPrintable(text.right(2000)));
+        QVERIFY2(!text.contains(QStringLiteral("killed by signal")), qPrintable(text.right(2000)));
+        QVERIFY2(!text.contains(QStringLiteral("| UNHANDLED | CRITICAL")), qPrintable(text.right(2000)));
         for (pid_t w : workers)
             QTRY_VERIFY_WITH_TIMEOUT(!alive(w), 3000);
     }
