@@ -208,6 +208,67 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(manager->process_manager()->worker_count(), 0, 15000);
     }
 
+    // A video added while a reload closes the old blocks gets its player from the process
+    // manager of those blocks. Retiring that manager must neither wait on the main thread nor
+    // take the new video's worker down.
+    void reload_while_a_video_is_added_keeps_it_playing()
+    {
+        Player player;
+        player.resize(960, 540);
+        player.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        auto *blocks = player.context().value<VideoBlocks *>(QStringLiteral("video_blocks"));
+        auto *manager = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
+        player.process_arguments({clip(0)});
+        QTRY_VERIFY_WITH_TIMEOUT(blocks->size() == 1 && blocks->at(0)->is_video_initialized(), 30000);
+        ProcessManager *old_manager = manager->process_manager();
+        const int log_start = read_log().size();
+
+        // The longest time the event loop was away, measured from here on.
+        QElapsedTimer since;
+        qint64 longest_gap = 0;
+        QTimer tick;
+        tick.setInterval(10);
+        connect(&tick, &QTimer::timeout, [&] { longest_gap = std::max(longest_gap, since.restart()); });
+        since.start();
+        tick.start();
+
+        player.commands().run(QStringLiteral("reload_all"));
+        player.process_arguments({clip(1)});
+        const std::vector<pid_t> added_in = old_manager->worker_pids();
+        QTRY_VERIFY_WITH_TIMEOUT(blocks->size() == 2, 10000);
+        VideoBlock *added = nullptr;
+        for (VideoBlock *b : blocks->list())
+            if (b->video_params()->uri.text() == clip(1))
+                added = b;
+        QVERIFY(added);
+        QPointer<VideoBlock> guard(added);
+        for (VideoBlock *b : blocks->list())
+            QTRY_VERIFY_WITH_TIMEOUT(b->is_video_initialized(), 30000);
+
+        // Longer than the old manager's orderly wait: the added video keeps playing throughout.
+        QTest::qWait(6000);
+        QVERIFY(guard && added->is_video_initialized());
+        const qint64 before = added->time();
+        QTRY_VERIFY_WITH_TIMEOUT(added->time() > before, 3000);
+        // The added video's worker is one of these (the other may have ended with its last player).
+        QVERIFY2(std::any_of(added_in.begin(), added_in.end(), alive),
+                 "the worker of an open block was terminated");
+        tick.stop();
+        QVERIFY2(longest_gap < 2000, qPrintable(QStringLiteral("the event loop stopped for %1 ms").arg(longest_gap)));
+
+        // Closing the added video lets the old manager end, off the main thread, and go away.
+        QCOMPARE(manager->retiring_count(), 1);
+        added->close();
+        for (pid_t pid : added_in)
+            QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(manager->retiring_count(), 0, 10000);
+        QVERIFY(!read_log().mid(log_start).contains(QStringLiteral("Force terminating")));
+        for (VideoBlock *b : blocks->list())
+            b->close();
+        QTRY_COMPARE_WITH_TIMEOUT(manager->process_manager()->worker_count(), 0, 15000);
+    }
+
     void workers_are_shared_by_equal_options_only()
     {
         ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));

@@ -1,7 +1,6 @@
 #include "vlc_player/video_driver_threaded.h"
 
 #include "multiprocess/message_records.h"
-#include "multiprocess/process_manager.h"
 
 namespace tesselo {
 
@@ -41,6 +40,7 @@ void VLCVideoDriverThreaded::cleanup()
     m_cleaned_up = true;
     cmd_send(QStringLiteral("cleanup"));
     cmd_loop_terminate(); // waits for our own loop thread
+    m_player.hold.reset();
 }
 
 void VLCVideoDriverThreaded::load_video(const MediaInput &input)
@@ -104,8 +104,7 @@ VideoDriverVLCHW::VideoDriverVLCHW(quint64 win_id, ProcessManager *process_manag
 {
     QVariantMap init_data;
     init_data.insert(QStringLiteral("win_id"), win_id);
-    // This driver keeps no shared data, so the returned handle is not needed.
-    process_manager->init_player(init_data, cmd_child_pipe(), vlc_options);
+    m_player = process_manager->init_player(init_data, cmd_child_pipe(), vlc_options);
 }
 
 void VideoDriverVLCHW::adjust_view(QSize size, VideoAspect aspect, double scale,

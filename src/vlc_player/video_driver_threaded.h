@@ -3,11 +3,10 @@
 // the player's messages come back on the driver's own loop thread as the driver's signals.
 
 #include "multiprocess/command_loop.h"
+#include "multiprocess/process_manager.h"
 #include "vlc_player/video_driver_base.h"
 
 namespace tesselo {
-
-class ProcessManager;
 
 class VLCVideoDriverThreaded : public VLCVideoDriver, public CommandLoopThreaded
 {
@@ -31,6 +30,8 @@ public:
 
 protected:
     const CommandTable &command_table() const override;
+    // The player in its worker; held until cleanup, so its process manager keeps serving it.
+    PlayerInstance m_player;
 
 private:
     bool m_cleaned_up = false;
