@@ -60,6 +60,8 @@ public:
     // Finds or starts a worker for `options` and asks it for a player; does not wait.
     PlayerInstance init_player(const QVariantMap &init_data, const ChannelPair &pipe,
                                const QStringList &options);
+    // A hold for a player that will be asked for later: the manager does not end meanwhile.
+    std::shared_ptr<PlayerHold> reserve() { return std::make_shared<PlayerHold>(m_open); }
     std::vector<QString> active_instances() const;
     int worker_count() const;
     std::vector<pid_t> worker_pids() const;
