@@ -133,8 +133,7 @@ void ProcessManager::watch(InstanceProcess *worker)
 PlayerInstance ProcessManager::init_player(const QVariantMap &init_data, const ChannelPair &pipe,
                                            const QStringList &options)
 {
-    if (m_retiring)
-        logger().warning(QStringLiteral("A player was asked of a retired process manager"));
+    // A retiring manager still serves frames that reserved a player before it retired.
     std::lock_guard lock(m_mutex);
     InstanceProcess *worker = get_instance(options);
     // Choosing the worker and counting the player in are one step under the lock.

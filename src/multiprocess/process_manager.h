@@ -69,9 +69,9 @@ public:
     virtual void set_log_level_vlc(int level);
     // Waits up to 5 seconds for the workers to end, terminates those left, stops the loop.
     void cleanup();
-    // Returns at once. The manager hands out no more players; once every player it gave out is
-    // released by its owner, cleanup() runs on a thread of its own and `retired` is emitted.
-    // Players of blocks that are still open are never taken down.
+    // Returns at once. The manager is asked for no new frames; once every player it gave out or
+    // reserved is released by its owner, cleanup() runs on a thread of its own and `retired`
+    // is emitted. Players of blocks that are still open are never taken down.
     void retire();
     bool is_retiring() const { return m_retiring; }
 
