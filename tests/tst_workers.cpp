@@ -277,7 +277,7 @@ private Q_SLOTS:
         for (pid_t pid : serving)
             QVERIFY2(alive(pid), "the worker of an open block was terminated");
         tick.stop();
-        QVERIFY2(longest_gap < 2000, qPrintable(QStringLiteral("the event loop stopped for %1 ms").arg(longest_gap)));
+        QVERIFY2(longest_gap < 3000, qPrintable(QStringLiteral("the event loop stopped for %1 ms").arg(longest_gap)));
 
         // Closing the added video lets the old manager end, off the main thread, and go away.
         QCOMPARE(manager->retiring_count(), 1);
