@@ -20,6 +20,7 @@
 
 #include <csignal>
 #include <sys/wait.h>
+#include <unistd.h>
 
 using namespace tesselo;
 
@@ -78,6 +79,52 @@ QString read_log()
 {
     return read_file(log_file_path());
 }
+
+// The program in a process group of its own, as a shell starts a command: a terminal's Ctrl+C
+// reaches the whole group.
+class GroupLeaderProcess : public QProcess
+{
+protected:
+    void setupChildProcess() override { ::setpgid(0, 0); }
+};
+
+// A data folder whose settings play under Xvfb; the program writes its log there.
+QString prepare_data_dir(const QTemporaryDir &data)
+{
+    const QString app_dir = data.filePath(QStringLiteral("korvane/Tesselo"));
+    QDir().mkpath(app_dir);
+    write_file(app_dir + QStringLiteral("/settings.ini"),
+               "[misc]\nvlc_options=\"--no-xlib --aout=adummy\"\n");
+    return app_dir;
+}
+
+QProcessEnvironment program_environment(const QTemporaryDir &data)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+    env.insert(QStringLiteral("TESSELO_TEST_AUTOCLOSE"), QStringLiteral("1"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    return env;
+}
+
+// Calls `fn` for every event of the application while it lives; never filters one out.
+class EventWatch : public QObject
+{
+public:
+    explicit EventWatch(std::function<void(QObject *, QEvent *)> fn) : m_fn(std::move(fn))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~EventWatch() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        m_fn(o, e);
+        return false;
+    }
+
+private:
+    std::function<void(QObject *, QEvent *)> m_fn;
+};
 
 // A channel pair for a player nobody drives: enough for the worker to create the player.
 ChannelPair idle_pipe()
@@ -180,6 +227,178 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(manager->process_manager()->worker_count(), 0, 15000);
     }
 
+    // A video added while a reload closes the old blocks gets its player from the process
+    // manager of those blocks. Retiring that manager must neither wait on the main thread nor
+    // take the new video's worker down.
+    void reload_while_a_video_is_added_keeps_it_playing()
+    {
+        Player player;
+        player.resize(960, 540);
+        player.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        auto *blocks = player.context().value<VideoBlocks *>(QStringLiteral("video_blocks"));
+        auto *manager = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
+        player.process_arguments({clip(0)});
+        QTRY_VERIFY_WITH_TIMEOUT(blocks->size() == 1 && blocks->at(0)->is_video_initialized(), 30000);
+        const int log_start = read_log().size();
+
+        // The longest time the event loop was away, measured from here on.
+        QElapsedTimer since;
+        qint64 longest_gap = 0;
+        QTimer tick;
+        tick.setInterval(10);
+        connect(&tick, &QTimer::timeout, [&] { longest_gap = std::max(longest_gap, since.restart()); });
+        since.start();
+        tick.start();
+
+        player.commands().run(QStringLiteral("reload_all"));
+        player.process_arguments({clip(1)});
+        QTRY_VERIFY_WITH_TIMEOUT(blocks->size() == 2, 10000);
+        VideoBlock *added = nullptr;
+        for (VideoBlock *b : blocks->list())
+            if (b->video_params()->uri.text() == clip(1))
+                added = b;
+        QVERIFY(added);
+        QPointer<VideoBlock> guard(added);
+        for (VideoBlock *b : blocks->list())
+            QTRY_VERIFY_WITH_TIMEOUT(b->is_video_initialized(), 30000);
+        // Workers left once the old block's player is gone: every one serves an open block.
+        QTest::qWait(500);
+        QList<pid_t> serving = children_of(::getpid());
+        serving.erase(std::remove_if(serving.begin(), serving.end(), [](pid_t p) { return !alive(p); }),
+                      serving.end());
+        QVERIFY(!serving.isEmpty());
+
+        // Longer than the old manager's orderly wait: the added video keeps playing throughout.
+        QTest::qWait(6000);
+        QVERIFY(guard && added->is_video_initialized());
+        const qint64 before = added->time();
+        QTRY_VERIFY_WITH_TIMEOUT(added->time() > before, 3000);
+        for (pid_t pid : serving)
+            QVERIFY2(alive(pid), "the worker of an open block was terminated");
+        tick.stop();
+        QVERIFY2(longest_gap < 3000, qPrintable(QStringLiteral("the event loop stopped for %1 ms").arg(longest_gap)));
+
+        // Closing the added video lets the old manager end, off the main thread, and go away.
+        QCOMPARE(manager->retiring_count(), 1);
+        added->close();
+        QTRY_COMPARE_WITH_TIMEOUT(manager->retiring_count(), 0, 10000);
+        QVERIFY(!read_log().mid(log_start).contains(QStringLiteral("Force terminating")));
+        for (VideoBlock *b : blocks->list())
+            b->close();
+        QTRY_COMPARE_WITH_TIMEOUT(manager->process_manager()->worker_count(), 0, 15000);
+    }
+
+    // Every cell's native surface gets its place in the grid before its window is made, shown
+    // and handed to libVLC; the added videos are laid out while the window is already shown,
+    // as with paths on the command line.
+    void surfaces_are_placed_before_they_are_shown_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::newRow("16 clips, a full grid") << 16;
+        QTest::newRow("18 clips, an incomplete last row") << 18;
+    }
+    void surfaces_are_placed_before_they_are_shown()
+    {
+        QFETCH(int, count);
+        QStringList args;
+        QHash<QString, QColor> colour_of;
+        for (int i = 0; i < count; ++i) {
+            const int hue = i % 16;
+            const QString path = m_dir.filePath(QStringLiteral("hue%1.mp4").arg(hue));
+            const QColor colour = QColor::fromHsv(hue * 360 / 16, 255, 255);
+            if (!QFile::exists(path))
+                QVERIFY(make_clip(path, colour, "libx264"));
+            colour_of[path] = colour;
+            args << path;
+        }
+
+        Player player;
+        // Where each surface was, in window coordinates, when its window was made and when it
+        // was first shown.
+        QHash<QObject *, QRect> at_creation, at_show;
+        QHash<QObject *, VideoBlock *> block_of;
+        auto in_window = [&](QWidget *w) { return QRect(w->mapTo(&player, QPoint(0, 0)), w->size()); };
+        EventWatch watch([&](QObject *o, QEvent *e) {
+            if (e->type() != QEvent::WinIdChange && e->type() != QEvent::Show)
+                return;
+            auto *frame = qobject_cast<VideoFrameVLC *>(o->parent());
+            if (!frame || frame->video_surface() != o)
+                return;
+            block_of[o] = qobject_cast<VideoBlock *>(frame->parent());
+            auto &seen = e->type() == QEvent::WinIdChange ? at_creation : at_show;
+            if (!seen.contains(o))
+                seen[o] = in_window(static_cast<QWidget *>(o));
+        });
+        player.show();
+        player.process_arguments(args);
+        auto *blocks = player.context().value<VideoBlocks *>(QStringLiteral("video_blocks"));
+        QCOMPARE(blocks->size(), count);
+        for (VideoBlock *b : blocks->list())
+            QTRY_VERIFY_WITH_TIMEOUT(b->is_video_initialized(), 60000);
+        QTest::qWait(500);
+
+        QCOMPARE(at_creation.size(), count);
+        QCOMPARE(at_show.size(), count);
+        for (auto *seen : {&at_creation, &at_show}) {
+            for (auto it = seen->begin(); it != seen->end(); ++it) {
+                // The surface overhangs its cell by 2 pixels on every side.
+                const QRect cell = in_window(block_of[it.key()]).adjusted(-2, -2, 2, 2);
+                QVERIFY2(cell.contains(it.value()),
+                         qPrintable(QStringLiteral("a surface at %1,%2 %3x%4 %5, its cell is at %6,%7 %8x%9")
+                                        .arg(it->x()).arg(it->y()).arg(it->width()).arg(it->height())
+                                        .arg(seen == &at_creation ? "when made" : "when shown")
+                                        .arg(cell.x() + 2).arg(cell.y() + 2)
+                                        .arg(cell.width() - 4).arg(cell.height() - 4)));
+            }
+        }
+        const QImage shot = player.screen()->grabWindow(player.winId()).toImage();
+        for (VideoBlock *b : blocks->list()) {
+            const QColor seen = shot.pixelColor(b->mapTo(&player, b->rect().center()));
+            const QColor expected = colour_of[b->video_params()->uri.text()];
+            QVERIFY2(close_to(seen, expected), qPrintable(QStringLiteral("%1 shows %2")
+                                                              .arg(b->video_params()->uri.text(), seen.name())));
+        }
+        for (VideoBlock *b : blocks->list())
+            b->close();
+        auto *manager = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
+        QTRY_COMPARE_WITH_TIMEOUT(manager->process_manager()->worker_count(), 0, 15000);
+    }
+
+    // A block hidden in single-video mode that gets a new frame (a transform) still loads, and
+    // shows its picture in its own cell when it is shown again.
+    void a_block_hidden_in_single_mode_still_loads()
+    {
+        Player player;
+        player.resize(960, 540);
+        player.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        player.process_arguments({clip(0), clip(1)});
+        auto *blocks = player.context().value<VideoBlocks *>(QStringLiteral("video_blocks"));
+        for (VideoBlock *b : blocks->list())
+            QTRY_VERIFY_WITH_TIMEOUT(b->is_video_initialized(), 30000);
+        player.commands().run(QStringLiteral("toggle_single_video"));
+        VideoBlock *hidden = blocks->at(0)->isHidden() ? blocks->at(0) : blocks->at(1);
+        QVERIFY(hidden->isHidden());
+        player.commands().run(QStringLiteral("all"), {QStringLiteral("set_transform"), QStringLiteral("hflip")});
+        QVERIFY(!hidden->is_video_initialized());
+        QTRY_VERIFY_WITH_TIMEOUT(hidden->is_video_initialized(), 30000);
+        QVERIFY(hidden->isHidden());
+
+        player.commands().run(QStringLiteral("toggle_single_video"));
+        QVERIFY(!hidden->isHidden());
+        const QColor expected = hidden == blocks->at(0) ? CLIPS[0].color : CLIPS[1].color;
+        auto centre_colour = [&] {
+            const QPoint c = hidden->mapTo(&player, hidden->rect().center());
+            return player.screen()->grabWindow(player.winId(), c.x(), c.y(), 1, 1).toImage().pixelColor(0, 0);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(close_to(centre_colour(), expected), 10000);
+        for (VideoBlock *b : blocks->list())
+            b->close();
+        auto *manager = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
+        QTRY_COMPARE_WITH_TIMEOUT(manager->process_manager()->worker_count(), 0, 15000);
+    }
+
     void workers_are_shared_by_equal_options_only()
     {
         ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
@@ -240,6 +459,46 @@ private Q_SLOTS:
         const QString text = QString::fromUtf8(log.readAll());
         QVERIFY2(text.contains(QStringLiteral("| UNHANDLED | CRITICAL | PlayerException: Worker process "
                                               "InstanceProcessVLCHW_")), qPrintable(text.right(2000)));
+        for (pid_t w : workers)
+            QTRY_VERIFY_WITH_TIMEOUT(!alive(w), 3000);
+    }
+
+    // Ctrl+C in the terminal sends SIGINT to every process of the group, workers included, at
+    // any moment of the start: the main process ends them and the exit stays clean.
+    void ctrl_c_in_the_terminal_ends_the_program_cleanly_data()
+    {
+        QTest::addColumn<int>("delay_ms");
+        QTest::newRow("as the workers start") << 0;
+        QTest::newRow("as they start loading") << 100;
+        QTest::newRow("while they load") << 300;
+        QTest::newRow("while they play") << 1500;
+    }
+    void ctrl_c_in_the_terminal_ends_the_program_cleanly()
+    {
+        QFETCH(int, delay_ms);
+        QTemporaryDir data;
+        const QString app_dir = prepare_data_dir(data);
+        GroupLeaderProcess program;
+        program.setProcessEnvironment(program_environment(data));
+        program.start(QStringLiteral(TESSELO_BINARY),
+                      {clip(0), clip(1), clip(2), clip(3), clip(4), clip(0), clip(1), clip(2)});
+        QVERIFY(program.waitForStarted());
+        const pid_t main_pid = pid_t(program.processId());
+        QList<pid_t> workers;
+        QElapsedTimer waited;
+        waited.start();
+        // Polled without the event loop: the first worker is caught as it appears.
+        while ((workers = children_of(main_pid)).isEmpty() && waited.elapsed() < 10000)
+            ::usleep(2000);
+        QVERIFY(!workers.isEmpty());
+        QTest::qWait(delay_ms);
+        QCOMPARE(::kill(-main_pid, SIGINT), 0);
+        QVERIFY(program.waitForFinished(15000));
+        const QString text = read_file(app_dir + QStringLiteral("/tesselo.log"));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == 0, qPrintable(text.right(2000)));
+        QVERIFY2(!text.contains(QStringLiteral("killed by signal")), qPrintable(text.right(2000)));
+        QVERIFY2(!text.contains(QStringLiteral("| UNHANDLED | CRITICAL")), qPrintable(text.right(2000)));
         for (pid_t w : workers)
             QTRY_VERIFY_WITH_TIMEOUT(!alive(w), 3000);
     }

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
@@ -169,9 +170,19 @@ pid_t spawn_with_channel(const QString &program, const QStringList &arguments,
     } else {
         posix_spawn_file_actions_adddup2(&actions, end.fd(), CHILD_CHANNEL_FD);
     }
+    // The child starts with SIGINT blocked: a terminal's Ctrl+C reaches the whole process
+    // group, and the worker, which the main process ends itself, ignores it before unblocking.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t mask;
+    ::pthread_sigmask(SIG_BLOCK, nullptr, &mask);
+    sigaddset(&mask, SIGINT);
+    posix_spawnattr_setsigmask(&attributes, &mask);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK);
     pid_t pid = -1;
-    const int rc = ::posix_spawn(&pid, storage.front().constData(), &actions, nullptr,
+    const int rc = ::posix_spawn(&pid, storage.front().constData(), &actions, &attributes,
                                  argv.data(), environ);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     if (copy >= 0)
         ::close(copy);

@@ -28,6 +28,19 @@ QString describe_status(int status)
 }
 } // namespace
 
+PlayerHold::PlayerHold(std::shared_ptr<OpenPlayers> open) : m_open(std::move(open))
+{
+    std::lock_guard lock(m_open->mutex);
+    ++m_open->count;
+}
+
+PlayerHold::~PlayerHold()
+{
+    std::lock_guard lock(m_open->mutex);
+    --m_open->count;
+    m_open->changed.notify_all();
+}
+
 ProcessManager::ProcessManager(QString kind, QObject *parent)
     : QObject(parent), CommandLoopThreaded(QStringLiteral("ProcessManager")), m_kind(std::move(kind)),
       m_player_limit(Settings().get(keys::player_video_driver_players))
@@ -45,6 +58,14 @@ ProcessManager::ProcessManager(QString kind, QObject *parent)
 
 ProcessManager::~ProcessManager()
 {
+    if (m_retirement.joinable()) {
+        {
+            std::lock_guard lock(m_open->mutex);
+            m_open->abandoned = true;
+            m_open->changed.notify_all();
+        }
+        m_retirement.join();
+    }
     cleanup();
 }
 
@@ -112,11 +133,13 @@ void ProcessManager::watch(InstanceProcess *worker)
 PlayerInstance ProcessManager::init_player(const QVariantMap &init_data, const ChannelPair &pipe,
                                            const QStringList &options)
 {
+    // A retiring manager still serves frames that reserved a player before it retired.
     std::lock_guard lock(m_mutex);
     InstanceProcess *worker = get_instance(options);
     // Choosing the worker and counting the player in are one step under the lock.
     worker->player_count += 1;
-    return {worker->id(), worker->request_new_player(init_data, pipe)};
+    return {worker->id(), worker->request_new_player(init_data, pipe),
+            std::make_shared<PlayerHold>(m_open)};
 }
 
 std::vector<QString> ProcessManager::active_instances() const
@@ -240,6 +263,23 @@ void ProcessManager::cleanup()
         logger().debug(QStringLiteral("Terminating log listener..."));
         m_log_listener->stop();
     }
+}
+
+void ProcessManager::retire()
+{
+    if (m_retiring.exchange(true))
+        return;
+    logger().debug(QStringLiteral("Retiring: ending once its open players are released"));
+    // Waiting and terminating stay off the main thread: a video added while a reload closed
+    // the old blocks may still play in one of these workers.
+    m_retirement = std::thread([this] {
+        {
+            std::unique_lock lock(m_open->mutex);
+            m_open->changed.wait(lock, [this] { return m_open->count == 0 || m_open->abandoned; });
+        }
+        cleanup();
+        Q_EMIT retired();
+    });
 }
 
 ProcessManagerVLC::ProcessManagerVLC(QString kind, QObject *parent)

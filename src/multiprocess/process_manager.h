@@ -18,11 +18,35 @@ namespace tesselo {
 
 class ProcessManager;
 
-// The main process's handle to one player.
+// Counts the players whose owners still hold them: a retired manager ends only when none is left.
+struct OpenPlayers
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    int count = 0;
+    bool abandoned = false; // the manager is destroyed: stop waiting for the owners
+};
+
+// Held by a player's owner (its driver) for as long as the player serves an open block.
+class PlayerHold
+{
+public:
+    explicit PlayerHold(std::shared_ptr<OpenPlayers> open);
+    ~PlayerHold();
+    PlayerHold(const PlayerHold &) = delete;
+    PlayerHold &operator=(const PlayerHold &) = delete;
+
+private:
+    std::shared_ptr<OpenPlayers> m_open;
+};
+
+// The main process's handle to one player. Dropping `hold` tells the manager that the owner
+// is done with the player (the worker may still be releasing it).
 struct PlayerInstance
 {
     QString worker_id;
     QString player_id;
+    std::shared_ptr<PlayerHold> hold;
 };
 
 class ProcessManager : public QObject, public CommandLoopThreaded
@@ -36,6 +60,8 @@ public:
     // Finds or starts a worker for `options` and asks it for a player; does not wait.
     PlayerInstance init_player(const QVariantMap &init_data, const ChannelPair &pipe,
                                const QStringList &options);
+    // A hold for a player that will be asked for later: the manager does not end meanwhile.
+    std::shared_ptr<PlayerHold> reserve() { return std::make_shared<PlayerHold>(m_open); }
     std::vector<QString> active_instances() const;
     int worker_count() const;
     std::vector<pid_t> worker_pids() const;
@@ -43,6 +69,11 @@ public:
     virtual void set_log_level_vlc(int level);
     // Waits up to 5 seconds for the workers to end, terminates those left, stops the loop.
     void cleanup();
+    // Returns at once. The manager is asked for no new frames; once every player it gave out or
+    // reserved is released by its owner, cleanup() runs on a thread of its own and `retired`
+    // is emitted. Players of blocks that are still open are never taken down.
+    void retire();
+    bool is_retiring() const { return m_retiring; }
 
     // Messages on the manager's loop.
     void release_player(const QString &worker_id, const QString &player_id);
@@ -51,6 +82,8 @@ public:
 
 Q_SIGNALS:
     void crash(const QString &text);
+    // From the retirement thread, after cleanup(): the owner may now delete the manager.
+    void retired();
 
 protected:
     const CommandTable &command_table() const override;
@@ -74,6 +107,9 @@ private:
     ChannelEnd m_log_write; // handed to every worker
     std::atomic<bool> m_crashed{false};
     std::atomic<bool> m_cleaning_up{false};
+    std::shared_ptr<OpenPlayers> m_open = std::make_shared<OpenPlayers>();
+    std::atomic<bool> m_retiring{false};
+    std::thread m_retirement;
 };
 
 // Workers hosting one libVLC instance each; they get the libVLC log threshold.

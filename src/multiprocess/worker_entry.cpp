@@ -23,6 +23,13 @@ bool is_worker_invocation(int argc, char **argv)
 
 int run_worker(int argc, char **argv)
 {
+    // Ctrl+C in a terminal reaches every process of the group; the main process ends its
+    // workers itself. Setting SIG_IGN also drops an interrupt that arrived while it was blocked.
+    ::signal(SIGINT, SIG_IGN);
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, SIGINT);
+    ::pthread_sigmask(SIG_UNBLOCK, &interrupt, nullptr);
     // A worker never outlives the main process, whatever way that one ends.
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (argc < 3 || ::getppid() != pid_t(std::atol(argv[2])))

@@ -1,7 +1,6 @@
 #include "vlc_player/video_driver_threaded.h"
 
 #include "multiprocess/message_records.h"
-#include "multiprocess/process_manager.h"
 
 namespace tesselo {
 
@@ -41,6 +40,7 @@ void VLCVideoDriverThreaded::cleanup()
     m_cleaned_up = true;
     cmd_send(QStringLiteral("cleanup"));
     cmd_loop_terminate(); // waits for our own loop thread
+    m_player.hold.reset();
 }
 
 void VLCVideoDriverThreaded::load_video(const MediaInput &input)
@@ -98,14 +98,28 @@ void VLCVideoDriverThreaded::set_audio_channel_mode(AudioChannelMode mode)
     cmd_send(QStringLiteral("set_audio_channel_mode"), mode);
 }
 
-VideoDriverVLCHW::VideoDriverVLCHW(quint64 win_id, ProcessManager *process_manager,
+VideoDriverVLCHW::VideoDriverVLCHW(ProcessManager *process_manager,
                                    const QStringList &vlc_options, QObject *parent)
-    : VLCVideoDriverThreaded(QStringLiteral("VideoDriverVLCHW"), parent)
+    : VLCVideoDriverThreaded(QStringLiteral("VideoDriverVLCHW"), parent),
+      m_process_manager(process_manager), m_vlc_options(vlc_options),
+      m_reservation(process_manager->reserve())
+{}
+
+void VideoDriverVLCHW::start(quint64 win_id)
 {
+    if (m_started || !m_reservation)
+        return;
+    m_started = true;
     QVariantMap init_data;
     init_data.insert(QStringLiteral("win_id"), win_id);
-    // This driver keeps no shared data, so the returned handle is not needed.
-    process_manager->init_player(init_data, cmd_child_pipe(), vlc_options);
+    m_player = m_process_manager->init_player(init_data, cmd_child_pipe(), m_vlc_options);
+    m_reservation.reset();
+}
+
+void VideoDriverVLCHW::cleanup()
+{
+    VLCVideoDriverThreaded::cleanup();
+    m_reservation.reset();
 }
 
 void VideoDriverVLCHW::adjust_view(QSize size, VideoAspect aspect, double scale,

@@ -3,11 +3,10 @@
 // the player's messages come back on the driver's own loop thread as the driver's signals.
 
 #include "multiprocess/command_loop.h"
+#include "multiprocess/process_manager.h"
 #include "vlc_player/video_driver_base.h"
 
 namespace tesselo {
-
-class ProcessManager;
 
 class VLCVideoDriverThreaded : public VLCVideoDriver, public CommandLoopThreaded
 {
@@ -31,19 +30,33 @@ public:
 
 protected:
     const CommandTable &command_table() const override;
+    // The player in its worker; held until cleanup, so its process manager keeps serving it.
+    PlayerInstance m_player;
 
 private:
     bool m_cleaned_up = false;
 };
 
 // The main-process side of a player that draws into this window's native child window.
+// The player is asked for only when the window has been placed (start): until then the
+// driver's messages wait in its channel, and its process manager is held for it.
 class VideoDriverVLCHW final : public VLCVideoDriverThreaded
 {
     Q_OBJECT
 public:
-    VideoDriverVLCHW(quint64 win_id, ProcessManager *process_manager,
-                     const QStringList &vlc_options, QObject *parent = nullptr);
+    VideoDriverVLCHW(ProcessManager *process_manager, const QStringList &vlc_options,
+                     QObject *parent = nullptr);
+    // Asks the process manager for a player drawing into `win_id`; once only.
+    void start(quint64 win_id);
+    bool is_started() const { return m_started; }
+    void cleanup() override;
     void adjust_view(QSize size, VideoAspect aspect, double scale, const VideoCrop &crop) override;
+
+private:
+    ProcessManager *m_process_manager;
+    QStringList m_vlc_options;
+    std::shared_ptr<PlayerHold> m_reservation;
+    bool m_started = false;
 };
 
 } // namespace tesselo

@@ -4,11 +4,29 @@
 
 namespace tesselo {
 
+namespace {
+// Hidden on purpose (a block hidden in single-video mode), rather than not shown yet.
+bool is_kept_hidden(const QWidget *w)
+{
+    for (; w; w = w->parentWidget())
+        if (w->isHidden() && w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            return true;
+    return false;
+}
+} // namespace
+
 VideoFrameVLCHW::VideoFrameVLCHW(const QStringList &vlc_options, ProcessManager *process_manager,
                                  QWidget *parent)
     : VideoFrameVLCProcess(process_manager, parent)
 {
     setup(vlc_options);
+    m_surface->hide();
+    // Zero time: runs once the events queued now (the grid's showing and laying out of new
+    // blocks) are handled; every show or resize before that starts it again.
+    m_settle_timer.setSingleShot(true);
+    m_settle_timer.setInterval(0);
+    connect(&m_settle_timer, &QTimer::timeout, this, &VideoFrameVLCHW::hand_out_surface);
+    m_settle_timer.start();
 }
 
 QWidget *VideoFrameVLCHW::ui_video_surface()
@@ -18,7 +36,6 @@ QWidget *VideoFrameVLCHW::ui_video_surface()
     // No WindowTransparentForInput here: on X11 Qt then redirects the window's substructure,
     // and the child window libVLC creates inside it is never mapped.
     m_surface->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_surface->setAttribute(Qt::WA_NativeWindow);
     // libVLC paints the window; Qt must not paint over it.
     m_surface->setAttribute(Qt::WA_OpaquePaintEvent);
     m_surface->setAttribute(Qt::WA_NoSystemBackground);
@@ -28,7 +45,50 @@ QWidget *VideoFrameVLCHW::ui_video_surface()
 
 VLCVideoDriver *VideoFrameVLCHW::driver_setup(const QStringList &vlc_options)
 {
-    return new VideoDriverVLCHW(quint64(m_surface->winId()), m_process_manager, vlc_options, this);
+    return new VideoDriverVLCHW(m_process_manager, vlc_options, this);
+}
+
+bool VideoFrameVLCHW::is_surface_handed_out() const
+{
+    return static_cast<const VideoDriverVLCHW *>(video_driver())->is_started();
+}
+
+void VideoFrameVLCHW::showEvent(QShowEvent *event)
+{
+    VideoFrameVLC::showEvent(event);
+    if (!is_surface_handed_out())
+        m_settle_timer.start();
+}
+
+void VideoFrameVLCHW::resizeEvent(QResizeEvent *event)
+{
+    VideoFrameVLC::resizeEvent(event);
+    if (!is_surface_handed_out() && isVisible())
+        m_settle_timer.start();
+}
+
+void VideoFrameVLCHW::place_surface()
+{
+    // The picture's edges fall outside the visible cell.
+    m_surface->setGeometry(-2, -2, width() + 4, height() + 4);
+}
+
+void VideoFrameVLCHW::hand_out_surface()
+{
+    auto *driver = static_cast<VideoDriverVLCHW *>(video_driver());
+    if (driver->is_started() || is_cleanup_requested())
+        return;
+    // A frame that is about to be shown waits for its place; one kept hidden starts now and
+    // is placed when it is shown, like after any resize.
+    if (!isVisible() && !is_kept_hidden(this))
+        return;
+    // The native window is made here, at its place, and mapped with the frame. Showing lets
+    // the frame's layout place the surface too; the overhang is set again after it.
+    place_surface();
+    m_surface->setAttribute(Qt::WA_NativeWindow);
+    m_surface->show();
+    place_surface();
+    driver->start(quint64(m_surface->winId()));
 }
 
 VideoFrameVLC::ViewAnswer VideoFrameVLCHW::adjust_view()
@@ -38,8 +98,7 @@ VideoFrameVLC::ViewAnswer VideoFrameVLCHW::adjust_view()
         return answer;
     // The player learns the cell size even before loading ends, for its first adjustment.
     video_driver()->adjust_view(size(), aspect_mode(), zoom(), crop());
-    // The picture's edges fall outside the visible cell.
-    m_surface->setGeometry(-2, -2, width() + 4, height() + 4);
+    place_surface();
     return answer;
 }
 

@@ -4,6 +4,8 @@
 
 #include "widgets/video_frame.h"
 
+#include <QTimer>
+
 namespace tesselo {
 
 class ProcessManager;
@@ -18,6 +20,9 @@ protected:
     ProcessManager *m_process_manager;
 };
 
+// The surface stays hidden, without a native window, until the frame has its place in the
+// grid: only then is the window made, shown and handed to the player, so libVLC never draws
+// into a window at a stale place or size.
 class VideoFrameVLCHW final : public VideoFrameVLCProcess
 {
     Q_OBJECT
@@ -26,13 +31,21 @@ public:
                     QWidget *parent = nullptr);
     bool is_opengl() const override { return true; }
     ViewAnswer adjust_view() override;
+    // Whether the surface's window has gone to the player.
+    bool is_surface_handed_out() const;
 
 protected:
     VLCVideoDriver *driver_setup(const QStringList &vlc_options) override;
     QWidget *ui_video_surface() override;
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void place_surface();
+    void hand_out_surface();
+
     QWidget *m_surface = nullptr;
+    QTimer m_settle_timer;
 };
 
 } // namespace tesselo

@@ -7,6 +7,8 @@
 #include "widgets/video_frame_dummy.h"
 #include "widgets/video_frame_hw.h"
 
+#include <algorithm>
+
 namespace tesselo {
 
 VideoDriverManager::VideoDriverManager(Context &context, QWidget *parent)
@@ -33,35 +35,56 @@ VideoFrameFactory VideoDriverManager::video_driver()
     if (driver != VideoDriver::VLC_HW)
         logger().warning(QStringLiteral("Video driver %1 is not available in this build, using vlc_hw")
                              .arg(enum_text(driver)));
+    current_process_manager();
+    // A block keeps its factory for later frames (a reset): those must come from the manager
+    // current then, never from one that was retired in between.
+    return [this](const QStringList &vlc_options, QWidget *parent) -> VideoFrameVLC * {
+        return new VideoFrameVLCHW(vlc_options, current_process_manager(), parent);
+    };
+}
+
+ProcessManager *VideoDriverManager::current_process_manager()
+{
     if (!m_process_manager) {
         m_process_manager = std::make_unique<ProcessManagerVLC>(QString::fromLatin1(InstanceProcessVLCHW::KIND));
         connect(m_process_manager.get(), &ProcessManager::crash, this, &VideoDriverManager::crash,
                 Qt::QueuedConnection);
     }
-    ProcessManager *pm = m_process_manager.get();
-    return [pm](const QStringList &vlc_options, QWidget *parent) -> VideoFrameVLC * {
-        return new VideoFrameVLCHW(vlc_options, pm, parent);
-    };
+    return m_process_manager.get();
 }
 
 void VideoDriverManager::cleanup()
 {
     if (!m_process_manager)
         return;
-    m_process_manager->cleanup();
-    m_process_manager.reset();
+    ProcessManager *pm = m_process_manager.get();
+    // Emitted from the retirement thread once the manager has ended; deleted here, on the
+    // main thread, where nothing is left to wait for.
+    connect(pm, &ProcessManager::retired, this, [this, pm] {
+        const auto it = std::find_if(m_retiring.begin(), m_retiring.end(),
+                                     [pm](const auto &p) { return p.get() == pm; });
+        if (it != m_retiring.end())
+            m_retiring.erase(it);
+    }, Qt::QueuedConnection);
+    m_retiring.push_back(std::move(m_process_manager));
+    pm->retire();
 }
 
 void VideoDriverManager::set_log_level(int level)
 {
+    // Retiring managers may still serve open blocks: their workers follow the level too.
     if (m_process_manager)
         m_process_manager->set_log_level(level);
+    for (const auto &pm : m_retiring)
+        pm->set_log_level(level);
 }
 
 void VideoDriverManager::set_log_level_vlc(int level)
 {
     if (m_process_manager)
         m_process_manager->set_log_level_vlc(level);
+    for (const auto &pm : m_retiring)
+        pm->set_log_level_vlc(level);
 }
 
 void VideoDriverManager::crash(const QString &text)

@@ -6,6 +6,7 @@
 #include "widgets/video_frame.h"
 
 #include <memory>
+#include <vector>
 
 namespace tesselo {
 
@@ -18,12 +19,17 @@ public:
     VideoDriverManager(Context &context, QWidget *parent);
     ~VideoDriverManager() override;
 
-    // A factory for the driver configured now; new blocks read it through the context.
+    // A factory for the driver configured now; new blocks read it through the context. Frames
+    // of worker drivers get their player from the process manager current when they are made.
     VideoFrameFactory video_driver();
     ProcessManager *process_manager() const { return m_process_manager.get(); }
+    // Retired process managers whose workers have not all ended yet.
+    int retiring_count() const { return int(m_retiring.size()); }
 
 public Q_SLOTS:
-    // Waits for the workers to end and forgets the process manager (after every block closed).
+    // Retires the process manager without waiting (after a reload closed its blocks): the next
+    // frame starts a new one with the current settings, and the old one ends by itself once
+    // the players it still serves (blocks added meanwhile) are released.
     void cleanup();
     void set_log_level(int level);
     void set_log_level_vlc(int level);
@@ -31,7 +37,10 @@ public Q_SLOTS:
     void crash(const QString &text);
 
 private:
+    ProcessManager *current_process_manager();
+
     std::unique_ptr<ProcessManager> m_process_manager;
+    std::vector<std::unique_ptr<ProcessManager>> m_retiring;
 };
 
 } // namespace tesselo
