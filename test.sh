@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
-./scripts/build.sh
+# Warnings fail the build here, so none creeps in unseen.
+./scripts/build.sh -DTESSELO_WERROR=ON
 
 # Tests that need a real X server (playback into native windows) use this display; the rest run
 # on Qt's offscreen platform.

@@ -236,7 +236,7 @@ private Q_SLOTS:
         player.resize(960, 540);
         player.show();
         QVERIFY(QTest::qWaitForWindowExposed(&player));
-        auto *blocks = player.context().value<VideoBlocks *>(QStringLiteral("video_blocks"));
+        auto *blocks = player.context().value(ctx::video_blocks);
         auto *manager = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
         player.process_arguments({clip(0)});
         QTRY_VERIFY_WITH_TIMEOUT(blocks->size() == 1 && blocks->at(0)->is_video_initialized(), 30000);
@@ -332,7 +332,7 @@ private Q_SLOTS:
         });
         player.show();
         player.process_arguments(args);
-        auto *blocks = player.context().value<VideoBlocks *>(QStringLiteral("video_blocks"));
+        auto *blocks = player.context().value(ctx::video_blocks);
         QCOMPARE(blocks->size(), count);
         for (VideoBlock *b : blocks->list())
             QTRY_VERIFY_WITH_TIMEOUT(b->is_video_initialized(), 60000);
@@ -374,7 +374,7 @@ private Q_SLOTS:
         player.show();
         QVERIFY(QTest::qWaitForWindowExposed(&player));
         player.process_arguments({clip(0), clip(1)});
-        auto *blocks = player.context().value<VideoBlocks *>(QStringLiteral("video_blocks"));
+        auto *blocks = player.context().value(ctx::video_blocks);
         for (VideoBlock *b : blocks->list())
             QTRY_VERIFY_WITH_TIMEOUT(b->is_video_initialized(), 30000);
         player.commands().run(QStringLiteral("toggle_single_video"));
