@@ -29,7 +29,7 @@ while IFS= read -r -d '' file; do
             status=1
         fi
     done < <(grep -n '^#include "' "$file" | sed -E 's/^([0-9]+):#include "([^"]+)".*/\1:\2/')
-done < <(find "$SRC" -name '*.h' -o -name '*.cpp' -print0 | sort -z)
+done < <(find "$SRC" \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
 if [ "$status" -ne 0 ]; then
     echo "check_includes: includes must point down the layers (${LAYERS[*]})" >&2
 fi

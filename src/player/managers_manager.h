@@ -5,6 +5,7 @@
 #include "player/commands.h"
 #include "player/context.h"
 #include "player/manager_base.h"
+#include "widgets/window_event_filters.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -15,7 +16,7 @@
 
 namespace tesselo {
 
-class ManagersManager : public QWidget
+class ManagersManager : public QWidget, public WindowEventFilters
 {
     Q_OBJECT
 public:
@@ -42,7 +43,7 @@ public:
     // Global filters: events of every object, offered in list order until one consumes.
     bool eventFilter(QObject *watched, QEvent *event) override;
     // The window's filters in list order, with the window as the watched object.
-    bool filter_event(QEvent *event);
+    bool filter_event(QEvent *event) override;
 
     ManagerBase *manager(const QString &name) const;
     template <class T>

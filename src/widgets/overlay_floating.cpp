@@ -1,8 +1,8 @@
 #include "widgets/overlay_floating.h"
 
-#include "player/managers_manager.h"
 #include "utils/settings.h"
 #include "widgets/overlay_widget.h"
+#include "widgets/window_event_filters.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -173,7 +173,7 @@ bool OverlayBlockFloating::event(QEvent *event)
     case QEvent::DragLeave:
     case QEvent::Drop:
         // Sent to the block these would come back here; the window's filters take them.
-        if (auto *window = qobject_cast<ManagersManager *>(block() ? block()->window() : nullptr))
+        if (auto *window = dynamic_cast<WindowEventFilters *>(block() ? block()->window() : nullptr))
             window->filter_event(event);
         break;
     default:

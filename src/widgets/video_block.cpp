@@ -401,7 +401,9 @@ void VideoBlock::closeEvent(QCloseEvent *event)
 
 void VideoBlock::cleanup()
 {
-    // Every timer stops, so nothing can reload or report on a block that is gone.
+    // The hide and in-progress timers stop, so nothing reports on a block that is gone; the
+    // reload timer runs on after an error (a failed live stream is tried again) and stops only
+    // when the block closes.
     m_overlay_timer.stop();
     m_in_progress_timer.stop();
     if (m_closed)

@@ -1,7 +1,5 @@
 // The picture, sound, track, file and title controls of a video block; like every control
 // they keep the block's record current.
-#include "dialogs/custom_message_box.h"
-#include "dialogs/input_dialogs.h"
 #include "dialogs/rename_dialog.h"
 #include "utils/folder_siblings.h"
 #include "utils/qt_helpers.h"
@@ -12,9 +10,7 @@
 
 #include <QFileInfo>
 
-#include <QApplication>
 #include <QMouseEvent>
-#include <QRandomGenerator>
 #include <QWheelEvent>
 
 namespace tesselo {

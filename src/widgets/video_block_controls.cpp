@@ -1,22 +1,10 @@
 // The playback controls of a video block. Every operation keeps the block's record current, so
 // a saved playlist or snapshot holds the state the user sees.
-#include "dialogs/custom_message_box.h"
 #include "dialogs/input_dialogs.h"
-#include "dialogs/rename_dialog.h"
-#include "utils/folder_siblings.h"
 #include "utils/qt_helpers.h"
 #include "widgets/block_arithmetic.h"
-#include "utils/settings.h"
-#include "widgets/status.h"
 #include "widgets/video_block.h"
 #include "widgets/video_block_operations.h"
-
-#include <QFileInfo>
-
-#include <QApplication>
-#include <QMouseEvent>
-#include <QRandomGenerator>
-#include <QWheelEvent>
 
 namespace tesselo {
 
