@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-    build-essential cmake ninja-build ccache pkg-config
+    build-essential cmake ninja-build ccache pkg-config clang-format
     qtbase5-dev libqt5svg5-dev qttools5-dev qttools5-dev-tools libqt5x11extras5-dev
     qt5-image-formats-plugins libqt5svg5
     libbackward-cpp-dev libdw-dev
