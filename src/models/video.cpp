@@ -4,9 +4,6 @@
 
 #include <QDir>
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <cmath>
 
 namespace tesselo {
 
