@@ -1,4 +1,5 @@
 // The settings store over a real INI file in a temporary folder.
+#include "models/setting_records.h"
 #include "models/shared_records.h"
 #include "utils/logging.h"
 #include "utils/settings.h"

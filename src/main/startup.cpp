@@ -1,6 +1,8 @@
 #include "main/startup.h"
 
 #include "dialogs/custom_message_box.h"
+#include "dialogs/exception_dialog.h"
+#include "main/application.h"
 #include "multiprocess/worker_entry.h"
 #include "params/constants.h"
 #include "params/env.h"
@@ -17,7 +19,6 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QPalette>
 #include <QScreen>
 #include <QStyleFactory>
 #include <QStyleHints>
@@ -113,11 +114,6 @@ void init_resources()
     QIcon::setThemeSearchPaths({QStringLiteral(":/icons")});
 }
 
-bool is_dark_mode()
-{
-    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
-}
-
 void switch_icon_theme()
 {
     QIcon::setThemeName(is_dark_mode() ? QStringLiteral("dark") : QStringLiteral("light"));
@@ -161,9 +157,18 @@ void init_translator(QApplication *app)
         logger().warning(QStringLiteral("Failed to load translation for %1").arg(lang));
 }
 
+namespace {
+void show_crash_dialog(const QString &report)
+{
+    ExceptionDialog dialog(report);
+    dialog.exec();
+}
+} // namespace
+
 QApplication *init_app(int &argc, char **argv)
 {
     auto *app = new TesseloApplication(argc, argv); // lives until the process ends
+    set_crash_report_presenter(show_crash_dialog);
     QObject::connect(app, &QGuiApplication::paletteChanged, [] { switch_icon_theme(); });
     init_resources();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -14,7 +14,6 @@ int run_app(int argc, char **argv);
 QApplication *init_app(int &argc, char **argv);
 void init_resources();
 void switch_icon_theme();
-bool is_dark_mode();
 void init_icon(QApplication *app);
 void init_translator(QApplication *app);
 

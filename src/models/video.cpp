@@ -4,9 +4,6 @@
 
 #include <QDir>
 #include <QHash>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <cmath>
 
 namespace tesselo {
 
@@ -85,53 +82,6 @@ Validated<Video> Video::create(const QString &uri_text)
     if (!location)
         return location.failure();
     return Video(std::move(location).value());
-}
-
-namespace {
-bool in_range(double v, double lo, double hi)
-{
-    return std::isfinite(v) && v >= lo && v <= hi;
-}
-
-} // namespace
-
-QVector<FieldError> Video::check_values(const Video &v)
-{
-    QVector<FieldError> errors;
-    if (v.id.isNull() || v.id.version() != QUuid::Random || v.id.variant() != QUuid::DCE)
-        errors << FieldError{QStringLiteral("id"), QStringLiteral("uuid.version"),
-                             QStringLiteral("uuid version 4 expected")};
-    if (!in_range(v.rate, MIN_RATE, MAX_RATE))
-        errors << FieldError{
-            QStringLiteral("rate"), QStringLiteral("value.range"),
-            QStringLiteral("ensure this value is between %1 and %2").arg(MIN_RATE).arg(MAX_RATE)};
-    if (!in_range(v.scale, MIN_SCALE, MAX_SCALE))
-        errors << FieldError{
-            QStringLiteral("scale"), QStringLiteral("value.range"),
-            QStringLiteral("ensure this value is between %1 and %2").arg(MIN_SCALE).arg(MAX_SCALE)};
-    if (!in_range(v.volume, 0.0, 1.0))
-        errors << FieldError{QStringLiteral("volume"), QStringLiteral("value.range"),
-                             QStringLiteral("ensure this value is between 0 and 1")};
-    auto at_least = [&](const char *field, std::optional<qint64> value, qint64 min) {
-        if (value && *value < min)
-            errors << FieldError{QString::fromLatin1(field), QStringLiteral("value.range"),
-                                 QStringLiteral("ensure this value is greater than or equal to %1")
-                                     .arg(min)};
-    };
-    at_least("current_position", v.current_position, 0);
-    at_least("loop_start", v.loop_start, 0);
-    at_least("loop_end", v.loop_end, 0);
-    if (v.loop_start && v.loop_end && *v.loop_start >= 0 && *v.loop_start >= *v.loop_end)
-        errors << FieldError{QStringLiteral("loop_start"), QStringLiteral("value.range"),
-                             QStringLiteral("ensure the loop start is before the loop end")};
-    if (v.crop.left < 0 || v.crop.top < 0 || v.crop.right < 0 || v.crop.bottom < 0)
-        errors << FieldError{QStringLiteral("crop"), QStringLiteral("value.range"),
-                             QStringLiteral("ensure every crop edge is greater than or equal to 0")};
-    at_least("auto_reload_timer_min", v.auto_reload_timer_min, 0);
-    // -1 is the engine's "disabled"; no track has another negative id.
-    at_least("audio_track_id", v.audio_track_id, -1);
-    at_least("video_track_id", v.video_track_id, -1);
-    return errors;
 }
 
 Validated<Video> Video::validate(Video video)

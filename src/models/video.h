@@ -75,9 +75,9 @@ struct Video
     // version-4 id and the ranges of the values (see check_values). Every offending field is
     // listed.
     static Validated<Video> validate(Video video);
-    // The checks of the values alone: version-4 id; rate and scale in range; volume 0 to 1; no
-    // negative position, loop point, crop edge or reload period; loop start before loop end;
-    // track ids from -1 (disabled) up.
+    // The checks of the values alone, listed in field order: version-4 id; rate and scale in
+    // range; volume 0 to 1; no negative position, loop point, crop edge or reload period; loop
+    // start before loop end; track ids from -1 (disabled) up.
     static QVector<FieldError> check_values(const Video &video);
 
     // Missing members take the defaults as at creation; unknown members are ignored; a wrong
@@ -86,7 +86,8 @@ struct Video
     // The same from JSON text; text that is not a JSON object is a failure too.
     static Validated<Video> from_json_text(const QByteArray &utf8,
                                            VideoRead mode = VideoRead::Validate);
-    // Members in field order; every member by default, absent ones as null.
+    // Members in the order of the field table (video_fields.h); every member by default, absent
+    // ones as null.
     json::Value to_json(const VideoJsonOptions &options = {}) const;
 
     // URL: the whole text; file: the file name with extension.

@@ -1,8 +1,8 @@
 #include "utils/crash.h"
 
-#include "dialogs/exception_dialog.h"
 #include "utils/logging.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
@@ -28,6 +28,7 @@ std::array<std::atomic<pid_t>, MAX_TRACKED_CHILDREN> g_children{};
 int g_interrupt_pipe[2] = {-1, -1};
 std::atomic<bool> g_interrupt_notifier_ready{false};
 std::atomic<bool> g_in_hook{false};
+std::atomic<CrashReportPresenter> g_presenter{nullptr};
 
 QString demangle(const char *name)
 {
@@ -211,6 +212,11 @@ void attach_interrupt_notifier()
     g_interrupt_notifier_ready.store(true);
 }
 
+void set_crash_report_presenter(CrashReportPresenter presenter)
+{
+    g_presenter.store(presenter);
+}
+
 void excepthook(std::exception_ptr error)
 {
     excepthook(build_report(error));
@@ -225,8 +231,8 @@ void excepthook(const QString &report)
     for (QWidget *w : QApplication::topLevelWidgets())
         w->hide();
     QApplication::restoreOverrideCursor();
-    ExceptionDialog dialog(report);
-    dialog.exec();
+    if (const CrashReportPresenter present = g_presenter.load())
+        present(report);
     // A crash must not report success to whoever started the program.
     force_terminate(1);
 }
@@ -275,17 +281,6 @@ void force_terminate(int exit_code)
     for (pid_t pid : child_processes())
         ::kill(pid, SIGTERM); // a child that is already gone is no error here
     ::_exit(exit_code);
-}
-
-TesseloApplication::TesseloApplication(int &argc, char **argv) : QApplication(argc, argv) {}
-
-bool TesseloApplication::notify(QObject *receiver, QEvent *event)
-{
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (...) {
-        excepthook(std::current_exception());
-    }
 }
 
 } // namespace tesselo

@@ -1,10 +1,10 @@
 #pragma once
-// The last-resort failure path: every unexpected error on the main thread is logged, shown in the
-// crash dialog and ends the process together with every child process it started.
+// The last-resort failure path: every unexpected error on the main thread is logged, shown to the
+// user and ends the process together with every child process it started.
 
 #include "utils/crash_trace.h"
 
-#include <QApplication>
+#include <QList>
 #include <QString>
 #include <exception>
 #include <stdexcept>
@@ -37,7 +37,12 @@ void install_crash_hook();
 // Once the Qt application exists: console interrupts are handled on the main thread from now on.
 void attach_interrupt_notifier();
 
-// The unhandled-error hook. Never returns.
+// Shows a report to the user before the process ends; start-up installs the crash dialog here.
+using CrashReportPresenter = void (*)(const QString &report);
+void set_crash_report_presenter(CrashReportPresenter presenter);
+
+// The unhandled-error hook: logs the report and, once the application exists, hides every window
+// and hands the report to the presenter. Never returns.
 [[noreturn]] void excepthook(const QString &report);
 [[noreturn]] void excepthook(std::exception_ptr error);
 
@@ -49,14 +54,5 @@ void register_child_process(pid_t pid);
 void unregister_child_process(pid_t pid);
 // Children alive now: the tracked ones and those the kernel lists for this process.
 QList<pid_t> child_processes();
-
-// Delivers events with the crash hook at the boundary: an error escaping a handler ends here.
-class TesseloApplication final : public QApplication
-{
-    Q_OBJECT
-public:
-    TesseloApplication(int &argc, char **argv);
-    bool notify(QObject *receiver, QEvent *event) override;
-};
 
 } // namespace tesselo

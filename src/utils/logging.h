@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace tesselo {
 
@@ -62,6 +63,9 @@ void config_log(const QString &log_path, int log_level, std::optional<qint64> ma
                 std::optional<int> max_log_backups = {});
 void set_root_level(int level);
 int root_level();
+// Replaces the root's outputs and sets its level; records made before the first configuration
+// are written then. config_log and the worker relay configure the root through it.
+void set_root_outputs(std::vector<std::shared_ptr<LogOutput>> outputs, int level);
 // Hands a record to the root's outputs without a level check (the caller decided).
 void dispatch_record(const LogRecord &record);
 // The open log file for the crash path, which may only use write(2); -1 when there is none.

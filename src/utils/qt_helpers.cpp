@@ -2,9 +2,16 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QWidget>
 
 namespace tesselo {
+
+bool is_dark_mode()
+{
+    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+}
 
 bool is_modal_open()
 {

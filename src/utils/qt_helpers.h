@@ -18,6 +18,8 @@ inline const std::map<VideoAspect, Qt::AspectRatioMode> QT_ASPECT_MAP = {
 
 // True while the application shows a modal widget or a popup.
 bool is_modal_open();
+// The palette's window colour is dark: white text and icons over it.
+bool is_dark_mode();
 
 QString translate(const char *context, const char *text, const char *disambiguation = nullptr);
 QString translate(const char *text); // context "@default"

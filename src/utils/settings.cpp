@@ -42,12 +42,10 @@ QString kind_name()
         return QStringLiteral("str");
     else if constexpr (std::is_enum_v<T>)
         return QString::fromLatin1(EnumInfo<T>::type_name);
-    else if constexpr (std::is_same_v<T, ResolverPatterns>)
-        return QStringLiteral("ResolverPatterns");
-    else if constexpr (std::is_same_v<T, RecentListVideos>)
-        return QStringLiteral("RecentListVideos");
+    else if constexpr (std::is_same_v<T, StoredJson>)
+        return QStringLiteral("json");
     else
-        return QStringLiteral("RecentListPlaylists");
+        return QStringLiteral("list");
 }
 
 std::optional<bool> to_bool(const QVariant &v)
@@ -104,6 +102,10 @@ const std::vector<SettingDef> &SettingsStore::table()
     d.push_back({QStringLiteral(name), SettingValue(std::in_place_type<Kind>, def), lo, hi});
         TESSELO_SETTINGS(TESSELO_DEFINE_KEY)
 #undef TESSELO_DEFINE_KEY
+#define TESSELO_DEFINE_STORED_KEY(id, name, Stored, def)                                           \
+    d.push_back({QStringLiteral(name), SettingValue(std::in_place_type<Stored>, def)});
+        TESSELO_RECORD_SETTINGS(TESSELO_DEFINE_STORED_KEY)
+#undef TESSELO_DEFINE_STORED_KEY
         return d;
     }();
     return defs;
@@ -136,7 +138,7 @@ SettingValue SettingsStore::read(const SettingDef &def) const
     return std::visit(
         [&](const auto &fallback) -> SettingValue {
             using T = std::decay_t<decltype(fallback)>;
-            if constexpr (std::is_same_v<T, RecentListVideos> || std::is_same_v<T, RecentListPlaylists>) {
+            if constexpr (std::is_same_v<T, StoredList>) {
                 m_settings->beginGroup(def.key);
                 QStringList names = m_settings->childKeys();
                 std::vector<std::pair<qint64, QString>> numbered;
@@ -153,7 +155,7 @@ SettingValue SettingsStore::read(const SettingDef &def) const
                 QStringList texts;
                 for (const auto &p : numbered)
                     texts << p.second;
-                return T::from_stored(texts);
+                return StoredList{texts};
             } else {
                 const QVariant v = m_settings->value(def.key);
                 if (!v.isValid())
@@ -177,9 +179,10 @@ SettingValue SettingsStore::read(const SettingDef &def) const
                         return fallback;
                     return enum_from_text<T>(v.toString()).value_or(fallback);
                 } else {
+                    static_assert(std::is_same_v<T, StoredJson>);
                     if (v.type() != QVariant::String)
                         return fallback;
-                    return T::from_json(v.toString()).value_or(fallback);
+                    return StoredJson{v.toString()};
                 }
             }
         },
@@ -219,12 +222,12 @@ void SettingsStore::set(const QString &key, const SettingValue &value)
     std::visit(
         [&](const auto &v) {
             using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, RecentListVideos> || std::is_same_v<T, RecentListPlaylists>) {
+            if constexpr (std::is_same_v<T, StoredList>) {
                 m_settings->remove(key);
-                if (!v.is_empty()) {
+                if (!v.items.isEmpty()) {
                     m_settings->beginGroup(key);
                     int i = 0;
-                    for (const QString &item : v.items())
+                    for (const QString &item : v.items)
                         m_settings->setValue(QString::number(i++), item);
                     m_settings->endGroup();
                 }
@@ -237,7 +240,7 @@ void SettingsStore::set(const QString &key, const SettingValue &value)
             } else if constexpr (std::is_enum_v<T>) {
                 m_settings->setValue(key, enum_text(v));
             } else {
-                m_settings->setValue(key, v.to_json());
+                m_settings->setValue(key, v.text);
             }
         },
         value);

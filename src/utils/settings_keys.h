@@ -54,9 +54,14 @@
     X(internal_fake_overlay_invisibility, "internal/fake_overlay_invisibility", bool, false, 0, 0) \
     X(streaming_hls_via_live_extractor, "streaming/hls_via_live_extractor", bool, true, 0, 0)      \
     X(streaming_resolver_priority, "streaming/resolver_priority", URLResolver,                     \
-      URLResolver::LIVE_EXTRACTOR, 0, 0)                                                           \
-    X(streaming_resolver_priority_patterns, "streaming/resolver_priority_patterns",                \
-      ResolverPatterns, ResolverPatterns(), 0, 0)                                                  \
-    X(recent_list_videos, "recent_list_videos", RecentListVideos, RecentListVideos(), 0, 0)        \
-    X(recent_list_playlists, "recent_list_playlists", RecentListPlaylists, RecentListPlaylists(),  \
-      0, 0)
+      URLResolver::LIVE_EXTRACTOR, 0, 0)
+
+// Keys whose values are records of a higher layer, listed here in their stored form (a JSON text,
+// or numbered entries); their typed keys are declared with the records (models/setting_records.h).
+// They follow the keys above in the table.
+// X(identifier, "group/key", stored form, default)
+#define TESSELO_RECORD_SETTINGS(X)                                                                 \
+    X(streaming_resolver_priority_patterns, "streaming/resolver_priority_patterns", StoredJson,    \
+      StoredJson{QStringLiteral("[]")})                                                            \
+    X(recent_list_videos, "recent_list_videos", StoredList, StoredList())                          \
+    X(recent_list_playlists, "recent_list_playlists", StoredList, StoredList())

@@ -1,6 +1,6 @@
 #include "widgets/status_bars.h"
 
-#include "main/startup.h"
+#include "utils/qt_helpers.h"
 
 #include <QEasingCurve>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
 #include "widgets/status_info.h"
 
-#include "main/startup.h"
+#include "utils/qt_helpers.h"
 
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
