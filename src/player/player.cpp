@@ -149,8 +149,11 @@ void Player::fill_tables()
     global_event_filters = QStringList();
 
     required_context.assign(std::begin(ctx::all_names), std::end(ctx::all_names));
-    // Blocks ask for their warnings through the window's own command.
-    required_commands = QStringList{QStringLiteral("warning")};
+    // Blocks ask for their warnings through the window's own command; the track menus refer to
+    // the active block's commands.
+    required_commands = QStringList{QStringLiteral("warning"), QStringLiteral("active"),
+                                    QStringLiteral("is_active_param_set_to"),
+                                    QStringLiteral("is_active_initialized")};
 }
 
 } // namespace tesselo

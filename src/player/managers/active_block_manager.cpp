@@ -1,7 +1,8 @@
 #include "player/managers/active_block_manager.h"
 
-#include "widgets/video_blocks.h"
+#include "models/video_fields.h"
 #include "player/managers/block_operations.h"
+#include "widgets/video_blocks.h"
 #include "utils/variant_args.h"
 #include "utils/qt_helpers.h"
 #include "widgets/video_block.h"
@@ -16,6 +17,13 @@ ActiveBlockManager::ActiveBlockManager(Context &context, QWidget *parent)
 {
     // Read through a guarded pointer, so a closed block reads as null rather than dangling.
     context.set_computed<VideoBlock *>(ctx::active_block, [this] { return m_active.data(); });
+    // The track menus name block operations and record fields; a wrong name stops the window
+    // from being built rather than a menu from working.
+    for (const char *operation : {"set_video_track", "set_audio_track"})
+        block_ops::get(QString::fromLatin1(operation), block_ops::ACTIVE);
+    for (const char *field : {"video_track_id", "audio_track_id"})
+        if (!find_video_field(QString::fromLatin1(field)))
+            throw CommandError(std::string("no video field ") + field);
 }
 
 VideoBlock *ActiveBlockManager::active_block() const
