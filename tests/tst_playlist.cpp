@@ -15,8 +15,6 @@
 
 using namespace tesselo;
 
-Q_DECLARE_METATYPE(PlaylistError::Kind)
-
 namespace {
 constexpr int OK = -1; // expected error column: the text is accepted
 
@@ -571,6 +569,7 @@ private Q_SLOTS:
     {
         auto result = Playlist::read(path("{GONE}"));
         QCOMPARE(result.error().kind, PlaylistError::FileNotFound);
+        QCOMPARE(Playlist::read(m_dir.path()).error().kind, PlaylistError::Unreadable);
 
         const QString latin1 = m_dir.filePath(QStringLiteral("latin1.tsls"));
         QVERIFY(write_file(latin1, "#TESSELO\n/tmp/caf\xe9.mp4\n"));
