@@ -11,6 +11,7 @@
 #include "vlc_player/player_messages.h"
 #include "vlc_player/player_process_hw.h"
 #include "widgets/video_block.h"
+#include "widgets/video_frame_dummy.h"
 
 #include <QScreen>
 #include <QSignalSpy>
@@ -164,6 +165,25 @@ private Q_SLOTS:
         Settings().sync();
         for (int i = 0; i < 5; ++i)
             QVERIFY(make_clip(clip(i), CLIPS[i].color, CLIPS[i].codec));
+    }
+
+    // Reading the driver entry only hands out the factory: the process manager comes with the
+    // first frame, and a changed driver takes effect at the next reload.
+    void reading_the_driver_entry_has_no_effect()
+    {
+        Player player;
+        auto *manager = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(player.context().value(ctx::video_driver));
+        QVERIFY(!manager->process_manager());
+        QCOMPARE(Settings().get(keys::player_video_driver), VideoDriver::VLC_HW);
+
+        Settings().set(keys::player_video_driver, VideoDriver::DUMMY);
+        manager->cleanup(); // what a reload does once its blocks are closed
+        std::unique_ptr<VideoFrameVLC> frame(player.context().value(ctx::video_driver)({}, nullptr));
+        Settings().set(keys::player_video_driver, VideoDriver::VLC_HW);
+        QVERIFY(qobject_cast<VideoFrameDummy *>(frame.get()));
+        QVERIFY(!manager->process_manager());
     }
 
     void five_clips_play_in_the_grid()
