@@ -14,21 +14,20 @@ namespace tesselo {
 // Everything a new worker process needs, sent as its first message.
 struct WorkerStart
 {
-    QString kind;         // worker class name, e.g. "InstanceProcessVLCHW"
-    QString id;           // the worker id
-    QStringList options;  // libVLC instance options of all its players
+    QString kind;        // worker class name, e.g. "InstanceProcessVLCHW"
+    QString id;          // the worker id
+    QStringList options; // libVLC instance options of all its players
     int players_per_instance = 4;
     int log_level = 30;
     int log_level_vlc = 51;
-    ChannelEnd post;      // the end the main process writes to, kept open by the worker
-    ChannelEnd callback;  // the process manager's self end
-    ChannelEnd log;       // where the worker's log records go
-    ChannelEnd lifeline;  // read end of a pipe only the main process writes: end of file, it is gone
+    ChannelEnd post;     // the end the main process writes to, kept open by the worker
+    ChannelEnd callback; // the process manager's self end
+    ChannelEnd log;      // where the worker's log records go
+    ChannelEnd lifeline; // read end of a pipe only the main process writes: end of file, it is gone
 };
 
 // Field by field, in declaration order; decodes whole or not at all.
-template <>
-struct MessageCodec<WorkerStart>
+template <> struct MessageCodec<WorkerStart>
 {
     static void write(MessageWriter &w, const WorkerStart &s)
     {
@@ -45,11 +44,11 @@ struct MessageCodec<WorkerStart>
     }
     static bool read(MessageReader &r, WorkerStart &s)
     {
-        return read_argument(r, s.kind) && read_argument(r, s.id) && read_argument(r, s.options)
-               && read_argument(r, s.players_per_instance) && read_argument(r, s.log_level)
-               && read_argument(r, s.log_level_vlc) && read_argument(r, s.post)
-               && read_argument(r, s.callback) && read_argument(r, s.log)
-               && read_argument(r, s.lifeline);
+        return read_argument(r, s.kind) && read_argument(r, s.id) && read_argument(r, s.options) &&
+               read_argument(r, s.players_per_instance) && read_argument(r, s.log_level) &&
+               read_argument(r, s.log_level_vlc) && read_argument(r, s.post) &&
+               read_argument(r, s.callback) && read_argument(r, s.log) &&
+               read_argument(r, s.lifeline);
     }
 };
 
@@ -58,18 +57,18 @@ struct MessageCodec<WorkerStart>
 TESSELO_PROTOCOL(WorkerStartMessages, TESSELO_WORKER_START_MESSAGES)
 
 // Main process to worker, and a worker to itself (player_released).
-#define TESSELO_WORKER_MESSAGES(X)                                                                \
-    X(new_player, (QString, QVariantMap, ChannelEnd, ChannelEnd))                                 \
-    X(set_log_level, (int))                                                                       \
-    X(set_log_level_vlc, (int))                                                                   \
-    X(cleanup, ())                                                                                \
+#define TESSELO_WORKER_MESSAGES(X)                                                                 \
+    X(new_player, (QString, QVariantMap, ChannelEnd, ChannelEnd))                                  \
+    X(set_log_level, (int))                                                                        \
+    X(set_log_level_vlc, (int))                                                                    \
+    X(cleanup, ())                                                                                 \
     X(player_released, (QString))
 TESSELO_PROTOCOL(WorkerMessages, TESSELO_WORKER_MESSAGES)
 
 // Worker to the process manager, and the manager's worker watchers to its loop.
-#define TESSELO_MANAGER_MESSAGES(X)                                                               \
-    X(release_player, (QString, QString))                                                         \
-    X(crash_all, (QString))                                                                       \
+#define TESSELO_MANAGER_MESSAGES(X)                                                                \
+    X(release_player, (QString, QString))                                                          \
+    X(crash_all, (QString))                                                                        \
     X(worker_exited, (QString, int))
 TESSELO_PROTOCOL(ManagerMessages, TESSELO_MANAGER_MESSAGES)
 
