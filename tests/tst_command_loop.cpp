@@ -2,7 +2,12 @@
 // a round trip through a real child process that receives its channel inside a message.
 // Started with --echo-child, this executable is that child.
 #include "multiprocess/command_loop.h"
+#include "multiprocess/instance_process.h"
 #include "multiprocess/message_records.h"
+#include "multiprocess/process_manager.h"
+#include "vlc_player/player_messages.h"
+#include "vlc_player/player_threaded.h"
+#include "vlc_player/video_driver_threaded.h"
 
 #include <QtTest>
 
@@ -20,6 +25,33 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString ECHO_CHILD = QStringLiteral("--echo-child");
+
+#define RECORDER_MESSAGES(X)                                                                      \
+    X(note, (QString))                                                                            \
+    X(nested, (QString))                                                                          \
+    X(slow, (int))                                                                                \
+    X(stop_from_inside, ())                                                                       \
+    X(fail, (QString))                                                                            \
+    X(burst, (int, int, QByteArray))                                                              \
+    X(records, (MediaInput, Media, VideoCrop, AudioChannelMode, VideoAspect, std::pair<int, int>, \
+                QVariantMap, std::optional<int>, double))                                         \
+    X(hello, (QString, int))                                                                      \
+    X(echoed, (MediaInput, Media, VideoCrop, AudioChannelMode, std::pair<int, int>))
+TESSELO_PROTOCOL(RecorderMessages, RECORDER_MESSAGES)
+#define ECHO_PLAYER_MESSAGES(X)                                                                   \
+    X(echo, (MediaInput, Media, VideoCrop, AudioChannelMode, std::pair<int, int>))
+TESSELO_PROTOCOL(EchoPlayerMessages, ECHO_PLAYER_MESSAGES)
+#define ECHO_WORKER_MESSAGES(X) X(new_player, (QString, QVariantMap, ChannelPair))
+TESSELO_PROTOCOL(EchoWorkerMessages, ECHO_WORKER_MESSAGES)
+
+// Writes a message of any name and arguments to a loop's own queue, as a peer of another build
+// or a stray writer could: typed senders cannot.
+template <class... A>
+void post_raw(const CommandLoop &loop, const QString &name, const A &...args)
+{
+    const MessageWriter w = encode_message(name, args...);
+    QVERIFY(loop.cmd_child_pipe().first.send(w.data(), w.fds()));
+}
 
 struct Echo
 {
@@ -42,7 +74,7 @@ public:
     void nested(const QString &text)
     {
         record(text + QStringLiteral(" begin"));
-        cmd_send_self(QStringLiteral("note"), text + QStringLiteral(" posted"));
+        cmd_send_self(RecorderMessages::note, text + QStringLiteral(" posted"));
         std::this_thread::sleep_for(50ms); // give the posted message every chance to overtake
         record(text + QStringLiteral(" end"));
     }
@@ -133,15 +165,16 @@ protected:
     {
         static const CommandTable table = [] {
             CommandTable t;
-            TESSELO_COMMAND(t, Recorder, note);
-            TESSELO_COMMAND(t, Recorder, nested);
-            TESSELO_COMMAND(t, Recorder, slow);
-            TESSELO_COMMAND(t, Recorder, stop_from_inside);
-            TESSELO_COMMAND(t, Recorder, fail);
-            TESSELO_COMMAND(t, Recorder, burst);
-            TESSELO_COMMAND(t, Recorder, records);
-            TESSELO_COMMAND(t, Recorder, hello);
-            TESSELO_COMMAND(t, Recorder, echoed);
+            TESSELO_COMMAND(t, Recorder, RecorderMessages, note);
+            TESSELO_COMMAND(t, Recorder, RecorderMessages, nested);
+            TESSELO_COMMAND(t, Recorder, RecorderMessages, slow);
+            TESSELO_COMMAND(t, Recorder, RecorderMessages, stop_from_inside);
+            TESSELO_COMMAND(t, Recorder, RecorderMessages, fail);
+            TESSELO_COMMAND(t, Recorder, RecorderMessages, burst);
+            TESSELO_COMMAND(t, Recorder, RecorderMessages, records);
+            TESSELO_COMMAND(t, Recorder, RecorderMessages, hello);
+            TESSELO_COMMAND(t, Recorder, RecorderMessages, echoed);
+            t.check_handles<RecorderMessages>();
             return t;
         }();
         return table;
@@ -226,7 +259,7 @@ public:
     void echo(const MediaInput &input, const Media &media, const VideoCrop &crop,
               AudioChannelMode mode, const std::pair<int, int> &size)
     {
-        cmd_send(QStringLiteral("echoed"), input, media, crop, mode, size);
+        cmd_send(RecorderMessages::echoed, input, media, crop, mode, size);
     }
 
 protected:
@@ -234,7 +267,7 @@ protected:
     {
         static const CommandTable table = [] {
             CommandTable t;
-            TESSELO_COMMAND(t, EchoPlayer, echo);
+            TESSELO_COMMAND(t, EchoPlayer, EchoPlayerMessages, echo);
             return t;
         }();
         return table;
@@ -249,7 +282,7 @@ public:
     {
         m_player = std::make_unique<EchoPlayer>(pipe);
         m_player->cmd_loop_start_thread();
-        m_player->cmd_send(QStringLiteral("hello"), player_id, data.value("win_id").toInt());
+        m_player->cmd_send(RecorderMessages::hello, player_id, data.value("win_id").toInt());
     }
     std::unique_ptr<EchoPlayer> m_player;
 
@@ -258,12 +291,39 @@ protected:
     {
         static const CommandTable table = [] {
             CommandTable t;
-            TESSELO_COMMAND(t, EchoWorker, new_player);
+            TESSELO_COMMAND(t, EchoWorker, EchoWorkerMessages, new_player);
             return t;
         }();
         return table;
     }
 };
+
+// One row per protocol: every name a sender can use, and the table of the receiver.
+struct ProtocolCase
+{
+    const char *title;
+    QStringList names;
+    const CommandTable &(*table)();
+};
+
+template <class Protocol>
+QStringList names_of()
+{
+    QStringList names;
+    for (const char *name : Protocol::names)
+        names << QString::fromLatin1(name);
+    return names;
+}
+
+std::vector<ProtocolCase> protocols()
+{
+    return {
+        {"driver to player", names_of<PlayerMessages>(), &VlcPlayerThreaded::commands},
+        {"player to driver", names_of<DriverMessages>(), &VLCVideoDriverThreaded::commands},
+        {"main process to worker", names_of<WorkerMessages>(), &InstanceProcessWorker::commands},
+        {"worker to process manager", names_of<ManagerMessages>(), &ProcessManager::commands},
+    };
+}
 
 int run_echo_child()
 {
@@ -280,13 +340,20 @@ int run_echo_child()
 class tst_CommandLoop : public QObject
 {
     Q_OBJECT
+    QTemporaryDir m_log_dir;
 
 private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_log_dir.isValid());
+        config_log(m_log_dir.filePath(QStringLiteral("tesselo.log")), LogLevel::WARNING);
+    }
+
     void self_posted_message_waits_for_the_handler()
     {
         Recorder r;
         r.cmd_loop_start_thread();
-        r.cmd_send_self(QStringLiteral("nested"), QStringLiteral("a"));
+        r.cmd_send_self(RecorderMessages::nested, QStringLiteral("a"));
         QVERIFY(r.wait_for_log(3));
         QCOMPARE(r.log(), (QStringList{"a begin", "a end", "a posted"}));
     }
@@ -297,10 +364,10 @@ private Q_SLOTS:
         Recorder y(x.cmd_child_pipe());
         x.cmd_loop_start_thread();
         y.cmd_loop_start_thread();
-        x.cmd_send(QStringLiteral("note"), QStringLiteral("x to y"));
-        x.cmd_send_self(QStringLiteral("note"), QStringLiteral("x to x"));
-        y.cmd_send(QStringLiteral("note"), QStringLiteral("y to x"));
-        y.cmd_send_self(QStringLiteral("note"), QStringLiteral("y to y"));
+        x.cmd_send(RecorderMessages::note, QStringLiteral("x to y"));
+        x.cmd_send_self(RecorderMessages::note, QStringLiteral("x to x"));
+        y.cmd_send(RecorderMessages::note, QStringLiteral("y to x"));
+        y.cmd_send_self(RecorderMessages::note, QStringLiteral("y to y"));
         QVERIFY(x.wait_for_log(2));
         QVERIFY(y.wait_for_log(2));
         QCOMPARE(x.log(), (QStringList{"x to x", "y to x"}));
@@ -311,9 +378,9 @@ private Q_SLOTS:
     {
         Recorder r;
         r.cmd_loop_start_thread();
-        r.cmd_send_self(QStringLiteral("stop_from_inside"));
+        r.cmd_send_self(RecorderMessages::stop_from_inside);
         QTRY_VERIFY(!r.is_loop_running());
-        r.cmd_send_self(QStringLiteral("note"), QStringLiteral("too late"));
+        r.cmd_send_self(RecorderMessages::note, QStringLiteral("too late"));
         QCOMPARE(r.log(), QStringList{"after terminate"});
     }
 
@@ -321,7 +388,7 @@ private Q_SLOTS:
     {
         Recorder r;
         r.cmd_loop_start_thread();
-        r.cmd_send_self(QStringLiteral("slow"), 300);
+        r.cmd_send_self(RecorderMessages::slow, 300);
         r.cmd_loop_terminate();
         QVERIFY(!r.is_loop_running());
         QCOMPARE(r.log(), QStringList{"slow done"});
@@ -330,9 +397,9 @@ private Q_SLOTS:
     void messages_behind_loop_stop_are_not_handled()
     {
         Recorder r;
-        r.cmd_send_self(QStringLiteral("note"), QStringLiteral("before"));
+        r.cmd_send_self(RecorderMessages::note, QStringLiteral("before"));
         r.cmd_send_self(LOOP_STOP);
-        r.cmd_send_self(QStringLiteral("note"), QStringLiteral("behind"));
+        r.cmd_send_self(RecorderMessages::note, QStringLiteral("behind"));
         r.cmd_loop_start_thread();
         QTRY_VERIFY(!r.is_loop_running());
         QCOMPARE(r.log(), QStringList{"before"});
@@ -342,15 +409,67 @@ private Q_SLOTS:
     {
         Recorder r;
         r.cmd_loop_start_thread();
-        r.cmd_send_self(QStringLiteral("no_such_operation"), 1, 2);
-        r.cmd_send_self(QStringLiteral("record")); // a member, but not in the table
-        r.cmd_send_self(QStringLiteral("note"), 42); // wrong argument type
-        r.cmd_send_self(QStringLiteral("note"));     // too few
-        r.cmd_send_self(QStringLiteral("note"), QStringLiteral("x"), QStringLiteral("y"));
-        r.cmd_send_self(QStringLiteral("note"), QStringLiteral("still alive"));
+        post_raw(r, QStringLiteral("no_such_operation"), 1, 2);
+        post_raw(r, QStringLiteral("record")); // a member, but not in the table
+        post_raw(r, QStringLiteral("note"), 42); // wrong argument type
+        post_raw(r, QStringLiteral("note"));     // too few
+        post_raw(r, QStringLiteral("note"), QStringLiteral("x"), QStringLiteral("y"));
+        r.cmd_send_self(RecorderMessages::note, QStringLiteral("still alive"));
         QVERIFY(r.wait_for_log(1));
         r.cmd_loop_terminate();
         QCOMPARE(r.log(), QStringList{"still alive"});
+    }
+
+    void an_unknown_name_is_logged()
+    {
+        Recorder r;
+        r.cmd_loop_start_thread();
+        post_raw(r, QStringLiteral("no_such_operation"), 1, 2);
+        r.cmd_send_self(RecorderMessages::note, QStringLiteral("after"));
+        QVERIFY(r.wait_for_log(1));
+        r.cmd_loop_terminate();
+        QFile file(m_log_dir.filePath(QStringLiteral("tesselo.log")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString log = QString::fromUtf8(file.readAll());
+        QVERIFY2(log.contains(QStringLiteral(
+                     "| Recorder | WARNING | Message no_such_operation ignored: no such operation")),
+                 qPrintable(log));
+    }
+
+    // Sends every name a sender can use through a channel, as the sender does, and looks it up
+    // in the receiver's table; the table holds no name that no sender can use.
+    void every_name_a_sender_uses_is_in_the_receivers_table_data()
+    {
+        QTest::addColumn<int>("row");
+        const std::vector<ProtocolCase> cases = protocols();
+        for (size_t i = 0; i < cases.size(); ++i)
+            QTest::newRow(cases[i].title) << int(i);
+    }
+    void every_name_a_sender_uses_is_in_the_receivers_table()
+    {
+        QFETCH(int, row);
+        const ProtocolCase protocol = protocols().at(size_t(row));
+        const CommandTable *built = nullptr;
+        try {
+            built = &protocol.table(); // built, and checked against its protocol, here
+        } catch (const std::logic_error &e) {
+            QFAIL(e.what());
+        }
+        const CommandTable &table = *built;
+        QVERIFY(!protocol.names.isEmpty());
+        const ChannelPair channel = make_channel();
+        for (const QString &name : protocol.names) {
+            const MessageWriter w = encode_message(name);
+            QVERIFY(channel.first.send(w.data(), w.fds()));
+            std::optional<MessageReader> received = MessageReader::parse(channel.second.receive());
+            QVERIFY(received);
+            QVERIFY2(table.find(received->name()), qPrintable(name));
+        }
+        QStringList handled = table.names();
+        QStringList sent = protocol.names;
+        handled.sort();
+        sent.sort();
+        QCOMPARE(handled, sent);
     }
 
     void failing_init_reaches_the_crash_function()
@@ -362,7 +481,7 @@ private Q_SLOTS:
             std::lock_guard lock(m);
             crash = text;
         });
-        r.cmd_send_self(QStringLiteral("note"), QStringLiteral("queued"));
+        r.cmd_send_self(RecorderMessages::note, QStringLiteral("queued"));
         r.cmd_loop_start_thread([] { throw std::runtime_error("init broke"); });
         QTRY_VERIFY(!r.is_loop_running());
         std::lock_guard lock(m);
@@ -380,8 +499,8 @@ private Q_SLOTS:
                 ++crashes;
         });
         r.cmd_loop_start_thread();
-        r.cmd_send_self(QStringLiteral("fail"), QStringLiteral("handler broke"));
-        r.cmd_send_self(QStringLiteral("note"), QStringLiteral("never"));
+        r.cmd_send_self(RecorderMessages::fail, QStringLiteral("handler broke"));
+        r.cmd_send_self(RecorderMessages::note, QStringLiteral("never"));
         QTRY_VERIFY(!r.is_loop_running());
         QCOMPARE(crashes.load(), 1);
         QVERIFY(r.log().isEmpty());
@@ -410,7 +529,7 @@ private Q_SLOTS:
         constexpr int per_sender = 2000;
         auto send_all = [&](int sender) {
             for (int seq = 0; seq < per_sender; ++seq)
-                peer.cmd_send(QStringLiteral("burst"), sender, seq,
+                peer.cmd_send(RecorderMessages::burst, sender, seq,
                               QByteArray(1000 + seq % 500, char('a' + sender)));
         };
         std::thread first(send_all, 0);
@@ -429,7 +548,7 @@ private Q_SLOTS:
         Recorder r;
         r.cmd_loop_start_thread();
         QVariantMap data{{QStringLiteral("win_id"), 0x4a00007}};
-        r.cmd_send_self(QStringLiteral("records"), sample_input(), sample_media(),
+        r.cmd_send_self(RecorderMessages::records, sample_input(), sample_media(),
                         VideoCrop{5, 6, 7, 8}, AudioChannelMode::DOLBYS, VideoAspect::STRETCH,
                         std::make_pair(1920, 1080), data, std::optional<int>(), 1.25);
         QVERIFY(r.wait_for_log(1));
@@ -444,9 +563,12 @@ private Q_SLOTS:
     void duplicate_message_names_are_refused()
     {
         CommandTable t;
-        TESSELO_COMMAND(t, Recorder, note);
-        QVERIFY_EXCEPTION_THROWN(TESSELO_COMMAND(t, Recorder, note), std::logic_error);
-        QVERIFY_EXCEPTION_THROWN(t.add<Recorder>("loop_stop", &Recorder::note), std::logic_error);
+        TESSELO_COMMAND(t, Recorder, RecorderMessages, note);
+        QVERIFY_EXCEPTION_THROWN(TESSELO_COMMAND(t, Recorder, RecorderMessages, note), std::logic_error);
+        QVERIFY_EXCEPTION_THROWN(t.add<Recorder>(MessageName<QString>("loop_stop"), &Recorder::note),
+                                 std::logic_error);
+        // A table that misses a message of its protocol fails when it is built.
+        QVERIFY_EXCEPTION_THROWN(t.check_handles<RecorderMessages>(), std::logic_error);
     }
 
     void round_trip_through_a_child_process()
@@ -462,12 +584,12 @@ private Q_SLOTS:
         Recorder driver;
         driver.cmd_loop_start_thread();
         auto parent_side = std::make_unique<CommandLoop>(ChannelPair{bootstrap.first, ChannelEnd()});
-        parent_side->cmd_send(QStringLiteral("new_player"), QStringLiteral("00112233aabbccdd"),
+        parent_side->cmd_send(EchoWorkerMessages::new_player, QStringLiteral("00112233aabbccdd"),
                              QVariantMap{{QStringLiteral("win_id"), 77}}, driver.cmd_child_pipe());
         QVERIFY(driver.wait_for_log(1));
         QCOMPARE(driver.log().first(), QStringLiteral("hello 00112233aabbccdd 77"));
 
-        driver.cmd_send(QStringLiteral("echo"), sample_input(), sample_media(), VideoCrop{5, 6, 7, 8},
+        driver.cmd_send(EchoPlayerMessages::echo, sample_input(), sample_media(), VideoCrop{5, 6, 7, 8},
                         AudioChannelMode::DOLBYS, std::make_pair(1920, 1080));
         QVERIFY(driver.wait_for_log(2));
         verify_echo(*driver.m_echo);

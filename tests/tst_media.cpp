@@ -1,6 +1,6 @@
 // Media, track and load-request records: derived values, track texts, the start time and the
 // encodings that carry them across a process boundary.
-#include "vlc_player/media.h"
+#include "models/media.h"
 #include "vlc_player/vlc_options.h"
 
 #include <QtTest>

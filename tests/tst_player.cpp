@@ -6,6 +6,7 @@
 #include "utils/logging.h"
 #include "utils/settings.h"
 #include "vlc_player/instance.h"
+#include "vlc_player/player_messages.h"
 #include "vlc_player/player_threaded.h"
 #include "vlc_player/tracks.h"
 
@@ -25,6 +26,10 @@ using namespace tesselo;
 using namespace std::chrono_literals;
 
 namespace {
+
+// The test's own marker, posted behind everything the player may still send.
+#define MARKER_MESSAGES(X) X(marker, ())
+TESSELO_PROTOCOL(MarkerMessages, MARKER_MESSAGES)
 
 struct Report
 {
@@ -90,13 +95,14 @@ protected:
     {
         static const CommandTable table = [] {
             CommandTable t;
-            TESSELO_COMMAND(t, Driver, update_status_emit);
-            TESSELO_COMMAND(t, Driver, error_state);
-            TESSELO_COMMAND(t, Driver, time_changed_emit);
-            TESSELO_COMMAND(t, Driver, playback_status_changed_emit);
-            TESSELO_COMMAND(t, Driver, load_video_done);
-            TESSELO_COMMAND(t, Driver, snapshot_taken_emit);
-            TESSELO_COMMAND(t, Driver, marker);
+            TESSELO_COMMAND(t, Driver, DriverMessages, update_status_emit);
+            TESSELO_COMMAND(t, Driver, DriverMessages, error_state);
+            TESSELO_COMMAND(t, Driver, DriverMessages, time_changed_emit);
+            TESSELO_COMMAND(t, Driver, DriverMessages, playback_status_changed_emit);
+            TESSELO_COMMAND(t, Driver, DriverMessages, load_video_done);
+            TESSELO_COMMAND(t, Driver, DriverMessages, snapshot_taken_emit);
+            TESSELO_COMMAND(t, Driver, MarkerMessages, marker);
+            t.check_handles<DriverMessages>();
             return t;
         }();
         return table;
@@ -197,7 +203,7 @@ private:
         s.player = std::make_unique<VlcPlayerThreaded>(m_instance->vlc_instance(),
                                                        s.driver->cmd_child_pipe());
         s.player->start();
-        s.driver->cmd_send(QStringLiteral("load_video"), input);
+        s.driver->cmd_send(PlayerMessages::load_video, input);
         return s;
     }
 
@@ -205,9 +211,9 @@ private:
     // sends can arrive behind a marker posted afterwards.
     void end_and_check_silence(Session &s)
     {
-        s.driver->cmd_send(QStringLiteral("cleanup"));
+        s.driver->cmd_send(PlayerMessages::cleanup);
         s.player.reset();
-        s.driver->cmd_send_self(QStringLiteral("marker"));
+        s.driver->cmd_send_self(MarkerMessages::marker);
         QVERIFY(s.driver->wait_for(QStringLiteral("marker"), 10s));
         std::this_thread::sleep_for(100ms);
         const auto reports = s.driver->reports();
@@ -478,7 +484,7 @@ private Q_SLOTS:
         in.size = QSize(640, 480);
         Session s = start(in);
         QVERIFY(s.driver->wait_for(QStringLiteral("loaded")));
-        s.driver->cmd_send(QStringLiteral("snapshot"));
+        s.driver->cmd_send(PlayerMessages::snapshot);
         QVERIFY(s.driver->wait_for(QStringLiteral("snapshot"), 30s));
         const QString path = s.driver->reports().at(size_t(s.driver->index("snapshot"))).text;
         QVERIFY(!path.isEmpty());
@@ -496,7 +502,7 @@ private Q_SLOTS:
         in.is_audio_only = true; // no picture to take
         Session s = start(in);
         QVERIFY(s.driver->wait_for(QStringLiteral("loaded")));
-        s.driver->cmd_send(QStringLiteral("snapshot"));
+        s.driver->cmd_send(PlayerMessages::snapshot);
         QVERIFY(s.driver->wait_for(QStringLiteral("snapshot"), 30s));
         QCOMPARE(s.driver->reports().at(size_t(s.driver->index("snapshot"))).text, QString());
         QCOMPARE(QDir(m_tmp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
@@ -508,12 +514,12 @@ private Q_SLOTS:
     {
         Session s = start(input_for(m_clip));
         QVERIFY(s.driver->wait_for(QStringLiteral("loaded")));
-        s.driver->cmd_send(QStringLiteral("cleanup"));
-        s.driver->cmd_send(QStringLiteral("play"));
-        s.driver->cmd_send(QStringLiteral("set_time"), 1000);
-        s.driver->cmd_send(QStringLiteral("adjust_view"), QSize(100, 100), VideoAspect::FIT, 2.0, VideoCrop{});
-        s.driver->cmd_send(QStringLiteral("snapshot"));
-        s.driver->cmd_send(QStringLiteral("set_pause"), true);
+        s.driver->cmd_send(PlayerMessages::cleanup);
+        s.driver->cmd_send(PlayerMessages::play);
+        s.driver->cmd_send(PlayerMessages::set_time, 1000);
+        s.driver->cmd_send(PlayerMessages::adjust_view, QSize(100, 100), VideoAspect::FIT, 2.0, VideoCrop{});
+        s.driver->cmd_send(PlayerMessages::snapshot);
+        s.driver->cmd_send(PlayerMessages::set_pause, true);
         end_and_check_silence(s);
     }
 

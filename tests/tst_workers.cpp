@@ -8,8 +8,10 @@
 #include "utils/libvlc.h"
 #include "utils/logging.h"
 #include "utils/settings.h"
+#include "vlc_player/player_messages.h"
 #include "vlc_player/player_process_hw.h"
 #include "widgets/video_block.h"
+#include "widgets/video_frame_dummy.h"
 
 #include <QScreen>
 #include <QSignalSpy>
@@ -163,6 +165,25 @@ private Q_SLOTS:
         Settings().sync();
         for (int i = 0; i < 5; ++i)
             QVERIFY(make_clip(clip(i), CLIPS[i].color, CLIPS[i].codec));
+    }
+
+    // Reading the driver entry only hands out the factory: the process manager comes with the
+    // first frame, and a changed driver takes effect at the next reload.
+    void reading_the_driver_entry_has_no_effect()
+    {
+        Player player;
+        auto *manager = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(player.context().value(ctx::video_driver));
+        QVERIFY(!manager->process_manager());
+        QCOMPARE(Settings().get(keys::player_video_driver), VideoDriver::VLC_HW);
+
+        Settings().set(keys::player_video_driver, VideoDriver::DUMMY);
+        manager->cleanup(); // what a reload does once its blocks are closed
+        std::unique_ptr<VideoFrameVLC> frame(player.context().value(ctx::video_driver)({}, nullptr));
+        Settings().set(keys::player_video_driver, VideoDriver::VLC_HW);
+        QVERIFY(qobject_cast<VideoFrameDummy *>(frame.get()));
+        QVERIFY(!manager->process_manager());
     }
 
     void five_clips_play_in_the_grid()
@@ -406,9 +427,9 @@ private Q_SLOTS:
         const QStringList rotated = {QStringLiteral("--video-filter=transform"),
                                      QStringLiteral("--transform-type=90")};
         for (int i = 0; i < 5; ++i)
-            pm.init_player({{"win_id", 0}}, idle_pipe(), plain);
+            pm.init_player({{player_init::win_id, 0}}, idle_pipe(), plain);
         QCOMPARE(pm.worker_count(), 2);
-        pm.init_player({{"win_id", 0}}, idle_pipe(), rotated);
+        pm.init_player({{player_init::win_id, 0}}, idle_pipe(), rotated);
         QCOMPARE(pm.worker_count(), 3);
         pm.cleanup(); // the players never end here: the workers are terminated after 5 s
         QCOMPARE(pm.worker_count(), 0);
@@ -418,8 +439,8 @@ private Q_SLOTS:
     {
         ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
         QSignalSpy crash(&pm, &ProcessManager::crash);
-        pm.init_player({{"win_id", 0}}, idle_pipe(), {});
-        pm.init_player({{"win_id", 0}}, idle_pipe(), {QStringLiteral("--no-audio")});
+        pm.init_player({{player_init::win_id, 0}}, idle_pipe(), {});
+        pm.init_player({{player_init::win_id, 0}}, idle_pipe(), {QStringLiteral("--no-audio")});
         const std::vector<pid_t> pids = pm.worker_pids();
         QCOMPARE(int(pids.size()), 2);
         QTest::qWait(500);
@@ -509,7 +530,7 @@ private Q_SLOTS:
         Settings().sync();
         ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
         QSignalSpy crash(&pm, &ProcessManager::crash);
-        pm.init_player({{"win_id", 0}}, idle_pipe(), {});
+        pm.init_player({{player_init::win_id, 0}}, idle_pipe(), {});
         const pid_t pid = pm.worker_pids().at(0);
         QTRY_VERIFY_WITH_TIMEOUT(crash.count() >= 1, 10000);
         QVERIFY2(crash.at(0).at(0).toString().contains(QStringLiteral("VLC failed to initialize")),
@@ -527,11 +548,11 @@ private Q_SLOTS:
         // one never reads that and is what the cleanup has to terminate.
         const int log_before = read_log().size();
         const ChannelPair channel = make_channel();
-        pm.init_player({{"win_id", 0}}, {channel.second, channel.first}, {});
+        pm.init_player({{player_init::win_id, 0}}, {channel.second, channel.first}, {});
         const pid_t pid = pm.worker_pids().at(0);
         QTest::qWait(1000);
         ::kill(pid, SIGSTOP);
-        QVERIFY(send_message(channel.first, QStringLiteral("cleanup")));
+        QVERIFY(send_message(channel.first, PlayerMessages::cleanup));
         QElapsedTimer t;
         t.start();
         pm.cleanup();
@@ -547,14 +568,14 @@ private Q_SLOTS:
     {
         set_root_level(LogLevel::WARNING);
         ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
-        pm.init_player({{"win_id", 0}}, idle_pipe(), {});
+        pm.init_player({{player_init::win_id, 0}}, idle_pipe(), {});
         const QString worker = QString::number(pm.worker_pids().at(0));
         QTest::qWait(1000);
         QVERIFY(!read_log().contains(QStringLiteral("(%1) | InstanceProcess | DEBUG").arg(worker)));
         // Lowered at run time, without restarting the worker.
         set_root_level(LogLevel::DEBUG);
         pm.set_log_level(LogLevel::DEBUG);
-        pm.init_player({{"win_id", 0}}, idle_pipe(), {});
+        pm.init_player({{player_init::win_id, 0}}, idle_pipe(), {});
         QTRY_VERIFY_WITH_TIMEOUT(read_log().contains(
             QStringLiteral("(%1) | InstanceProcess | DEBUG | New player").arg(worker)), 5000);
         set_root_level(LogLevel::WARNING);

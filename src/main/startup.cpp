@@ -3,7 +3,6 @@
 #include "dialogs/custom_message_box.h"
 #include "dialogs/exception_dialog.h"
 #include "main/application.h"
-#include "multiprocess/worker_entry.h"
 #include "params/constants.h"
 #include "params/env.h"
 #include "params/languages.h"
@@ -13,6 +12,7 @@
 #include "utils/logging.h"
 #include "utils/qt_helpers.h"
 #include "utils/settings.h"
+#include "vlc_player/worker_kinds.h"
 
 #include <QDir>
 #include <QFontDatabase>
@@ -226,7 +226,7 @@ int run_app(int argc, char **argv)
 int program_main(int argc, char **argv)
 {
     if (is_worker_invocation(argc, argv))
-        return run_worker(argc, argv);
+        return run_worker(argc, argv, vlc_worker_kinds());
     init_app_env();
     init_log();
     install_crash_hook();

@@ -14,10 +14,23 @@ const CommandTable::Handler *CommandTable::find(const QString &name) const
 
 void CommandTable::insert(const QString &name, Handler handler)
 {
-    if (name.isEmpty() || name == LOOP_STOP || m_handlers.contains(name))
+    if (name.isEmpty() || name == LOOP_STOP.name() || m_handlers.contains(name))
         throw std::logic_error(
             QStringLiteral("Command name taken twice or reserved: %1").arg(name).toStdString());
     m_handlers.insert(name, std::move(handler));
+}
+
+void CommandTable::check_names(const QString &protocol, const char *const *first,
+                               const char *const *last) const
+{
+    QStringList missing;
+    for (; first != last; ++first)
+        if (!m_handlers.contains(QString::fromLatin1(*first)))
+            missing << QString::fromLatin1(*first);
+    if (!missing.isEmpty())
+        throw std::logic_error(QStringLiteral("Messages of %1 without a handler: %2")
+                                   .arg(protocol, missing.join(QStringLiteral(", ")))
+                                   .toStdString());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -60,7 +73,7 @@ CommandLoop::LoopEnd CommandLoop::cmd_loop_run()
             m_loop_logger.warning(QStringLiteral("Unreadable message ignored"));
             continue;
         }
-        if (message->name() == LOOP_STOP)
+        if (message->name() == QLatin1String(LOOP_STOP.text()))
             return LoopEnd::Stopped;
         cmd_process_command(*message);
     }
@@ -69,8 +82,12 @@ CommandLoop::LoopEnd CommandLoop::cmd_loop_run()
 void CommandLoop::cmd_process_command(MessageReader &message)
 {
     const CommandTable::Handler *handler = command_table().find(message.name());
-    if (!handler)
+    if (!handler) {
+        // Every sender names its messages from the receiver's protocol: this is a peer of
+        // another build or a stray write, never a message to drop in silence.
+        m_loop_logger.warning(QStringLiteral("Message %1 ignored: no such operation").arg(message.name()));
         return;
+    }
     if (!(*handler)(*this, message))
         m_loop_logger.warning(
             QStringLiteral("Message %1 ignored: malformed arguments").arg(message.name()));

@@ -4,12 +4,14 @@
 
 #include "multiprocess/channel.h"
 #include "multiprocess/message.h"
+#include "multiprocess/message_name.h"
 #include "utils/logging.h"
 
 #include <QHash>
 #include <QString>
-#include <functional>
 #include <atomic>
+#include <functional>
+#include <iterator>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -18,23 +20,25 @@ namespace tesselo {
 
 class CommandLoop;
 
-inline const QString LOOP_STOP = QStringLiteral("loop_stop");
-
-// Message name to handler. Built once per class, with every name checked when it is added.
+// Message name to handler. Built once per class, with every name checked when it is added and
+// the whole protocol checked when the table is complete.
 class CommandTable
 {
 public:
     // False when the arguments do not decode as the handler's parameters.
     using Handler = std::function<bool(CommandLoop &, MessageReader &)>;
 
-    // Adds a handler that decodes the arguments of `fn` and calls it on the receiving object,
-    // which must be a C. A duplicate name is a programming error and fails at once.
-    template <class C, class R, class B, class... A>
-    CommandTable &add(const char *name, R (B::*fn)(A...))
+    // Adds the handler of `message`, which decodes its arguments and calls `fn` on the
+    // receiving object, which must be a C. The handler takes exactly the message's arguments.
+    // A duplicate name is a programming error and fails at once.
+    template <class C, class... M, class R, class B, class... A>
+    CommandTable &add(const MessageName<M...> &message, R (B::*fn)(A...))
     {
         static_assert(std::is_base_of_v<B, C>, "the handler must be an operation of the class");
-        insert(QString::fromLatin1(name), [fn](CommandLoop &loop, MessageReader &reader) {
-            std::tuple<std::decay_t<A>...> args;
+        static_assert(std::is_same_v<std::tuple<M...>, std::tuple<std::decay_t<A>...>>,
+                      "the handler must take the message's arguments");
+        insert(message.name(), [fn](CommandLoop &loop, MessageReader &reader) {
+            std::tuple<M...> args;
             if (!decode_arguments(reader, args))
                 return false;
             C &self = static_cast<C &>(loop);
@@ -43,18 +47,35 @@ public:
         });
         return *this;
     }
+    // Fails at once when a message of the protocol has no handler here.
+    template <class Protocol>
+    CommandTable &check_handles()
+    {
+        check_names(QLatin1String(Protocol::protocol_name), std::begin(Protocol::names),
+                    std::end(Protocol::names));
+        return *this;
+    }
 
     const Handler *find(const QString &name) const;
     QStringList names() const { return m_handlers.keys(); }
 
 private:
     void insert(const QString &name, Handler handler);
+    void check_names(const QString &protocol, const char *const *first,
+                     const char *const *last) const;
     QHash<QString, Handler> m_handlers;
 };
 
-// Adds the operation `name` of class C under its own name: messages are named after the
-// operation that receives them.
-#define TESSELO_COMMAND(table, C, name) (table).add<C>(#name, &C::name)
+// Adds the operation `name` of class C as the handler of the message of the same name in
+// `Protocol`: messages are named after the operation that receives them.
+#define TESSELO_COMMAND(table, C, Protocol, name) (table).add<C>(Protocol::name, &C::name)
+
+// The sender's arguments convert to the declared types; they are never deduced from the call.
+template <class T>
+struct MessageArgument
+{
+    using type = T;
+};
 
 // One side of a channel with a message loop. See the constructor for which end does what.
 class CommandLoop
@@ -71,15 +92,17 @@ public:
     // To the holder of the other end; returns at once. Safe from any thread. False when the
     // peer is gone (logged).
     template <class... A>
-    bool cmd_send(const QString &name, const A &...args) const
+    bool cmd_send(const MessageName<A...> &message,
+                  const typename MessageArgument<A>::type &...args) const
     {
-        return send_on(m_command_end, encode_message(name, args...));
+        return send_on(m_command_end, encode_message<A...>(message.name(), args...));
     }
     // To this object's own loop, behind whatever is already queued.
     template <class... A>
-    bool cmd_send_self(const QString &name, const A &...args) const
+    bool cmd_send_self(const MessageName<A...> &message,
+                       const typename MessageArgument<A>::type &...args) const
     {
-        return send_on(m_self_end, encode_message(name, args...));
+        return send_on(m_self_end, encode_message<A...>(message.name(), args...));
     }
 
     // (self end, command end), for the peer's constructor.
@@ -88,7 +111,7 @@ public:
     enum class LoopEnd { Stopped, ChannelClosed };
     // Handles messages on the calling thread until loop_stop arrives or the channel ends.
     LoopEnd cmd_loop_run();
-    // Calls the handler of the message's name; unknown names are ignored silently.
+    // Calls the handler of the message's name; an unknown name is logged and ignored.
     void cmd_process_command(MessageReader &message);
     // Posts loop_stop to this object's own loop.
     virtual void cmd_loop_terminate();

@@ -25,8 +25,10 @@ void InstanceProcess::set_worker_program(const QString &path)
     worker_program() = path;
 }
 
-InstanceProcess::InstanceProcess(WorkerStart start) : m_id(random_hex_id()), m_start(std::move(start))
-{}
+InstanceProcess::InstanceProcess(WorkerStart start) : m_start(std::move(start))
+{
+    m_start.id = random_hex_id();
+}
 
 InstanceProcess::~InstanceProcess() = default;
 
@@ -48,55 +50,57 @@ void InstanceProcess::start()
                                m_loop);
     register_child_process(m_pid);
     // Everything else reaches the worker in its first message.
-    send_message(m_post, QStringLiteral("init_worker"), m_start.kind, m_id, m_start.options,
-                 m_start.players_per_instance, m_start.log_level, m_start.log_level_vlc, m_post,
-                 m_start.callback, m_start.log, lifeline_read);
+    WorkerStart start = m_start;
+    start.post = m_post;
+    start.lifeline = lifeline_read;
+    send_message(m_post, WorkerStartMessages::init_worker, start);
     m_loop = ChannelEnd(); // only the worker reads its loop
 }
 
 QString InstanceProcess::request_new_player(const QVariantMap &init_data, const ChannelPair &pipe)
 {
     const QString player_id = random_hex_id();
-    send_message(m_post, QStringLiteral("new_player"), player_id, init_data, pipe.first,
+    send_message(m_post, WorkerMessages::new_player, player_id, init_data, pipe.first,
                  pipe.second);
     return player_id;
 }
 
 void InstanceProcess::request_set_log_level(int level)
 {
-    send_message(m_post, QStringLiteral("set_log_level"), level);
+    send_message(m_post, WorkerMessages::set_log_level, level);
 }
 
 void InstanceProcess::request_set_log_level_vlc(int level)
 {
-    send_message(m_post, QStringLiteral("set_log_level_vlc"), level);
+    send_message(m_post, WorkerMessages::set_log_level_vlc, level);
 }
 
 void InstanceProcess::request_cleanup()
 {
-    send_message(m_post, QStringLiteral("cleanup"));
+    send_message(m_post, WorkerMessages::cleanup);
 }
 
-InstanceProcessWorker::InstanceProcessWorker(ChannelPair pipe, QString id, QStringList options,
-                                             int players, ChannelEnd callback)
-    : CommandLoop(std::move(pipe)), m_id(std::move(id)), m_options(std::move(options)),
-      m_players_per_instance(players), m_callback(std::move(callback))
+InstanceProcessWorker::InstanceProcessWorker(ChannelPair pipe, const WorkerStart &start)
+    : CommandLoop(std::move(pipe)), m_id(start.id), m_options(start.options),
+      m_callback(start.callback)
 {
     set_loop_logger_name(QStringLiteral("InstanceProcess"));
 }
 
 InstanceProcessWorker::~InstanceProcessWorker() = default;
 
-const CommandTable &InstanceProcessWorker::command_table() const
+const CommandTable &InstanceProcessWorker::commands()
 {
     static const CommandTable table = [] {
         CommandTable t;
         using W = InstanceProcessWorker;
-        TESSELO_COMMAND(t, W, new_player);
-        TESSELO_COMMAND(t, W, set_log_level);
-        TESSELO_COMMAND(t, W, set_log_level_vlc);
-        TESSELO_COMMAND(t, W, cleanup);
-        TESSELO_COMMAND(t, W, player_released);
+        using M = WorkerMessages;
+        TESSELO_COMMAND(t, W, M, new_player);
+        TESSELO_COMMAND(t, W, M, set_log_level);
+        TESSELO_COMMAND(t, W, M, set_log_level_vlc);
+        TESSELO_COMMAND(t, W, M, cleanup);
+        TESSELO_COMMAND(t, W, M, player_released);
+        t.check_handles<M>();
         return t;
     }();
     return table;
@@ -137,8 +141,8 @@ void InstanceProcessWorker::release_player(const QString &player_id)
 {
     // The player's loop ends after the message it is handling now; its object is destroyed on
     // the worker's own loop, never on the player's thread.
-    cmd_send_self(QStringLiteral("player_released"), player_id);
-    send_message(m_callback, QStringLiteral("release_player"), m_id, player_id);
+    cmd_send_self(WorkerMessages::player_released, player_id);
+    send_message(m_callback, ManagerMessages::release_player, m_id, player_id);
 }
 
 void InstanceProcessWorker::player_released(const QString &player_id)
@@ -169,7 +173,7 @@ void InstanceProcessWorker::crash(const QString &traceback_text)
 {
     if (m_crashed.exchange(true))
         return;
-    send_message(m_callback, QStringLiteral("crash_all"), traceback_text);
+    send_message(m_callback, ManagerMessages::crash_all, traceback_text);
 }
 
 } // namespace tesselo

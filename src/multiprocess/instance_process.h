@@ -7,6 +7,7 @@
 // a worker with no players ends. A worker is never chosen again once its count reached zero.
 
 #include "multiprocess/command_loop.h"
+#include "multiprocess/worker_messages.h"
 
 #include <QStringList>
 #include <QVariantMap>
@@ -19,26 +20,17 @@ namespace tesselo {
 
 // Sends one message on an end without a loop of its own.
 template <class... A>
-bool send_message(const ChannelEnd &end, const QString &name, const A &...args)
+bool send_message(const ChannelEnd &end, const MessageName<A...> &message,
+                  const typename MessageArgument<A>::type &...args)
 {
-    const MessageWriter w = encode_message(name, args...);
+    const MessageWriter w = encode_message<A...>(message.name(), args...);
     return end.send(w.data(), w.fds());
 }
-
-struct WorkerStart
-{
-    QString kind;                  // worker class name, e.g. "InstanceProcessVLCHW"
-    QStringList options;           // libVLC instance options of all its players
-    int players_per_instance = 4;
-    int log_level = 30;
-    int log_level_vlc = 51;
-    ChannelEnd callback;           // the process manager's self end
-    ChannelEnd log;                // where the worker's log records go
-};
 
 class InstanceProcess
 {
 public:
+    // `start` without the id and the worker's own ends, which start() fills in.
     explicit InstanceProcess(WorkerStart start);
     ~InstanceProcess();
     InstanceProcess(const InstanceProcess &) = delete;
@@ -49,9 +41,9 @@ public:
     // The executable started as a worker: this program, unless a test host says otherwise.
     static void set_worker_program(const QString &path);
 
-    const QString &id() const { return m_id; }
+    const QString &id() const { return m_start.id; }
     const QStringList &options() const { return m_start.options; }
-    QString name() const { return m_start.kind + QLatin1Char('_') + m_id; }
+    QString name() const { return m_start.kind + QLatin1Char('_') + m_start.id; }
     pid_t pid() const { return m_pid; }
 
     // Counted by the process manager under its lock.
@@ -66,7 +58,6 @@ public:
     void request_cleanup();
 
 private:
-    QString m_id;
     WorkerStart m_start;
     pid_t m_pid = -1;
     ChannelEnd m_post;     // writes here reach the worker's loop
@@ -78,8 +69,8 @@ private:
 class InstanceProcessWorker : public CommandLoop
 {
 public:
-    InstanceProcessWorker(ChannelPair pipe, QString id, QStringList options, int players,
-                          ChannelEnd callback);
+    // `pipe` is (the worker's loop end, the post end from the start record).
+    InstanceProcessWorker(ChannelPair pipe, const WorkerStart &start);
     ~InstanceProcessWorker() override;
 
     // The worker body: instance, loop until told to end. Returns the exit code.
@@ -102,8 +93,11 @@ public:
     const QString &id() const { return m_id; }
     const QStringList &options() const { return m_options; }
 
+    // Answers to every message of WorkerMessages.
+    static const CommandTable &commands();
+
 protected:
-    const CommandTable &command_table() const override;
+    const CommandTable &command_table() const override { return commands(); }
     virtual void init_instance() = 0;
     virtual void cleanup_instance() = 0;
     // A new player object, whose loop thread is running when it returns.
@@ -114,7 +108,6 @@ protected:
 private:
     QString m_id;
     QStringList m_options;
-    int m_players_per_instance;
     ChannelEnd m_callback;
     std::mutex m_players_mutex;
     std::map<QString, std::unique_ptr<CommandLoopThreaded>> m_players;

@@ -6,7 +6,7 @@
 #include "models/shared_records.h"
 #include "models/video.h"
 #include "multiprocess/message.h"
-#include "vlc_player/media.h"
+#include "models/media.h"
 
 namespace tesselo {
 

@@ -69,14 +69,16 @@ ProcessManager::~ProcessManager()
     cleanup();
 }
 
-const CommandTable &ProcessManager::command_table() const
+const CommandTable &ProcessManager::commands()
 {
     static const CommandTable table = [] {
         CommandTable t;
-        using M = ProcessManager;
-        TESSELO_COMMAND(t, M, release_player);
-        TESSELO_COMMAND(t, M, crash_all);
-        TESSELO_COMMAND(t, M, worker_exited);
+        using P = ProcessManager;
+        using M = ManagerMessages;
+        TESSELO_COMMAND(t, P, M, release_player);
+        TESSELO_COMMAND(t, P, M, crash_all);
+        TESSELO_COMMAND(t, P, M, worker_exited);
+        t.check_handles<M>();
         return t;
     }();
     return table;
@@ -126,7 +128,7 @@ void ProcessManager::watch(InstanceProcess *worker)
         while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
         unregister_child_process(pid);
-        cmd_send_self(QStringLiteral("worker_exited"), id, status);
+        cmd_send_self(ManagerMessages::worker_exited, id, status);
     });
 }
 
@@ -217,7 +219,7 @@ void ProcessManager::worker_exited(const QString &worker_id, int status)
             m_instances.erase(it);
             break;
         }
-        if (m_instances.empty() && m_dying.empty())
+        if (m_instances.empty())
             m_instances_killed.notify_all();
     }
     if (!expected && !m_cleaning_up)
@@ -242,7 +244,7 @@ void ProcessManager::cleanup()
     {
         std::unique_lock lock(m_mutex);
         m_instances_killed.wait_for(lock, std::chrono::seconds(5),
-                                    [this] { return m_instances.empty() && m_dying.empty(); });
+                                    [this] { return m_instances.empty(); });
         if (!m_instances.empty()) {
             logger().warning(QStringLiteral("Force terminating child processes..."));
             for (const auto &w : m_instances)

@@ -11,7 +11,6 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <set>
 #include <thread>
 
 namespace tesselo {
@@ -79,6 +78,8 @@ public:
     void release_player(const QString &worker_id, const QString &player_id);
     void crash_all(const QString &traceback_text);
     void worker_exited(const QString &worker_id, int status);
+    // Answers to every message of ManagerMessages.
+    static const CommandTable &commands();
 
 Q_SIGNALS:
     void crash(const QString &text);
@@ -86,7 +87,7 @@ Q_SIGNALS:
     void retired();
 
 protected:
-    const CommandTable &command_table() const override;
+    const CommandTable &command_table() const override { return commands(); }
     virtual WorkerStart create_instance(const QStringList &options);
     // The first live worker with equal options and room; counted in under the lock.
     InstanceProcess *get_available_instance(const QStringList &options);
@@ -100,8 +101,9 @@ private:
 
     mutable std::mutex m_mutex; // the workers map and every worker's count and flag
     std::condition_variable m_instances_killed;
+    // A worker stays here until its process has ended (worker_exited), so no separate set of
+    // dying workers is needed: an empty list means every process is gone.
     std::list<std::unique_ptr<InstanceProcess>> m_instances;
-    std::set<QString> m_dying;
     std::map<QString, std::thread> m_watchers; // one per worker, joined when it has ended
     std::unique_ptr<QueueListenerRoot> m_log_listener;
     ChannelEnd m_log_write; // handed to every worker

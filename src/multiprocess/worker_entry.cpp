@@ -3,7 +3,6 @@
 #include "multiprocess/instance_process.h"
 #include "params/env.h"
 #include "utils/logging.h"
-#include "vlc_player/player_process_hw.h"
 
 #include <QCoreApplication>
 
@@ -21,7 +20,7 @@ bool is_worker_invocation(int argc, char **argv)
     return argc > 1 && std::strcmp(argv[1], WORKER_MARKER) == 0;
 }
 
-int run_worker(int argc, char **argv)
+int run_worker(int argc, char **argv, const WorkerKinds &kinds)
 {
     // Ctrl+C in a terminal reaches every process of the group; the main process ends its
     // workers itself. Setting SIG_IGN also drops an interrupt that arrived while it was blocked.
@@ -42,19 +41,17 @@ int run_worker(int argc, char **argv)
     const ChannelEnd loop = ChannelEnd::adopt(CHILD_CHANNEL_FD);
     loop.wait_readable();
     auto message = MessageReader::parse(loop.receive());
-    std::tuple<QString, QString, QStringList, int, int, int, ChannelEnd, ChannelEnd, ChannelEnd,
-               ChannelEnd>
-        init;
-    if (!message || message->name() != QLatin1String("init_worker")
+    std::tuple<WorkerStart> init;
+    if (!message || message->name() != WorkerStartMessages::init_worker.name()
         || !decode_arguments(*message, init)) {
         std::fputs("tesselo: a worker process got no valid start message\n", stderr);
         return 2;
     }
-    auto &[kind, id, options, players, log_level, log_level_vlc, post, callback, log, lifeline] = init;
+    const WorkerStart &start = std::get<0>(init);
 
-    child_process_config(::dup(log.fd()), log_level);
+    child_process_config(::dup(start.log.fd()), start.log_level);
     // The lifeline's only writer is the main process: end of file means it is gone.
-    std::thread([lifeline = lifeline] {
+    std::thread([lifeline = start.lifeline] {
         char c;
         ssize_t n;
         while ((n = ::read(lifeline.fd(), &c, 1)) > 0 || (n < 0 && errno == EINTR)) {
@@ -62,12 +59,14 @@ int run_worker(int argc, char **argv)
         ::_exit(0);
     }).detach();
 
-    if (kind == QLatin1String(InstanceProcessVLCHW::KIND)) {
-        InstanceProcessVLCHW worker({loop, post}, id, options, players, callback, log_level_vlc);
-        return worker.run();
+    const auto kind = kinds.find(start.kind);
+    if (kind == kinds.end()) {
+        Logger(QStringLiteral("InstanceProcess"))
+            .critical(QStringLiteral("Unknown worker class %1").arg(start.kind));
+        return 2;
     }
-    Logger(QStringLiteral("InstanceProcess")).critical(QStringLiteral("Unknown worker class %1").arg(kind));
-    return 2;
+    const std::unique_ptr<InstanceProcessWorker> worker = kind->second({loop, start.post}, start);
+    return worker->run();
 }
 
 } // namespace tesselo

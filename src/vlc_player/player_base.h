@@ -12,7 +12,7 @@
 #include "utils/logging.h"
 #include "vlc_player/async_timer.h"
 #include "vlc_player/events.h"
-#include "vlc_player/media.h"
+#include "models/media.h"
 #include "vlc_player/tracks.h"
 
 #include <QSize>

@@ -1,6 +1,7 @@
 #include "vlc_player/player_process_hw.h"
 
 #include "utils/libvlc.h"
+#include "vlc_player/player_messages.h"
 
 namespace tesselo {
 
@@ -76,10 +77,8 @@ void PlayerProcessSingleVLCHW::cleanup()
     m_release(m_player_id);
 }
 
-InstanceProcessVLCHW::InstanceProcessVLCHW(ChannelPair pipe, QString id, QStringList options,
-                                           int players, ChannelEnd callback, int log_level_vlc)
-    : InstanceProcessWorker(std::move(pipe), std::move(id), options, players, std::move(callback)),
-      m_vlc(log_level_vlc, options)
+InstanceProcessVLCHW::InstanceProcessVLCHW(ChannelPair pipe, const WorkerStart &start)
+    : InstanceProcessWorker(std::move(pipe), start), m_vlc(start.log_level_vlc, start.options)
 {}
 
 InstanceProcessVLCHW::~InstanceProcessVLCHW() = default;
@@ -106,7 +105,7 @@ InstanceProcessVLCHW::create_player(const QString &player_id, const QVariantMap 
 {
     auto player = std::make_unique<PlayerProcessSingleVLCHW>(
         player_id, [this](const QString &id) { release_player(id); },
-        init_data.value(QStringLiteral("win_id")).toULongLong(), &m_permit, m_vlc.vlc_instance(),
+        init_data.value(player_init::win_id).toULongLong(), &m_permit, m_vlc.vlc_instance(),
         std::move(pipe));
     player->set_crash_function([this](const QString &text) { crash(text); });
     player->start();

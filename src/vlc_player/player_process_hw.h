@@ -57,8 +57,7 @@ class InstanceProcessVLCHW final : public InstanceProcessWorker
 public:
     static constexpr const char *KIND = "InstanceProcessVLCHW";
 
-    InstanceProcessVLCHW(ChannelPair pipe, QString id, QStringList options, int players,
-                         ChannelEnd callback, int log_level_vlc);
+    InstanceProcessVLCHW(ChannelPair pipe, const WorkerStart &start);
     ~InstanceProcessVLCHW() override;
     void set_log_level_vlc(int level) override;
 

@@ -1,6 +1,6 @@
 #include "vlc_player/player_threaded.h"
 
-#include "multiprocess/message_records.h"
+#include "vlc_player/player_messages.h"
 
 namespace tesselo {
 
@@ -21,78 +21,77 @@ void VlcPlayerThreaded::start()
     cmd_loop_start_thread([this] { init_player(); });
 }
 
-CommandTable VlcPlayerThreaded::player_commands()
+const CommandTable &VlcPlayerThreaded::commands()
 {
-    using P = VlcPlayerThreaded;
-    CommandTable t;
-    TESSELO_COMMAND(t, P, load_video);
-    TESSELO_COMMAND(t, P, snapshot);
-    TESSELO_COMMAND(t, P, play);
-    TESSELO_COMMAND(t, P, set_pause);
-    TESSELO_COMMAND(t, P, set_time);
-    TESSELO_COMMAND(t, P, set_playback_rate);
-    TESSELO_COMMAND(t, P, audio_set_mute);
-    TESSELO_COMMAND(t, P, audio_set_volume);
-    TESSELO_COMMAND(t, P, set_audio_track);
-    TESSELO_COMMAND(t, P, set_video_track);
-    TESSELO_COMMAND(t, P, set_audio_channel_mode);
-    TESSELO_COMMAND(t, P, adjust_view);
-    TESSELO_COMMAND(t, P, cleanup);
-    TESSELO_COMMAND(t, P, load_video_st2_set_media);
-    TESSELO_COMMAND(t, P, load_video_st3_extract_media_track);
-    TESSELO_COMMAND(t, P, load_video_st4_loaded);
-    return t;
-}
-
-const CommandTable &VlcPlayerThreaded::command_table() const
-{
-    static const CommandTable table = player_commands();
+    static const CommandTable table = [] {
+        CommandTable t;
+        using P = VlcPlayerThreaded;
+        using M = PlayerMessages;
+        TESSELO_COMMAND(t, P, M, load_video);
+        TESSELO_COMMAND(t, P, M, snapshot);
+        TESSELO_COMMAND(t, P, M, play);
+        TESSELO_COMMAND(t, P, M, set_pause);
+        TESSELO_COMMAND(t, P, M, set_time);
+        TESSELO_COMMAND(t, P, M, set_playback_rate);
+        TESSELO_COMMAND(t, P, M, audio_set_mute);
+        TESSELO_COMMAND(t, P, M, audio_set_volume);
+        TESSELO_COMMAND(t, P, M, set_audio_track);
+        TESSELO_COMMAND(t, P, M, set_video_track);
+        TESSELO_COMMAND(t, P, M, set_audio_channel_mode);
+        TESSELO_COMMAND(t, P, M, adjust_view);
+        TESSELO_COMMAND(t, P, M, cleanup);
+        TESSELO_COMMAND(t, P, M, load_video_st2_set_media);
+        TESSELO_COMMAND(t, P, M, load_video_st3_extract_media_track);
+        TESSELO_COMMAND(t, P, M, load_video_st4_loaded);
+        t.check_handles<M>();
+        return t;
+    }();
     return table;
 }
 
 void VlcPlayerThreaded::notify_update_status(const QString &status, int percent)
 {
-    cmd_send(QStringLiteral("update_status_emit"), status, percent);
+    cmd_send(DriverMessages::update_status_emit, status, percent);
 }
 
 void VlcPlayerThreaded::notify_error(const QString &error)
 {
-    cmd_send(QStringLiteral("error_state"), error);
+    cmd_send(DriverMessages::error_state, error);
 }
 
 void VlcPlayerThreaded::notify_time_changed(qint64 new_time)
 {
-    cmd_send(QStringLiteral("time_changed_emit"), new_time);
+    cmd_send(DriverMessages::time_changed_emit, new_time);
 }
 
 void VlcPlayerThreaded::notify_playback_status_changed(bool is_paused)
 {
-    cmd_send(QStringLiteral("playback_status_changed_emit"), is_paused);
+    cmd_send(DriverMessages::playback_status_changed_emit, is_paused);
 }
 
 void VlcPlayerThreaded::notify_load_video_done(const Media &media)
 {
-    cmd_send(QStringLiteral("load_video_done"), media);
+    cmd_send(DriverMessages::load_video_done, media);
 }
 
 void VlcPlayerThreaded::notify_snapshot_taken(const QString &path)
 {
-    cmd_send(QStringLiteral("snapshot_taken_emit"), path);
+    cmd_send(DriverMessages::snapshot_taken_emit, path);
 }
 
 void VlcPlayerThreaded::loopback_load_video_st2_set_media()
 {
-    cmd_send_self(QStringLiteral("load_video_st2_set_media"));
+    cmd_send_self(PlayerMessages::load_video_st2_set_media);
 }
 
 void VlcPlayerThreaded::loopback_load_video_st3_extract_media_track()
 {
-    cmd_send_self(QStringLiteral("load_video_st3_extract_media_track"));
+    cmd_send_self(PlayerMessages::load_video_st3_extract_media_track);
 }
 
 void VlcPlayerThreaded::loopback_load_video_st4_loaded()
 {
-    cmd_send_self(QStringLiteral("load_video_st4_loaded"));
+    cmd_send_self(PlayerMessages::load_video_st4_loaded);
 }
 
 } // namespace tesselo

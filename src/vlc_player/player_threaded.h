@@ -20,10 +20,11 @@ public:
     // Starts the loop thread, which creates the libVLC objects before taking the first message.
     void start();
 
+    // Answers to every message of PlayerMessages.
+    static const CommandTable &commands();
+
 protected:
-    const CommandTable &command_table() const override;
-    // The table of this class, for subclasses that extend it.
-    static CommandTable player_commands();
+    const CommandTable &command_table() const override { return commands(); }
 
     void notify_update_status(const QString &status, int percent) override;
     void notify_error(const QString &error) override;

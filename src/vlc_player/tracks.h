@@ -3,7 +3,7 @@
 // media's track ids (the program's) and the media player's own track ids, for switching.
 
 #include "utils/logging.h"
-#include "vlc_player/media.h"
+#include "models/media.h"
 
 #include <QMap>
 #include <optional>

@@ -4,7 +4,7 @@
 
 #include "params/constants.h"
 #include "utils/logging.h"
-#include "vlc_player/media.h"
+#include "models/media.h"
 
 #include <QObject>
 #include <optional>

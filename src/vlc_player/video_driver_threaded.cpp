@@ -1,6 +1,6 @@
 #include "vlc_player/video_driver_threaded.h"
 
-#include "multiprocess/message_records.h"
+#include "vlc_player/player_messages.h"
 
 namespace tesselo {
 
@@ -17,17 +17,19 @@ VLCVideoDriverThreaded::~VLCVideoDriverThreaded()
     cleanup();
 }
 
-const CommandTable &VLCVideoDriverThreaded::command_table() const
+const CommandTable &VLCVideoDriverThreaded::commands()
 {
     static const CommandTable table = [] {
         CommandTable t;
         using D = VLCVideoDriverThreaded;
-        t.add<D>("time_changed_emit", &VLCVideoDriver::time_changed_emit);
-        t.add<D>("playback_status_changed_emit", &VLCVideoDriver::playback_status_changed_emit);
-        t.add<D>("load_video_done", &VLCVideoDriver::load_video_done);
-        t.add<D>("snapshot_taken_emit", &VLCVideoDriver::snapshot_taken_emit);
-        t.add<D>("error_state", &VLCVideoDriver::error_state);
-        t.add<D>("update_status_emit", &VLCVideoDriver::update_status_emit);
+        using M = DriverMessages;
+        TESSELO_COMMAND(t, D, M, time_changed_emit);
+        TESSELO_COMMAND(t, D, M, playback_status_changed_emit);
+        TESSELO_COMMAND(t, D, M, load_video_done);
+        TESSELO_COMMAND(t, D, M, snapshot_taken_emit);
+        TESSELO_COMMAND(t, D, M, error_state);
+        TESSELO_COMMAND(t, D, M, update_status_emit);
+        t.check_handles<M>();
         return t;
     }();
     return table;
@@ -38,64 +40,64 @@ void VLCVideoDriverThreaded::cleanup()
     if (m_cleaned_up)
         return;
     m_cleaned_up = true;
-    cmd_send(QStringLiteral("cleanup"));
+    cmd_send(PlayerMessages::cleanup);
     cmd_loop_terminate(); // waits for our own loop thread
     m_player.hold.reset();
 }
 
 void VLCVideoDriverThreaded::load_video(const MediaInput &input)
 {
-    cmd_send(QStringLiteral("load_video"), input);
+    cmd_send(PlayerMessages::load_video, input);
 }
 
 void VLCVideoDriverThreaded::snapshot()
 {
-    cmd_send(QStringLiteral("snapshot"));
+    cmd_send(PlayerMessages::snapshot);
 }
 
 void VLCVideoDriverThreaded::play()
 {
-    cmd_send(QStringLiteral("play"));
+    cmd_send(PlayerMessages::play);
 }
 
 void VLCVideoDriverThreaded::set_pause(bool is_paused)
 {
-    cmd_send(QStringLiteral("set_pause"), is_paused);
+    cmd_send(PlayerMessages::set_pause, is_paused);
 }
 
 void VLCVideoDriverThreaded::set_time(int seek_ms)
 {
-    cmd_send(QStringLiteral("set_time"), qint64(seek_ms));
+    cmd_send(PlayerMessages::set_time, seek_ms);
 }
 
 void VLCVideoDriverThreaded::set_playback_rate(double rate)
 {
-    cmd_send(QStringLiteral("set_playback_rate"), rate);
+    cmd_send(PlayerMessages::set_playback_rate, rate);
 }
 
 void VLCVideoDriverThreaded::audio_set_mute(bool is_muted)
 {
-    cmd_send(QStringLiteral("audio_set_mute"), is_muted);
+    cmd_send(PlayerMessages::audio_set_mute, is_muted);
 }
 
 void VLCVideoDriverThreaded::audio_set_volume(double volume)
 {
-    cmd_send(QStringLiteral("audio_set_volume"), volume);
+    cmd_send(PlayerMessages::audio_set_volume, volume);
 }
 
 void VLCVideoDriverThreaded::set_audio_track(int track_id)
 {
-    cmd_send(QStringLiteral("set_audio_track"), track_id);
+    cmd_send(PlayerMessages::set_audio_track, track_id);
 }
 
 void VLCVideoDriverThreaded::set_video_track(int track_id)
 {
-    cmd_send(QStringLiteral("set_video_track"), track_id);
+    cmd_send(PlayerMessages::set_video_track, track_id);
 }
 
 void VLCVideoDriverThreaded::set_audio_channel_mode(AudioChannelMode mode)
 {
-    cmd_send(QStringLiteral("set_audio_channel_mode"), mode);
+    cmd_send(PlayerMessages::set_audio_channel_mode, mode);
 }
 
 VideoDriverVLCHW::VideoDriverVLCHW(ProcessManager *process_manager,
@@ -111,7 +113,7 @@ void VideoDriverVLCHW::start(quint64 win_id)
         return;
     m_started = true;
     QVariantMap init_data;
-    init_data.insert(QStringLiteral("win_id"), win_id);
+    init_data.insert(player_init::win_id, win_id);
     m_player = m_process_manager->init_player(init_data, cmd_child_pipe(), m_vlc_options);
     m_reservation.reset();
 }
@@ -125,7 +127,7 @@ void VideoDriverVLCHW::cleanup()
 void VideoDriverVLCHW::adjust_view(QSize size, VideoAspect aspect, double scale,
                                    const VideoCrop &crop)
 {
-    cmd_send(QStringLiteral("adjust_view"), size, aspect, scale, crop);
+    cmd_send(PlayerMessages::adjust_view, size, aspect, scale, crop);
 }
 
 } // namespace tesselo

@@ -28,8 +28,11 @@ public:
     void set_video_track(int track_id) override;
     void set_audio_channel_mode(AudioChannelMode mode) override;
 
+    // Answers to every message of DriverMessages.
+    static const CommandTable &commands();
+
 protected:
-    const CommandTable &command_table() const override;
+    const CommandTable &command_table() const override { return commands(); }
     // The player in its worker; held until cleanup, so its process manager keeps serving it.
     PlayerInstance m_player;
 

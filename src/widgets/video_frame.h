@@ -3,7 +3,7 @@
 // its driver. Subclasses choose the surface and the driver.
 
 #include "models/shared_records.h"
-#include "vlc_player/media.h"
+#include "models/media.h"
 #include "vlc_player/video_driver_base.h"
 
 #include <QLabel>

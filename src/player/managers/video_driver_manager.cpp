@@ -14,12 +14,13 @@ namespace tesselo {
 VideoDriverManager::VideoDriverManager(Context &context, QWidget *parent)
     : ManagerBase(context, parent)
 {
+    choose_driver();
     context.set_computed<VideoFrameFactory>(ctx::video_driver, [this] { return video_driver(); });
 }
 
 VideoDriverManager::~VideoDriverManager() = default;
 
-VideoFrameFactory VideoDriverManager::video_driver()
+void VideoDriverManager::choose_driver()
 {
     VideoDriver driver = Settings().get(keys::player_video_driver);
 #ifdef Q_OS_MACOS
@@ -28,17 +29,18 @@ VideoFrameFactory VideoDriverManager::video_driver()
         Settings().set(keys::player_video_driver, driver);
     }
 #endif
-    if (driver == VideoDriver::DUMMY)
-        return [](const QStringList &vlc_options, QWidget *parent) -> VideoFrameVLC * {
+    if (driver == VideoDriver::DUMMY) {
+        m_factory = [](const QStringList &vlc_options, QWidget *parent) -> VideoFrameVLC * {
             return new VideoFrameDummy(vlc_options, parent);
         };
+        return;
+    }
     if (driver != VideoDriver::VLC_HW)
         logger().warning(QStringLiteral("Video driver %1 is not available in this build, using vlc_hw")
                              .arg(enum_text(driver)));
-    current_process_manager();
     // A block keeps its factory for later frames (a reset): those must come from the manager
     // current then, never from one that was retired in between.
-    return [this](const QStringList &vlc_options, QWidget *parent) -> VideoFrameVLC * {
+    m_factory = [this](const QStringList &vlc_options, QWidget *parent) -> VideoFrameVLC * {
         return new VideoFrameVLCHW(vlc_options, current_process_manager(), parent);
     };
 }
@@ -55,6 +57,7 @@ ProcessManager *VideoDriverManager::current_process_manager()
 
 void VideoDriverManager::cleanup()
 {
+    choose_driver();
     if (!m_process_manager)
         return;
     ProcessManager *pm = m_process_manager.get();

@@ -19,17 +19,19 @@ public:
     VideoDriverManager(Context &context, QWidget *parent);
     ~VideoDriverManager() override;
 
-    // A factory for the driver configured now; new blocks read it through the context. Frames
-    // of worker drivers get their player from the process manager current when they are made.
-    VideoFrameFactory video_driver();
+    // The factory of the chosen driver; new blocks read it through the context. Reading has no
+    // effect: frames of worker drivers get their player from the process manager current when
+    // they are made, which the first such frame starts.
+    VideoFrameFactory video_driver() const { return m_factory; }
     ProcessManager *process_manager() const { return m_process_manager.get(); }
     // Retired process managers whose workers have not all ended yet.
     int retiring_count() const { return int(m_retiring.size()); }
 
 public Q_SLOTS:
-    // Retires the process manager without waiting (after a reload closed its blocks): the next
-    // frame starts a new one with the current settings, and the old one ends by itself once
-    // the players it still serves (blocks added meanwhile) are released.
+    // Retires the process manager without waiting (after a reload closed its blocks) and
+    // chooses the driver again: the next frame starts a new process manager with the current
+    // settings, and the old one ends by itself once the players it still serves (blocks added
+    // meanwhile) are released.
     void cleanup();
     void set_log_level(int level);
     void set_log_level_vlc(int level);
@@ -37,8 +39,12 @@ public Q_SLOTS:
     void crash(const QString &text);
 
 private:
+    // Reads the driver setting once, when the manager is made and at each reload (the only
+    // way a changed driver takes effect), and makes its factory.
+    void choose_driver();
     ProcessManager *current_process_manager();
 
+    VideoFrameFactory m_factory;
     std::unique_ptr<ProcessManager> m_process_manager;
     std::vector<std::unique_ptr<ProcessManager>> m_retiring;
 };

@@ -1,4 +1,4 @@
-#include "vlc_player/media.h"
+#include "models/media.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
