@@ -3,6 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 ./scripts/deps.sh
+# The tree is formatted and its includes point down the layers.
+./tools/check_format.sh
+./tools/check_includes.sh
 # Warnings fail the build here, so none creeps in unseen.
 ./scripts/build.sh -DTESSELO_WERROR=ON
 

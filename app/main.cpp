@@ -1,4 +1,5 @@
-// The executable only hands over to the start-up sequence, which decides between worker and application.
+// The executable only hands over to the start-up sequence, which decides between worker and
+// application.
 #include "main/startup.h"
 
 int main(int argc, char **argv)

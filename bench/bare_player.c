@@ -29,10 +29,14 @@ static volatile sig_atomic_t stop_requested;
 static int map_level(int level)
 {
     switch (level) {
-    case LIBVLC_DEBUG: return 10;
-    case LIBVLC_NOTICE: return 20;
-    case LIBVLC_WARNING: return 30;
-    default: return 40;
+    case LIBVLC_DEBUG:
+        return 10;
+    case LIBVLC_NOTICE:
+        return 20;
+    case LIBVLC_WARNING:
+        return 30;
+    default:
+        return 40;
     }
 }
 
@@ -82,8 +86,10 @@ int main(int argc, char **argv)
             geometry[n_clips] = argv[i];
             clips[n_clips++] = argv[++i];
         } else {
-            fprintf(stderr, "usage: %s [--log FILE] [--level L] [--vlc-opt OPT]... "
-                            "WxH+X+Y CLIP...\n", argv[0]);
+            fprintf(stderr,
+                    "usage: %s [--log FILE] [--level L] [--vlc-opt OPT]... "
+                    "WxH+X+Y CLIP...\n",
+                    argv[0]);
             return 2;
         }
     }
@@ -114,7 +120,8 @@ int main(int argc, char **argv)
         const uint32_t values[] = {screen->black_pixel, 1 /* override redirect */};
         xcb_create_window(conn, XCB_COPY_FROM_PARENT, windows[i], screen->root, (int16_t)x,
                           (int16_t)y, (uint16_t)w, (uint16_t)h, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+                          screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT,
+                          values);
         xcb_map_window(conn, windows[i]);
     }
     xcb_flush(conn);

@@ -28,7 +28,8 @@
 #define MAX_PROCS 256
 #define STEP 4 /* screen sampling step in pixels */
 
-struct proc_stat {
+struct proc_stat
+{
     pid_t pid;
     double cpu;  /* seconds */
     long hwm_kb; /* VmHWM */
@@ -212,11 +213,11 @@ static int is_marker(const uint8_t *px) /* BGRX */
 static int count_markers(xcb_connection_t *conn, xcb_screen_t *screen)
 {
     const int w = screen->width_in_pixels, h = screen->height_in_pixels;
-    xcb_get_image_reply_t *img = xcb_get_image_reply(
-        conn,
-        xcb_get_image(conn, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0, (uint16_t)w,
-                      (uint16_t)h, ~0u),
-        NULL);
+    xcb_get_image_reply_t *img =
+        xcb_get_image_reply(conn,
+                            xcb_get_image(conn, XCB_IMAGE_FORMAT_Z_PIXMAP, screen->root, 0, 0,
+                                          (uint16_t)w, (uint16_t)h, ~0u),
+                            NULL);
     if (!img)
         return -1;
     const uint8_t *data = xcb_get_image_data(img);

@@ -3,7 +3,6 @@
 // block collection, the grid, the active block and single-video mode.
 
 #include "main/startup.h"
-#include "widgets/video_blocks.h"
 #include "player/managers/active_block_manager.h"
 #include "player/managers/grid_manager.h"
 #include "player/managers/single_mode_manager.h"
@@ -11,10 +10,11 @@
 #include "player/player.h"
 #include "utils/settings.h"
 #include "widgets/video_block.h"
+#include "widgets/video_blocks.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QFile>
+#include <QGridLayout>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>

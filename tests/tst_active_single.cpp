@@ -70,15 +70,19 @@ private Q_SLOTS:
         f.run(QStringLiteral("active"), {QStringLiteral("play_pause")});
         QVERIFY(!paused(block(3)));
         QVERIFY(paused(block(0)));
-        f.run(QStringLiteral("active"), {QStringLiteral("manual_seek"), QStringLiteral("seek_percent"), 0.4});
+        f.run(QStringLiteral("active"),
+              {QStringLiteral("manual_seek"), QStringLiteral("seek_percent"), 0.4});
         QCOMPARE(block(3)->time(), 40000);
         f.run(QStringLiteral("active"), {QStringLiteral("set_repeat_mode"), QStringLiteral("dir")});
         QVERIFY(f.run(QStringLiteral("is_active_param_set_to"),
-                      {QStringLiteral("repeat_mode"), QStringLiteral("dir")}).toBool());
-        QVERIFY(!f.run(QStringLiteral("is_active_param_set_to"),
-                       {QStringLiteral("is_paused"), true}).toBool());
+                      {QStringLiteral("repeat_mode"), QStringLiteral("dir")})
+                    .toBool());
+        QVERIFY(
+            !f.run(QStringLiteral("is_active_param_set_to"), {QStringLiteral("is_paused"), true})
+                 .toBool());
         QVERIFY(f.run(QStringLiteral("is_active_runtime_param_set_to"),
-                      {QStringLiteral("is_active"), true}).toBool());
+                      {QStringLiteral("is_active"), true})
+                    .toBool());
         QVERIFY(f.run(QStringLiteral("is_active_seekable")).toBool());
         QVERIFY(f.run(QStringLiteral("is_active_has_video")).toBool());
         QVERIFY(!f.run(QStringLiteral("is_active_has_audio")).toBool());
@@ -86,7 +90,8 @@ private Q_SLOTS:
         // The dummy media has one video track and no audio track.
         const QVariantList video = f.run(QStringLiteral("menu_generator_video_track")).toList();
         QCOMPARE(video.size(), 2);
-        QCOMPARE(video.at(0).toMap().value(QStringLiteral("title")).toString(), QStringLiteral("Disable Video"));
+        QCOMPARE(video.at(0).toMap().value(QStringLiteral("title")).toString(),
+                 QStringLiteral("Disable Video"));
         QCOMPARE(video.at(1).toMap().value(QStringLiteral("func")).toList(),
                  (QVariantList{QStringLiteral("active"), QStringLiteral("set_video_track"), 0}));
         QVERIFY(f.run(QStringLiteral("menu_generator_audio_track")).toList().isEmpty());

@@ -30,7 +30,11 @@ VideoFrameFactory dummy_factory()
 class LiveFrame final : public VideoFrameVLC
 {
 public:
-    LiveFrame(const QStringList &opts, QWidget *parent) : VideoFrameVLC(parent) { setup(opts); }
+    LiveFrame(const QStringList &opts, QWidget *parent)
+        : VideoFrameVLC(parent)
+    {
+        setup(opts);
+    }
     void load_video(const MediaInput &) override
     {
         Media m = VideoFrameDummy::fake_media();
@@ -39,7 +43,10 @@ public:
     }
 
 protected:
-    VLCVideoDriver *driver_setup(const QStringList &) override { return new VideoDriverDummy(this); }
+    VLCVideoDriver *driver_setup(const QStringList &) override
+    {
+        return new VideoDriverDummy(this);
+    }
     QWidget *ui_video_surface() override { return new QWidget(this); }
 };
 
@@ -48,7 +55,8 @@ class SwitchingFrame final : public VideoFrameVLC
 {
 public:
     SwitchingFrame(const QStringList &opts, const bool *live, QWidget *parent)
-        : VideoFrameVLC(parent), m_live(live)
+        : VideoFrameVLC(parent)
+        , m_live(live)
     {
         setup(opts);
     }
@@ -61,7 +69,10 @@ public:
     }
 
 protected:
-    VLCVideoDriver *driver_setup(const QStringList &) override { return new VideoDriverDummy(this); }
+    VLCVideoDriver *driver_setup(const QStringList &) override
+    {
+        return new VideoDriverDummy(this);
+    }
     QWidget *ui_video_surface() override { return new QWidget(this); }
 
 private:
@@ -141,10 +152,10 @@ private Q_SLOTS:
         QFETCH(double, value);
         QFETCH(double, delta);
         QFETCH(double, expected);
-        const double got = what == QLatin1String("rate")    ? step_rate(value, delta)
-                         : what == QLatin1String("scale")   ? step_scale(value, delta)
-                         : what == QLatin1String("volume")  ? step_volume(value, delta)
-                                                            : round_volume(value);
+        const double got = what == QLatin1String("rate")     ? step_rate(value, delta)
+                           : what == QLatin1String("scale")  ? step_scale(value, delta)
+                           : what == QLatin1String("volume") ? step_volume(value, delta)
+                                                             : round_volume(value);
         QCOMPARE(got, expected);
     }
 
@@ -155,10 +166,13 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("start");
         QTest::addColumn<qint64>("end");
         QTest::addColumn<qint64>("expected");
-        QTest::newRow("+10s at 35s in 20..40") << 35000LL << 10000LL << 20000LL << 40000LL << 25000LL;
-        QTest::newRow("-20s at 25s in 20..40") << 25000LL << -20000LL << 20000LL << 40000LL << 25000LL;
+        QTest::newRow("+10s at 35s in 20..40")
+            << 35000LL << 10000LL << 20000LL << 40000LL << 25000LL;
+        QTest::newRow("-20s at 25s in 20..40")
+            << 25000LL << -20000LL << 20000LL << 40000LL << 25000LL;
         QTest::newRow("inside") << 25000LL << 5000LL << 20000LL << 40000LL << 30000LL;
-        QTest::newRow("backwards wheel at the start") << 20000LL << -1000LL << 20000LL << 40000LL << 39000LL;
+        QTest::newRow("backwards wheel at the start")
+            << 20000LL << -1000LL << 20000LL << 40000LL << 39000LL;
         QTest::newRow("many loops forward") << 39000LL << 61000LL << 20000LL << 40000LL << 20000LL;
         QTest::newRow("no span: clamped, no modulo") << 300LL << -1000LL << 0LL << -200LL << 0LL;
         QTest::newRow("no span forward") << 300LL << 1000LL << 0LL << -200LL << 300LL;
@@ -329,13 +343,15 @@ private Q_SLOTS:
         for (const QString &f : files)
             names << QFileInfo(f).fileName();
         QCOMPARE(names, QStringList({"a.MP4", "b.mkv", "c.Webm"}));
-        QCOMPARE(QFileInfo(*sibling_file(file(QStringLiteral("a.MP4")), SiblingStep::Previous)).fileName(),
+        QCOMPARE(QFileInfo(*sibling_file(file(QStringLiteral("a.MP4")), SiblingStep::Previous))
+                     .fileName(),
                  QStringLiteral("c.Webm"));
         QVERIFY(!sibling_file(file(QStringLiteral("notes.txt")), SiblingStep::Next));
         QTest::qWait(20);
         touch(file(QStringLiteral("b2.avi")));
-        QCOMPARE(QFileInfo(*sibling_file(file(QStringLiteral("b.mkv")), SiblingStep::Next)).fileName(),
-                 QStringLiteral("b2.avi"));
+        QCOMPARE(
+            QFileInfo(*sibling_file(file(QStringLiteral("b.mkv")), SiblingStep::Next)).fileName(),
+            QStringLiteral("b2.avi"));
         QFile::remove(file(QStringLiteral("b2.avi")));
     }
 
@@ -438,10 +454,9 @@ private Q_SLOTS:
     void live_stream_back_as_a_file_stops_reloading()
     {
         bool live = true;
-        VideoBlock block(
-            [&live](const QStringList &o, QWidget *p) -> VideoFrameVLC * {
-                return new SwitchingFrame(o, &live, p);
-            });
+        VideoBlock block([&live](const QStringList &o, QWidget *p) -> VideoFrameVLC * {
+            return new SwitchingFrame(o, &live, p);
+        });
         block.set_video(Video::create(QStringLiteral("rtsp://127.0.0.1:1/live")).value());
         block.set_auto_reload_timer(5);
         QVERIFY(block.reload_timer()->isActive());
@@ -456,12 +471,11 @@ private Q_SLOTS:
     {
         int frames = 0;
         QStringList options;
-        VideoBlock block(
-            [&](const QStringList &o, QWidget *p) -> VideoFrameVLC * {
-                ++frames;
-                options = o;
-                return new VideoFrameDummy(o, p);
-            });
+        VideoBlock block([&](const QStringList &o, QWidget *p) -> VideoFrameVLC * {
+            ++frames;
+            options = o;
+            return new VideoFrameDummy(o, p);
+        });
         block.resize(320, 180);
         Video v = Video::create(file(QStringLiteral("a.MP4"))).value();
         v.transform = VideoTransform::NONE;
@@ -493,7 +507,9 @@ private Q_SLOTS:
 
     void live_streams_reload_on_their_timer()
     {
-        VideoBlock block([](const QStringList &o, QWidget *p) -> VideoFrameVLC * { return new LiveFrame(o, p); });
+        VideoBlock block([](const QStringList &o, QWidget *p) -> VideoFrameVLC * {
+            return new LiveFrame(o, p);
+        });
         Video v = Video::create(QStringLiteral("rtsp://127.0.0.1:1/live")).value();
         block.set_video(v);
         QVERIFY(block.is_live());
@@ -559,7 +575,7 @@ private Q_SLOTS:
         QApplication::sendEvent(block.get(), &wheel);
         QCOMPARE(block->time(), expected);
         QCOMPARE(synced.count(), disabled ? 0 : 1); // a manual seek, which others may follow
-        QVERIFY(!wheel.isAccepted()); // the window sees the wheel too
+        QVERIFY(!wheel.isAccepted());               // the window sees the wheel too
     }
 
     void switching_to_a_missing_file_is_an_error_data()
@@ -593,9 +609,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored"); // empty: none
         QTest::addColumn<QString>("after_next_file");
         // Without a title of its own the block shows the default of whatever it plays next.
-        QTest::newRow("the default") << "a.MP4" << "" << "b.mkv";
-        QTest::newRow("the default, padded") << "  a.MP4 " << "" << "b.mkv";
-        QTest::newRow("an own title") << "Mine" << "Mine" << "Mine";
+        QTest::newRow("the default") << "a.MP4"
+                                     << ""
+                                     << "b.mkv";
+        QTest::newRow("the default, padded") << "  a.MP4 "
+                                             << ""
+                                             << "b.mkv";
+        QTest::newRow("an own title") << "Mine"
+                                      << "Mine"
+                                      << "Mine";
     }
     void renaming_to_the_default_title()
     {

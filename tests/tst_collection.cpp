@@ -38,7 +38,11 @@ bool paused(const VideoBlock *b)
 class NativeFrame final : public VideoFrameVLC
 {
 public:
-    NativeFrame(const QStringList &opts, QWidget *parent) : VideoFrameVLC(parent) { setup(opts); }
+    NativeFrame(const QStringList &opts, QWidget *parent)
+        : VideoFrameVLC(parent)
+    {
+        setup(opts);
+    }
     bool is_opengl() const override { return true; }
     void load_video(const MediaInput &input) override
     {
@@ -47,7 +51,10 @@ public:
     }
 
 protected:
-    VLCVideoDriver *driver_setup(const QStringList &) override { return new VideoDriverDummy(this); }
+    VLCVideoDriver *driver_setup(const QStringList &) override
+    {
+        return new VideoDriverDummy(this);
+    }
     QWidget *ui_video_surface() override { return new QWidget(this); }
 };
 
@@ -78,15 +85,18 @@ public:
 class EchoFrame final : public VideoFrameVLC
 {
 public:
-    EchoFrame(const QStringList &opts, QWidget *parent) : VideoFrameVLC(parent) { setup(opts); }
+    EchoFrame(const QStringList &opts, QWidget *parent)
+        : VideoFrameVLC(parent)
+    {
+        setup(opts);
+    }
 
 protected:
     VLCVideoDriver *driver_setup(const QStringList &) override { return new EchoDriver(this); }
     QWidget *ui_video_surface() override { return new QWidget(this); }
 };
 
-template <class Frame>
-void use_frames(Player &player)
+template <class Frame> void use_frames(Player &player)
 {
     player.context().set_computed<VideoFrameFactory>(ctx::video_driver, [] {
         return [](const QStringList &o, QWidget *p) -> VideoFrameVLC * { return new Frame(o, p); };
@@ -103,8 +113,7 @@ void real_double_click(const QPoint &global)
     auto window_at = [](const QPoint &p) -> QWindow * {
         QWindow *found = nullptr;
         for (QWindow *w : QGuiApplication::topLevelWindows())
-            if (w->isVisible() && w->geometry().contains(p)
-                && (!found || (w->flags() & Qt::Tool)))
+            if (w->isVisible() && w->geometry().contains(p) && (!found || (w->flags() & Qt::Tool)))
                 found = w; // overlay windows lie above the main window
         return found;
     };
@@ -145,10 +154,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("error");
-        QTest::newRow("one id too few") << "drop" << "Order list must be the same length as the blocks list";
-        QTest::newRow("one id too many") << "extra" << "Order list must be the same length as the blocks list";
-        QTest::newRow("unknown id") << "unknown" << "Video with id %1 not found";
-        QTest::newRow("an id twice") << "twice" << "Video with id %1 is listed more than once";
+        QTest::newRow("one id too few") << "drop"
+                                        << "Order list must be the same length as the blocks list";
+        QTest::newRow("one id too many") << "extra"
+                                         << "Order list must be the same length as the blocks list";
+        QTest::newRow("unknown id") << "unknown"
+                                    << "Video with id %1 not found";
+        QTest::newRow("an id twice") << "twice"
+                                     << "Video with id %1 is listed more than once";
     }
     void reorder_refuses_anything_but_a_permutation()
     {
@@ -202,7 +215,8 @@ private Q_SLOTS:
         QCOMPARE(order_changed.count(), 1);
         QList<QUuid> after = ids(blocks);
         QCOMPARE(after.size(), before.size());
-        QCOMPARE(QSet<QUuid>(after.begin(), after.end()), QSet<QUuid>(before.begin(), before.end()));
+        QCOMPARE(QSet<QUuid>(after.begin(), after.end()),
+                 QSet<QUuid>(before.begin(), before.end()));
         QCOMPARE(blocks.by_video_id(before.at(3))->video_params()->id, before.at(3));
         QCOMPARE(blocks.by_id(a->id()), a);
         QVERIFY(!blocks.by_id(QStringLiteral("nobody")));
@@ -366,7 +380,8 @@ private Q_SLOTS:
             QCOMPARE(b->video_params()->crop.top, 1);
             QCOMPARE(b->video_params()->aspect_mode, VideoAspect::STRETCH);
         }
-        QVERIFY_EXCEPTION_THROWN(f.run(QStringLiteral("all"), {QStringLiteral("fly")}), CommandError);
+        QVERIFY_EXCEPTION_THROWN(f.run(QStringLiteral("all"), {QStringLiteral("fly")}),
+                                 CommandError);
         QVERIFY_EXCEPTION_THROWN(
             f.run(QStringLiteral("all"), {QStringLiteral("set_aspect"), QStringLiteral("round")}),
             CommandError);
@@ -531,7 +546,8 @@ private Q_SLOTS:
         f.add(2, true);
         auto answer = [](bool accept) {
             QTimer::singleShot(0, [accept] {
-                auto *d = qobject_cast<QCustomSpinboxTimeInput *>(QApplication::activeModalWidget());
+                auto *d =
+                    qobject_cast<QCustomSpinboxTimeInput *>(QApplication::activeModalWidget());
                 QVERIFY(d);
                 QCOMPARE(d->windowTitle(), QStringLiteral("Enter timecode"));
                 d->time_edit()->setTime(QTime(0, 0, 42));
@@ -574,7 +590,8 @@ private Q_SLOTS:
         Settings().set(keys::playlist_seek_sync_mode, SeekSyncMode::TIMECODE);
         Settings().set(keys::playlist_disable_wheel_seek, true);
         f.window();
-        QVERIFY(f.run(QStringLiteral("is_seek_sync_mode_set_to"), {QStringLiteral("timecode")}).toBool());
+        QVERIFY(f.run(QStringLiteral("is_seek_sync_mode_set_to"), {QStringLiteral("timecode")})
+                    .toBool());
         QVERIFY(f.run(QStringLiteral("is_disable_wheel_seek")).toBool());
         Settings().set(keys::playlist_disable_wheel_seek, false);
         QVERIFY(f.run(QStringLiteral("is_disable_wheel_seek")).toBool());

@@ -26,19 +26,19 @@ namespace {
 
 const QString ECHO_CHILD = QStringLiteral("--echo-child");
 
-#define RECORDER_MESSAGES(X)                                                                      \
-    X(note, (QString))                                                                            \
-    X(nested, (QString))                                                                          \
-    X(slow, (int))                                                                                \
-    X(stop_from_inside, ())                                                                       \
-    X(fail, (QString))                                                                            \
-    X(burst, (int, int, QByteArray))                                                              \
-    X(records, (MediaInput, Media, VideoCrop, AudioChannelMode, VideoAspect, std::pair<int, int>, \
-                QVariantMap, std::optional<int>, double))                                         \
-    X(hello, (QString, int))                                                                      \
+#define RECORDER_MESSAGES(X)                                                                       \
+    X(note, (QString))                                                                             \
+    X(nested, (QString))                                                                           \
+    X(slow, (int))                                                                                 \
+    X(stop_from_inside, ())                                                                        \
+    X(fail, (QString))                                                                             \
+    X(burst, (int, int, QByteArray))                                                               \
+    X(records, (MediaInput, Media, VideoCrop, AudioChannelMode, VideoAspect, std::pair<int, int>,  \
+                QVariantMap, std::optional<int>, double))                                          \
+    X(hello, (QString, int))                                                                       \
     X(echoed, (MediaInput, Media, VideoCrop, AudioChannelMode, std::pair<int, int>))
 TESSELO_PROTOCOL(RecorderMessages, RECORDER_MESSAGES)
-#define ECHO_PLAYER_MESSAGES(X)                                                                   \
+#define ECHO_PLAYER_MESSAGES(X)                                                                    \
     X(echo, (MediaInput, Media, VideoCrop, AudioChannelMode, std::pair<int, int>))
 TESSELO_PROTOCOL(EchoPlayerMessages, ECHO_PLAYER_MESSAGES)
 #define ECHO_WORKER_MESSAGES(X) X(new_player, (QString, QVariantMap, ChannelPair))
@@ -46,8 +46,7 @@ TESSELO_PROTOCOL(EchoWorkerMessages, ECHO_WORKER_MESSAGES)
 
 // Writes a message of any name and arguments to a loop's own queue, as a peer of another build
 // or a stray writer could: typed senders cannot.
-template <class... A>
-void post_raw(const CommandLoop &loop, const QString &name, const A &...args)
+template <class... A> void post_raw(const CommandLoop &loop, const QString &name, const A &...args)
 {
     const MessageWriter w = encode_message(name, args...);
     QVERIFY(loop.cmd_child_pipe().first.send(w.data(), w.fds()));
@@ -66,8 +65,12 @@ struct Echo
 class Recorder final : public CommandLoopThreaded
 {
 public:
-    Recorder() : CommandLoopThreaded(QStringLiteral("Recorder")) {}
-    explicit Recorder(ChannelPair pipe) : CommandLoopThreaded(QStringLiteral("Recorder"), std::move(pipe)) {}
+    Recorder()
+        : CommandLoopThreaded(QStringLiteral("Recorder"))
+    {}
+    explicit Recorder(ChannelPair pipe)
+        : CommandLoopThreaded(QStringLiteral("Recorder"), std::move(pipe))
+    {}
     ~Recorder() override { cmd_loop_terminate(); }
 
     void note(const QString &text) { record(text); }
@@ -91,8 +94,8 @@ public:
     void fail(const QString &why) { throw std::runtime_error(why.toStdString()); }
     void burst(int sender, int seq, const QByteArray &payload)
     {
-        const bool whole = payload.size() == 1000 + seq % 500
-                        && payload.count(char('a' + sender)) == payload.size();
+        const bool whole = payload.size() == 1000 + seq % 500 &&
+                           payload.count(char('a' + sender)) == payload.size();
         std::lock_guard lock(m_mutex);
         if (!whole)
             ++m_broken;
@@ -185,16 +188,16 @@ protected:
 Video sample_video()
 {
     static const Video video = [] {
-    Video v = Video::create(QStringLiteral("https://example.com/clip.mp4")).value();
-    v.title = QStringLiteral("T\u00eftle");
-    v.current_position = 4500;
-    v.loop_start = 1000;
-    v.is_paused = true;
-    v.crop = VideoCrop{1, 2, 3, 4};
-    v.transform = VideoTransform::ROTATE_270;
-    v.audio_channel_mode = AudioChannelMode::HEADPHONES;
-    v.audio_track_id = 2;
-    return v;
+        Video v = Video::create(QStringLiteral("https://example.com/clip.mp4")).value();
+        v.title = QStringLiteral("T\u00eftle");
+        v.current_position = 4500;
+        v.loop_start = 1000;
+        v.is_paused = true;
+        v.crop = VideoCrop{1, 2, 3, 4};
+        v.transform = VideoTransform::ROTATE_270;
+        v.audio_channel_mode = AudioChannelMode::HEADPHONES;
+        v.audio_track_id = 2;
+        return v;
     }();
     return video;
 }
@@ -254,7 +257,9 @@ void verify_echo(const Echo &e)
 class EchoPlayer final : public CommandLoopThreaded
 {
 public:
-    explicit EchoPlayer(ChannelPair pipe) : CommandLoopThreaded(QStringLiteral("EchoPlayer"), std::move(pipe)) {}
+    explicit EchoPlayer(ChannelPair pipe)
+        : CommandLoopThreaded(QStringLiteral("EchoPlayer"), std::move(pipe))
+    {}
     ~EchoPlayer() override { cmd_loop_terminate(); }
     void echo(const MediaInput &input, const Media &media, const VideoCrop &crop,
               AudioChannelMode mode, const std::pair<int, int> &size)
@@ -306,8 +311,7 @@ struct ProtocolCase
     const CommandTable &(*table)();
 };
 
-template <class Protocol>
-QStringList names_of()
+template <class Protocol> QStringList names_of()
 {
     QStringList names;
     for (const char *name : Protocol::names)
@@ -410,7 +414,7 @@ private Q_SLOTS:
         Recorder r;
         r.cmd_loop_start_thread();
         post_raw(r, QStringLiteral("no_such_operation"), 1, 2);
-        post_raw(r, QStringLiteral("record")); // a member, but not in the table
+        post_raw(r, QStringLiteral("record"));   // a member, but not in the table
         post_raw(r, QStringLiteral("note"), 42); // wrong argument type
         post_raw(r, QStringLiteral("note"));     // too few
         post_raw(r, QStringLiteral("note"), QStringLiteral("x"), QStringLiteral("y"));
@@ -431,9 +435,10 @@ private Q_SLOTS:
         QFile file(m_log_dir.filePath(QStringLiteral("tesselo.log")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString log = QString::fromUtf8(file.readAll());
-        QVERIFY2(log.contains(QStringLiteral(
-                     "| Recorder | WARNING | Message no_such_operation ignored: no such operation")),
-                 qPrintable(log));
+        QVERIFY2(
+            log.contains(QStringLiteral(
+                "| Recorder | WARNING | Message no_such_operation ignored: no such operation")),
+            qPrintable(log));
     }
 
     // Sends every name a sender can use through a channel, as the sender does, and looks it up
@@ -485,7 +490,8 @@ private Q_SLOTS:
         r.cmd_loop_start_thread([] { throw std::runtime_error("init broke"); });
         QTRY_VERIFY(!r.is_loop_running());
         std::lock_guard lock(m);
-        QVERIFY2(crash.startsWith(QStringLiteral("Exception in thread\nRecorder\n")), qPrintable(crash));
+        QVERIFY2(crash.startsWith(QStringLiteral("Exception in thread\nRecorder\n")),
+                 qPrintable(crash));
         QVERIFY(crash.contains(QStringLiteral("init broke")));
         QVERIFY(r.log().isEmpty());
     }
@@ -564,9 +570,10 @@ private Q_SLOTS:
     {
         CommandTable t;
         TESSELO_COMMAND(t, Recorder, RecorderMessages, note);
-        QVERIFY_EXCEPTION_THROWN(TESSELO_COMMAND(t, Recorder, RecorderMessages, note), std::logic_error);
-        QVERIFY_EXCEPTION_THROWN(t.add<Recorder>(MessageName<QString>("loop_stop"), &Recorder::note),
+        QVERIFY_EXCEPTION_THROWN(TESSELO_COMMAND(t, Recorder, RecorderMessages, note),
                                  std::logic_error);
+        QVERIFY_EXCEPTION_THROWN(
+            t.add<Recorder>(MessageName<QString>("loop_stop"), &Recorder::note), std::logic_error);
         // A table that misses a message of its protocol fails when it is built.
         QVERIFY_EXCEPTION_THROWN(t.check_handles<RecorderMessages>(), std::logic_error);
     }
@@ -576,21 +583,23 @@ private Q_SLOTS:
         // The worker-side channel reaches the child as descriptor 3; the driver's channel then
         // travels inside a message, and the child uses it in both directions.
         ChannelPair bootstrap = make_channel();
-        const pid_t pid = spawn_with_channel(QCoreApplication::applicationFilePath(),
-                                             {ECHO_CHILD}, bootstrap.second);
+        const pid_t pid = spawn_with_channel(QCoreApplication::applicationFilePath(), {ECHO_CHILD},
+                                             bootstrap.second);
         bootstrap.second = ChannelEnd(); // only the child holds that end now
         QVERIFY(pid > 0);
 
         Recorder driver;
         driver.cmd_loop_start_thread();
-        auto parent_side = std::make_unique<CommandLoop>(ChannelPair{bootstrap.first, ChannelEnd()});
+        auto parent_side =
+            std::make_unique<CommandLoop>(ChannelPair{bootstrap.first, ChannelEnd()});
         parent_side->cmd_send(EchoWorkerMessages::new_player, QStringLiteral("00112233aabbccdd"),
-                             QVariantMap{{QStringLiteral("win_id"), 77}}, driver.cmd_child_pipe());
+                              QVariantMap{{QStringLiteral("win_id"), 77}}, driver.cmd_child_pipe());
         QVERIFY(driver.wait_for_log(1));
         QCOMPARE(driver.log().first(), QStringLiteral("hello 00112233aabbccdd 77"));
 
-        driver.cmd_send(EchoPlayerMessages::echo, sample_input(), sample_media(), VideoCrop{5, 6, 7, 8},
-                        AudioChannelMode::DOLBYS, std::make_pair(1920, 1080));
+        driver.cmd_send(EchoPlayerMessages::echo, sample_input(), sample_media(),
+                        VideoCrop{5, 6, 7, 8}, AudioChannelMode::DOLBYS,
+                        std::make_pair(1920, 1080));
         QVERIFY(driver.wait_for_log(2));
         verify_echo(*driver.m_echo);
 

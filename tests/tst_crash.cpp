@@ -118,23 +118,28 @@ private Q_SLOTS:
     void error_in_an_event_handler_ends_with_the_dialog_and_code_1()
     {
         QTemporaryDir data;
-        const Run r = run_program(data, {"TESSELO_TEST_CRASH=event", "TESSELO_TEST_AUTOCLOSE=1",
-                                         "TESSELO_TEST_CHILD=1"});
+        const Run r = run_program(
+            data, {"TESSELO_TEST_CRASH=event", "TESSELO_TEST_AUTOCLOSE=1", "TESSELO_TEST_CHILD=1"});
         QCOMPARE(r.status, QProcess::NormalExit);
         QCOMPARE(r.exit_code, 1);
-        QVERIFY2(r.log.contains(QStringLiteral(
-                     "| UNHANDLED | CRITICAL | std::runtime_error: test failure in an event handler\n"
-                     "Call trace where the error was raised (most recent call first):\n")),
-                 qPrintable(r.log));
+        QVERIFY2(
+            r.log.contains(QStringLiteral(
+                "| UNHANDLED | CRITICAL | std::runtime_error: test failure in an event handler\n"
+                "Call trace where the error was raised (most recent call first):\n")),
+            qPrintable(r.log));
         // The trace names the code that raised the error, not only the event loop that caught it.
-        QVERIFY2(QRegularExpression(QStringLiteral(R"(\n  #0 [^\n]*operator\(\)[^\n]* at \S*src/main/startup\.cpp:\d+\n)"))
+        QVERIFY2(QRegularExpression(
+                     QStringLiteral(
+                         R"(\n  #0 [^\n]*operator\(\)[^\n]* at \S*src/main/startup\.cpp:\d+\n)"))
                      .match(r.log)
                      .hasMatch(),
                  qPrintable(r.log));
         QVERIFY(r.log.contains(QStringLiteral("run_test_crash()")));
-        QVERIFY(r.log.contains(QStringLiteral("tesselo::TesseloApplication::notify(QObject*, QEvent*) at ")));
+        QVERIFY(r.log.contains(
+            QStringLiteral("tesselo::TesseloApplication::notify(QObject*, QEvent*) at ")));
         // The dialog was shown, and it was the crash dialog.
-        QVERIFY2(r.log.contains(QStringLiteral("| test | WARNING | Auto-closing dialog \"Unhandled Exception\"")),
+        QVERIFY2(r.log.contains(QStringLiteral(
+                     "| test | WARNING | Auto-closing dialog \"Unhandled Exception\"")),
                  qPrintable(r.log));
         const qint64 child = test_child_pid(r.log);
         QVERIFY(child > 0);
@@ -189,25 +194,28 @@ private Q_SLOTS:
         const Run r = run_program(data, {"TESSELO_TEST_CRASH=interrupt"});
         QCOMPARE(r.status, QProcess::NormalExit);
         QCOMPARE(r.exit_code, 0);
-        QVERIFY2(QRegularExpression(QStringLiteral("^%1UNHANDLED \\| INFO \\| KeyboardInterrupt$")
-                                        .arg(TIME_PREFIX),
-                                    QRegularExpression::MultilineOption)
-                     .match(r.log)
-                     .hasMatch(),
-                 qPrintable(r.log));
+        QVERIFY2(
+            QRegularExpression(
+                QStringLiteral("^%1UNHANDLED \\| INFO \\| KeyboardInterrupt$").arg(TIME_PREFIX),
+                QRegularExpression::MultilineOption)
+                .match(r.log)
+                .hasMatch(),
+            qPrintable(r.log));
         QVERIFY(!r.log.contains(QStringLiteral("CRITICAL")));
     }
 
     void missing_libvlc_is_reported()
     {
         QTemporaryDir data;
-        const Run r = run_program(data, {"TESSELO_TEST_LIBVLC=libvlc-absent.so.99",
-                                         "TESSELO_TEST_AUTOCLOSE=1"});
+        const Run r = run_program(
+            data, {"TESSELO_TEST_LIBVLC=libvlc-absent.so.99", "TESSELO_TEST_AUTOCLOSE=1"});
         QCOMPARE(r.exit_code, 1);
-        QVERIFY2(r.log.contains(QStringLiteral("| test | WARNING | Auto-closing dialog \"Error\": ")),
-                 qPrintable(r.log));
+        QVERIFY2(
+            r.log.contains(QStringLiteral("| test | WARNING | Auto-closing dialog \"Error\": ")),
+            qPrintable(r.log));
         QVERIFY(r.log.contains(QStringLiteral("libVLC not found")));
-        QVERIFY(r.log.contains(QStringLiteral("No embedded vlc path, will try to find system VLC...")));
+        QVERIFY(
+            r.log.contains(QStringLiteral("No embedded vlc path, will try to find system VLC...")));
     }
 
     void normal_start_creates_settings_and_log()
@@ -233,8 +241,9 @@ private Q_SLOTS:
         QCOMPARE(r.exit_code, 0);
         QVERIFY(r.log.contains(QStringLiteral("| ENV | INFO | Tesselo v.0.5.4 starting")));
         QVERIFY(r.log.contains(QStringLiteral("| vlc_loader | DEBUG | VLC 3.")));
-        QVERIFY2(r.log.contains(QStringLiteral("| Settings | DEBUG | Settings path: %1\n").arg(ini)),
-                 qPrintable(r.log));
+        QVERIFY2(
+            r.log.contains(QStringLiteral("| Settings | DEBUG | Settings path: %1\n").arg(ini)),
+            qPrintable(r.log));
         QVERIFY(r.log.contains(QStringLiteral("| ENV | DEBUG | Command line: ")));
         QVERIFY(r.log.contains(QStringLiteral("rtsp://bob:******@127.0.0.1:9/cam")));
         QVERIFY2(!r.log.contains(QStringLiteral("hunter2")), qPrintable(r.log));
@@ -248,12 +257,14 @@ private Q_SLOTS:
         QVERIFY(QFile(data.filePath(QStringLiteral("korvane/Tesselo"))).open(QIODevice::WriteOnly));
         const Run r = run_program(data, {"TESSELO_TEST_AUTOCLOSE=1"}, 1500, QByteArray());
         QCOMPARE(r.exit_code, 0);
-        const QString message = QStringLiteral("| main | WARNING | Data directory %1 cannot be written")
-                                    .arg(data.filePath(QStringLiteral("korvane/Tesselo")));
+        const QString message =
+            QStringLiteral("| main | WARNING | Data directory %1 cannot be written")
+                .arg(data.filePath(QStringLiteral("korvane/Tesselo")));
         QCOMPARE(r.stderr_text.count(message), 1);
-        QVERIFY2(r.stderr_text.contains(QStringLiteral(
-                     "| test | WARNING | Auto-closing dialog \"Warning\": The data folder %1 cannot be "
-                     "written").arg(data.filePath(QStringLiteral("korvane/Tesselo")))),
+        QVERIFY2(r.stderr_text.contains(QStringLiteral("| test | WARNING | Auto-closing dialog "
+                                                       "\"Warning\": The data folder %1 cannot be "
+                                                       "written")
+                                            .arg(data.filePath(QStringLiteral("korvane/Tesselo")))),
                  qPrintable(r.stderr_text));
     }
 
@@ -264,20 +275,23 @@ private Q_SLOTS:
         const QString clip = media.filePath(QStringLiteral("clip.mp4"));
         QVERIFY(QFile(clip).open(QIODevice::WriteOnly));
         const QString typo = media.filePath(QStringLiteral("typo.mp4"));
-        const Run r = run_program(data, {"TESSELO_TEST_AUTOCLOSE=1"}, 1500,
-                                  "[player]\nvideo_driver=dummy\n",
-                                  {typo, clip, QStringLiteral("ftp://example.org/a.mp4")});
+        const Run r =
+            run_program(data, {"TESSELO_TEST_AUTOCLOSE=1"}, 1500, "[player]\nvideo_driver=dummy\n",
+                        {typo, clip, QStringLiteral("ftp://example.org/a.mp4")});
         QCOMPARE(r.exit_code, 0);
         QVERIFY2(r.log.contains(QStringLiteral("| Player | WARNING | Skipped argument, neither an "
-                                               "existing file nor a supported URL: %1\n").arg(typo)),
+                                               "existing file nor a supported URL: %1\n")
+                                    .arg(typo)),
                  qPrintable(r.log));
         QVERIFY(r.log.contains(QStringLiteral("supported URL: ftp://example.org/a.mp4\n")));
         // One box for both, listing them; the clip that exists was opened.
         QCOMPARE(r.log.count(QStringLiteral("Auto-closing dialog")), 1);
-        QVERIFY2(r.log.contains(QStringLiteral("| test | WARNING | Auto-closing dialog \"Warning\": "
-                                               "These files or URLs could not be opened:\n%1\n"
-                                               "ftp://example.org/a.mp4\n").arg(typo)),
-                 qPrintable(r.log));
+        QVERIFY2(
+            r.log.contains(QStringLiteral("| test | WARNING | Auto-closing dialog \"Warning\": "
+                                          "These files or URLs could not be opened:\n%1\n"
+                                          "ftp://example.org/a.mp4\n")
+                               .arg(typo)),
+            qPrintable(r.log));
         QVERIFY(!r.log.contains(QStringLiteral("URL: %1\n").arg(clip)));
     }
 
@@ -294,15 +308,18 @@ private Q_SLOTS:
 
     void player_exception_report()
     {
-        const QString report = build_report(std::make_exception_ptr(
-            PlayerException(QStringLiteral("worker 1 died: signal 9"))));
+        const QString report = build_report(
+            std::make_exception_ptr(PlayerException(QStringLiteral("worker 1 died: signal 9"))));
         QVERIFY(report.startsWith(QStringLiteral("PlayerException: worker 1 died: signal 9\n"
                                                  "Call trace where the error was raised")));
         // Taken when the error was made, here, with function, file and line.
-        QVERIFY2(QRegularExpression(QStringLiteral(R"(\n  #\d+ tst_Crash::player_exception_report\(\)[^\n]* at \S*tests/tst_crash\.cpp:\d+\n)"))
-                     .match(report)
-                     .hasMatch(),
-                 qPrintable(report));
+        QVERIFY2(
+            QRegularExpression(
+                QStringLiteral(
+                    R"(\n  #\d+ tst_Crash::player_exception_report\(\)[^\n]* at \S*tests/tst_crash\.cpp:\d+\n)"))
+                .match(report)
+                .hasMatch(),
+            qPrintable(report));
     }
 
     void errors_keep_the_trace_of_where_they_were_raised_data()
@@ -310,14 +327,17 @@ private Q_SLOTS:
         QTest::addColumn<int>("helper");
         QTest::addColumn<QString>("report_start");
         QTest::addColumn<QString>("frame"); // the first frame of the program's own code
-        QTest::newRow("thrown here") << 0 << "std::out_of_range: helper failed\n"
-                                     << R"(\n  #0 [^\n]*throw_from_helper[^\n]* at \S*tests/tst_crash\.cpp:\d+\n)";
+        QTest::newRow("thrown here")
+            << 0 << "std::out_of_range: helper failed\n"
+            << R"(\n  #0 [^\n]*throw_from_helper[^\n]* at \S*tests/tst_crash\.cpp:\d+\n)";
         // Raised inside the C++ library: its frames come first, then the caller's line.
-        QTest::newRow("thrown by the library") << 1 << "std::out_of_range: vector::_M_range_check"
-                                               << R"(\n  #\d+ [^\n]*at_from_helper[^\n]* at \S*tests/tst_crash\.cpp:\d+\n)";
+        QTest::newRow("thrown by the library")
+            << 1 << "std::out_of_range: vector::_M_range_check"
+            << R"(\n  #\d+ [^\n]*at_from_helper[^\n]* at \S*tests/tst_crash\.cpp:\d+\n)";
         // Not derived from std::exception: the newest throw of the thread.
-        QTest::newRow("not an exception class") << 2 << "UnknownError: an error of an unknown type\n"
-                                                << R"(\n  #0 [^\n]*int_from_helper[^\n]* at \S*tests/tst_crash\.cpp:\d+\n)";
+        QTest::newRow("not an exception class")
+            << 2 << "UnknownError: an error of an unknown type\n"
+            << R"(\n  #0 [^\n]*int_from_helper[^\n]* at \S*tests/tst_crash\.cpp:\d+\n)";
     }
     void errors_keep_the_trace_of_where_they_were_raised()
     {

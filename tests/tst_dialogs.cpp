@@ -39,8 +39,9 @@ int ink_runs(const QImage &image)
     const QPoint c(image.width() / 2, image.height() / 2);
     const QColor fill = image.pixelColor(c.x(), c.y() - 9);
     const auto differs = [&](const QColor &p) {
-        return qAbs(p.red() - fill.red()) + qAbs(p.green() - fill.green())
-                   + qAbs(p.blue() - fill.blue()) + qAbs(p.alpha() - fill.alpha()) > 60;
+        return qAbs(p.red() - fill.red()) + qAbs(p.green() - fill.green()) +
+                   qAbs(p.blue() - fill.blue()) + qAbs(p.alpha() - fill.alpha()) >
+               60;
     };
     int runs = 0;
     bool in_run = false;
@@ -83,9 +84,9 @@ private Q_SLOTS:
             d->palette_widget()->circle(4)->click();
             press(d, QDialogButtonBox::Ok);
         });
-        const auto edits = QVideoRenameDialog::get_edits(nullptr, QStringLiteral("Rename"),
-                                                         QStringLiteral("original"),
-                                                         QStringLiteral("current"), QColor(87, 36, 194));
+        const auto edits = QVideoRenameDialog::get_edits(
+            nullptr, QStringLiteral("Rename"), QStringLiteral("original"),
+            QStringLiteral("current"), QColor(87, 36, 194));
         QVERIFY(edits);
         QCOMPARE(edits->first, QStringLiteral("original"));
         QCOMPARE(edits->second, QStringLiteral("#fc1233"));
@@ -100,9 +101,9 @@ private Q_SLOTS:
             d->title_field()->setText(QStringLiteral("   "));
             press(d, QDialogButtonBox::Ok);
         });
-        const auto edits = QVideoRenameDialog::get_edits(nullptr, QStringLiteral("Rename"),
-                                                         QStringLiteral("o"), QStringLiteral("kept"),
-                                                         QColor(10, 20, 30));
+        const auto edits =
+            QVideoRenameDialog::get_edits(nullptr, QStringLiteral("Rename"), QStringLiteral("o"),
+                                          QStringLiteral("kept"), QColor(10, 20, 30));
         QVERIFY(edits);
         QCOMPARE(edits->first, QStringLiteral("kept"));
         QCOMPARE(edits->second, QStringLiteral("#0a141e"));
@@ -184,10 +185,14 @@ private Q_SLOTS:
         });
         QCOMPARE(QCustomMessageBox::question(nullptr, QStringLiteral("Q"), QStringLiteral("Sure?")),
                  QMessageBox::No);
-        when_open([](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::Cancel)->click(); });
-        QCOMPARE(QCustomMessageBox::cancellable_question(nullptr, QStringLiteral("Q"), QStringLiteral("?")),
+        when_open([](QWidget *w) {
+            qobject_cast<QMessageBox *>(w)->button(QMessageBox::Cancel)->click();
+        });
+        QCOMPARE(QCustomMessageBox::cancellable_question(nullptr, QStringLiteral("Q"),
+                                                         QStringLiteral("?")),
                  QMessageBox::Cancel);
-        when_open([](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click(); });
+        when_open(
+            [](QWidget *w) { qobject_cast<QMessageBox *>(w)->button(QMessageBox::Ok)->click(); });
         QCOMPARE(QCustomMessageBox::warning(nullptr, QStringLiteral("W"), QStringLiteral("!")),
                  QMessageBox::Ok);
     }

@@ -44,9 +44,9 @@ class LateEvent
 public:
     LateEvent(const EventManager &m, QString name, libvlc_event_t e, std::chrono::milliseconds d)
         : m_thread([&m, name, e, d] {
-              std::this_thread::sleep_for(d);
-              m.notify(name, e);
-          })
+            std::this_thread::sleep_for(d);
+            m.notify(name, e);
+        })
     {}
     ~LateEvent() { m_thread.join(); }
 
@@ -102,7 +102,8 @@ private Q_SLOTS:
             w.wait_for(event_names::playing, 1);
             QFAIL("no failure");
         } catch (const std::invalid_argument &e) {
-            QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Event type not supported: playing"));
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QStringLiteral("Event type not supported: playing"));
         }
     }
 
@@ -112,12 +113,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("type");
         QTest::addColumn<double>("value");
         QTest::addColumn<bool>("completes");
-        QTest::newRow("buffering 99.9% is not full") << event_names::buffering << 0 << 99.9 << false;
+        QTest::newRow("buffering 99.9% is not full")
+            << event_names::buffering << 0 << 99.9 << false;
         QTest::newRow("buffering 100%") << event_names::buffering << 0 << 100.0 << true;
-        QTest::newRow("buffering 100.4% truncates to 100") << event_names::buffering << 0 << 100.4 << true;
+        QTest::newRow("buffering 100.4% truncates to 100")
+            << event_names::buffering << 0 << 100.4 << true;
         QTest::newRow("time 0 is no start") << event_names::time_changed << 0 << 0.0 << false;
         QTest::newRow("time 40") << event_names::time_changed << 0 << 40.0 << true;
-        QTest::newRow("paused") << event_names::paused << int(libvlc_MediaPlayerPaused) << 0.0 << true;
+        QTest::newRow("paused") << event_names::paused << int(libvlc_MediaPlayerPaused) << 0.0
+                                << true;
         QTest::newRow("snapshot") << event_names::snapshot_taken
                                   << int(libvlc_MediaPlayerSnapshotTaken) << 0.0 << true;
     }
@@ -130,9 +134,9 @@ private Q_SLOTS:
         EventManager m;
         EventWaiter w;
         w.subscribe(m);
-        libvlc_event_t e = event == event_names::buffering ? buffering_event(float(value))
-                         : event == event_names::time_changed ? time_event(libvlc_time_t(value))
-                                                               : plain_event(type);
+        libvlc_event_t e = event == event_names::buffering      ? buffering_event(float(value))
+                           : event == event_names::time_changed ? time_event(libvlc_time_t(value))
+                                                                : plain_event(type);
         bool timed_out = false;
         try {
             // The event arrives while the action runs, before the wait starts: not missed.
@@ -206,7 +210,8 @@ private Q_SLOTS:
         EventWaiter w;
         w.subscribe(m);
         Counters c;
-        w.async_wait_for(event_names::buffering, [&] { ++c.completed; }, [&] { ++c.timed_out; }, 10);
+        w.async_wait_for(
+            event_names::buffering, [&] { ++c.completed; }, [&] { ++c.timed_out; }, 10);
         m.notify(event_names::buffering, buffering_event(50));
         m.notify(event_names::buffering, buffering_event(100));
         m.notify(event_names::buffering, buffering_event(100));
@@ -220,7 +225,8 @@ private Q_SLOTS:
     {
         EventWaiter w;
         Counters c;
-        w.async_wait_for(event_names::stopped, [&] { ++c.completed; }, [&] { ++c.timed_out; }, 0.2);
+        w.async_wait_for(
+            event_names::stopped, [&] { ++c.completed; }, [&] { ++c.timed_out; }, 0.2);
         QTRY_COMPARE(c.timed_out.load(), 1);
         w.abort(); // after the time-out: still no completion
         QCOMPARE(c.completed.load(), 0);
@@ -231,14 +237,16 @@ private Q_SLOTS:
     {
         EventWaiter w;
         Counters c;
-        w.async_wait_for(event_names::vout, [&] { ++c.completed; }, [&] { ++c.timed_out; }, 30);
+        w.async_wait_for(
+            event_names::vout, [&] { ++c.completed; }, [&] { ++c.timed_out; }, 30);
         const auto start = std::chrono::steady_clock::now();
         w.abort(); // joins the wait thread
         QVERIFY(std::chrono::steady_clock::now() - start < 10s);
         QCOMPARE(c.completed.load(), 0);
         QCOMPARE(c.timed_out.load(), 0);
         // A wait armed after the abort starts nothing.
-        w.async_wait_for(event_names::vout, [&] { ++c.completed; }, [&] { ++c.timed_out; }, 0.1);
+        w.async_wait_for(
+            event_names::vout, [&] { ++c.completed; }, [&] { ++c.timed_out; }, 0.1);
         std::this_thread::sleep_for(300ms);
         QCOMPARE(c.completed.load() + c.timed_out.load(), 0);
     }

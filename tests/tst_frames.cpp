@@ -38,13 +38,15 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("aspect_pair");
         QTest::addColumn<QSize>("crop_pair");
         const QSize v(1920, 1080), c(960, 960);
-        QTest::newRow("fit zoom 2") << v << c << int(VideoAspect::FIT) << 2.0 << 960.0 / 1080 * 2 << v << c;
+        QTest::newRow("fit zoom 2")
+            << v << c << int(VideoAspect::FIT) << 2.0 << 960.0 / 1080 * 2 << v << c;
         QTest::newRow("none zoom 2") << v << c << int(VideoAspect::NONE) << 2.0 << 1.0 << v << v;
-        QTest::newRow("stretch zoom 2") << v << c << int(VideoAspect::STRETCH) << 2.0 << 1.0 << c << c;
+        QTest::newRow("stretch zoom 2")
+            << v << c << int(VideoAspect::STRETCH) << 2.0 << 1.0 << c << c;
         QTest::newRow("fit zoom 1") << v << c << int(VideoAspect::FIT) << 1.0 << 0.0 << v << c;
         QTest::newRow("none zoom 1") << v << c << int(VideoAspect::NONE) << 1.0 << 0.0 << v << v;
-        QTest::newRow("unknown picture") << QSize(0, 1080) << c << int(VideoAspect::FIT) << 3.0 << 0.0
-                                         << QSize(0, 1080) << c;
+        QTest::newRow("unknown picture")
+            << QSize(0, 1080) << c << int(VideoAspect::FIT) << 3.0 << 0.0 << QSize(0, 1080) << c;
     }
     void aspect_arithmetic()
     {

@@ -18,8 +18,10 @@ class RecordingManager : public ManagerBase
 public:
     RecordingManager(Context &ctx, QWidget *parent, QString name, CommandMap cmds,
                      bool consume_context_menu = false)
-        : ManagerBase(ctx, parent), m_name(std::move(name)), m_cmds(std::move(cmds)),
-          m_consume(consume_context_menu)
+        : ManagerBase(ctx, parent)
+        , m_name(std::move(name))
+        , m_cmds(std::move(cmds))
+        , m_consume(consume_context_menu)
     {}
     CommandMap commands() override { return m_cmds; }
     EventMap event_map() override
@@ -58,10 +60,16 @@ public:
             };
         };
         managers = {
-            {QStringLiteral("window_state"), make(QStringLiteral("window_state"), {{QStringLiteral("close"), constant(1)}})},
+            {QStringLiteral("window_state"),
+             make(QStringLiteral("window_state"), {{QStringLiteral("close"), constant(1)}})},
             {QStringLiteral("drag_n_drop"), make(QStringLiteral("drag_n_drop"), {})},
-            {QStringLiteral("active_block"), make(QStringLiteral("active_block"), {{QStringLiteral("active"), constant(2)}})},
-            {QStringLiteral("single_mode"), make(QStringLiteral("single_mode"), clash ? CommandMap{{QStringLiteral("active"), constant(3)}, {QStringLiteral("close"), constant(3)}} : CommandMap{})},
+            {QStringLiteral("active_block"),
+             make(QStringLiteral("active_block"), {{QStringLiteral("active"), constant(2)}})},
+            {QStringLiteral("single_mode"),
+             make(QStringLiteral("single_mode"),
+                  clash ? CommandMap{{QStringLiteral("active"), constant(3)},
+                                     {QStringLiteral("close"), constant(3)}}
+                        : CommandMap{})},
             {QStringLiteral("menu"), make(QStringLiteral("menu"), {}, true)},
         };
         event_filters = QStringList{QStringLiteral("window_state"), QStringLiteral("drag_n_drop"),
@@ -96,8 +104,15 @@ private Q_SLOTS:
         Commands cmds;
         int x_calls = 0, y_calls = 0;
         bool x = false;
-        cmds.add({{QStringLiteral("x"), [&](const QVariantList &) { ++x_calls; return QVariant(x); }},
-                  {QStringLiteral("y"), [&](const QVariantList &) { ++y_calls; return QVariant(false); }}});
+        cmds.add({{QStringLiteral("x"),
+                   [&](const QVariantList &) {
+                       ++x_calls;
+                       return QVariant(x);
+                   }},
+                  {QStringLiteral("y"), [&](const QVariantList &) {
+                       ++y_calls;
+                       return QVariant(false);
+                   }}});
         const auto pred = cmds.resolve(AND({"x", NOT("y")}));
         QCOMPARE(pred().toBool(), false);
         QCOMPARE(y_calls, 0);
@@ -128,7 +143,8 @@ private Q_SLOTS:
                   {QStringLiteral("is_over"), make_command(&target, &Target::is_over)}});
         cmds.resolve(CommandRef::call(QStringLiteral("add"), {3, QStringLiteral("4")}))();
         QCOMPARE(target.sum, 7);
-        QCOMPARE(cmds.resolve(NOT(CommandRef::call(QStringLiteral("is_over"), {5})))().toBool(), false);
+        QCOMPARE(cmds.resolve(NOT(CommandRef::call(QStringLiteral("is_over"), {5})))().toBool(),
+                 false);
         QVERIFY_EXCEPTION_THROWN(cmds.run(QStringLiteral("add"), {1}), CommandError);
     }
 
@@ -157,14 +173,17 @@ private Q_SLOTS:
 
         struct Unresolved : TestWindow
         {
-            Unresolved() : TestWindow(false, {"no_such_entry"}, {QStringLiteral("no_such_command")}) {}
+            Unresolved()
+                : TestWindow(false, {"no_such_entry"}, {QStringLiteral("no_such_command")})
+            {}
         };
         try {
             Unresolved w;
             QFAIL("the window was built with unresolved names");
         } catch (const std::logic_error &e) {
-            QCOMPARE(QString::fromUtf8(e.what()),
-                     QStringLiteral("unresolved: context entry no_such_entry, command no_such_command"));
+            QCOMPARE(
+                QString::fromUtf8(e.what()),
+                QStringLiteral("unresolved: context entry no_such_entry, command no_such_command"));
         }
     }
 

@@ -141,18 +141,21 @@ private Q_SLOTS:
                                      << QRect(900, 0, 300, 720) << initial << QSize(160, 90);
         QTest::newRow("17 rows fit") << 17 << R << true << 0 << false << QRect(0, 0, 240, 180)
                                      << QRect(600, 540, 600, 180) << initial << QSize(128, 90);
-        QTest::newRow("17 cols fit") << 17 << C << true << 0 << false << QRect(0, 0, 300, 144)
-                                     << QRect(900, 360, 300, 360) << QSize(640, 450) << QSize(160, 90);
-        QTest::newRow("17 cols no fit") << 17 << C << false << 0 << false << QRect(0, 0, 300, 144)
-                                        << QRect(900, 144, 300, 144) << QSize(640, 450) << QSize(160, 90);
+        QTest::newRow("17 cols fit")
+            << 17 << C << true << 0 << false << QRect(0, 0, 300, 144) << QRect(900, 360, 300, 360)
+            << QSize(640, 450) << QSize(160, 90);
+        QTest::newRow("17 cols no fit")
+            << 17 << C << false << 0 << false << QRect(0, 0, 300, 144) << QRect(900, 144, 300, 144)
+            << QSize(640, 450) << QSize(160, 90);
         QTest::newRow("10 rows size 3") << 10 << R << true << 3 << false << QRect(0, 0, 400, 180)
                                         << QRect(0, 540, 1200, 180) << initial << QSize(213, 90);
         QTest::newRow("10 cols size 3") << 10 << C << true << 3 << false << QRect(0, 0, 300, 240)
                                         << QRect(900, 0, 300, 720) << initial << QSize(160, 120);
         QTest::newRow("3 rows size 5 fit") << 3 << R << true << 5 << false << QRect(0, 0, 400, 720)
                                            << QRect(800, 0, 400, 720) << initial << QSize(128, 360);
-        QTest::newRow("3 rows size 5 no fit") << 3 << R << false << 5 << false << QRect(0, 0, 240, 720)
-                                              << QRect(480, 0, 240, 720) << initial << QSize(128, 360);
+        QTest::newRow("3 rows size 5 no fit")
+            << 3 << R << false << 5 << false << QRect(0, 0, 240, 720) << QRect(480, 0, 240, 720)
+            << initial << QSize(128, 360);
         // Single-video mode: the first block (no block under the pointer) fills the window.
         QTest::newRow("5 rows fit single") << 5 << R << true << 0 << true << QRect(0, 0, 1200, 720)
                                            << QRect() << initial << QSize(213, 180);
@@ -262,7 +265,8 @@ private Q_SLOTS:
 
         f.run(QStringLiteral("set_grid_mode"), {QStringLiteral("auto_rows")});
         QCOMPARE(relaid.count(), 0);
-        QVERIFY(f.run(QStringLiteral("is_grid_mode_set_to"), {QStringLiteral("auto_rows")}).toBool());
+        QVERIFY(
+            f.run(QStringLiteral("is_grid_mode_set_to"), {QStringLiteral("auto_rows")}).toBool());
         f.run(QStringLiteral("set_grid_mode"), {QStringLiteral("auto_cols")});
         QCOMPARE(relaid.count(), 1);
         QCOMPARE(f.grid()->dimensions(), (GridDimensions{2, 3}));

@@ -58,9 +58,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("balanced");
         QTest::newRow("blanks") << "  --a   b\t--c " << QStringList{"--a", "b", "--c"} << true;
         QTest::newRow("empty") << "" << QStringList{} << true;
-        QTest::newRow("single quotes keep all") << "--x 'a \"b\" \\c'" << QStringList{"--x", "a \"b\" \\c"} << true;
-        QTest::newRow("double quotes") << "--x \"a 'b' \\\"c\\\" \\\\ \\n\"" << QStringList{"--x", "a 'b' \"c\" \\ \\n"} << true;
-        QTest::newRow("backslash escapes") << "--x a\\ b \\\"c" << QStringList{"--x", "a b", "\"c"} << true;
+        QTest::newRow("single quotes keep all")
+            << "--x 'a \"b\" \\c'" << QStringList{"--x", "a \"b\" \\c"} << true;
+        QTest::newRow("double quotes") << "--x \"a 'b' \\\"c\\\" \\\\ \\n\""
+                                       << QStringList{"--x", "a 'b' \"c\" \\ \\n"} << true;
+        QTest::newRow("backslash escapes")
+            << "--x a\\ b \\\"c" << QStringList{"--x", "a b", "\"c"} << true;
         QTest::newRow("joined quotes") << "--f='a b'\"c\"" << QStringList{"--f=a bc"} << true;
         QTest::newRow("empty quoted word") << "--x '' --y" << QStringList{"--x", "", "--y"} << true;
         QTest::newRow("open single quote") << "--a 'b c" << QStringList{"--a", "b c"} << false;
@@ -81,14 +84,16 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("options");
-        QTest::newRow("pairs and flags") << "--network-caching 3000 --no-audio --sout-keep"
-                                         << QStringList{"--network-caching=3000", "--no-audio", "--sout-keep"};
+        QTest::newRow("pairs and flags")
+            << "--network-caching 3000 --no-audio --sout-keep"
+            << QStringList{"--network-caching=3000", "--no-audio", "--sout-keep"};
         QTest::newRow("value") << "--avcodec-hw none" << QStringList{"--avcodec-hw=none"};
         QTest::newRow("with equals") << "--a=1 --b" << QStringList{"--a=1", "--b"};
         QTest::newRow("stray word") << "value --c" << QStringList{"--c"};
         QTest::newRow("dash value stands alone") << "--a -1" << QStringList{"--a", "-1"};
         QTest::newRow("empty value") << "--a '' --b" << QStringList{"--a", "--b"};
-        QTest::newRow("quoted value") << "--http-referrer \"http://x/a b\"" << QStringList{"--http-referrer=http://x/a b"};
+        QTest::newRow("quoted value")
+            << "--http-referrer \"http://x/a b\"" << QStringList{"--http-referrer=http://x/a b"};
         QTest::newRow("open quote tolerated") << "--a 'x y" << QStringList{"--a=x y"};
     }
     void options_from_user_text()
@@ -121,10 +126,12 @@ private Q_SLOTS:
 
     void log_messages_are_formatted_and_cut()
     {
-        QCOMPARE(format("avcodec", "using %s %d", "ffmpeg", 59), QStringLiteral("avcodec: using ffmpeg 59"));
+        QCOMPARE(format("avcodec", "using %s %d", "ffmpeg", 59),
+                 QStringLiteral("avcodec: using ffmpeg 59"));
         QCOMPARE(format(nullptr, "x"), QStringLiteral(": x"));
         const QByteArray long_text(3000, 'a');
-        QCOMPARE(format("m", "%s", long_text.constData()), QStringLiteral("m: ") + QString(1023, 'a'));
+        QCOMPARE(format("m", "%s", long_text.constData()),
+                 QStringLiteral("m: ") + QString(1023, 'a'));
         QCOMPARE(format("m", "bad \xff byte"), QStringLiteral("m: bad  byte"));
     }
 
@@ -141,13 +148,17 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("t.log"));
         config_log(path, LogLevel::DEBUG);
-        InstanceVLC instance(LogLevel::WARNING, {QStringLiteral("--aout=adummy"),
-                                                 QStringLiteral("--vout=vdummy")});
+        InstanceVLC instance(LogLevel::WARNING,
+                             {QStringLiteral("--aout=adummy"), QStringLiteral("--vout=vdummy")});
         instance.init_instance();
         QVERIFY(instance.vlc_instance());
         // A file type box and nothing playable behind it: the mp4 demuxer warns as it gives up.
         const QString odd = dir.filePath(QStringLiteral("odd.mp4"));
-        const QByteArray boxes("\0\0\0\x14" "ftypisom\0\0\0\0isom" "\0\0\0\x10" "free", 24);
+        const QByteArray boxes("\0\0\0\x14"
+                               "ftypisom\0\0\0\0isom"
+                               "\0\0\0\x10"
+                               "free",
+                               24);
         QVERIFY(write_file(odd, boxes + QByteArray(8, 'x')));
         play_briefly(instance.vlc_instance(), odd);
         QString text = read_file(path);

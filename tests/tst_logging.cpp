@@ -40,9 +40,10 @@ private Q_SLOTS:
         logger.debug(QStringLiteral("now visible"));
         const QStringList lines = read_file(path).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 4);
-        const QRegularExpression re(QStringLiteral(
-            R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d,\d{3} \(%1\) \| GridManager \| INFO \| first line$)")
-                                        .arg(::getpid()));
+        const QRegularExpression re(
+            QStringLiteral(
+                R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d,\d{3} \(%1\) \| GridManager \| INFO \| first line$)")
+                .arg(::getpid()));
         QVERIFY2(re.match(lines.at(0)).hasMatch(), qPrintable(lines.at(0)));
         QCOMPARE(lines.at(1), QStringLiteral("continued"));
         QVERIFY(lines.at(2).endsWith(QStringLiteral(" | GridManager | CRITICAL | bad")));
@@ -66,7 +67,8 @@ private Q_SLOTS:
             QFile ini(Settings().path());
             QDir().mkpath(QFileInfo(ini).absolutePath());
             QVERIFY(ini.open(QIODevice::WriteOnly));
-            ini.write("[logging]\nlog_limit=true\nlog_limit_size=0\nlog_limit_backups=0\nlog_level=10\n");
+            ini.write(
+                "[logging]\nlog_limit=true\nlog_limit_size=0\nlog_limit_backups=0\nlog_level=10\n");
         }
         Settings().sync();
         const QString path = log_file_path();
@@ -96,8 +98,8 @@ private Q_SLOTS:
         QVERIFY(!text.contains(QStringLiteral("requestActivate")));
         QVERIFY(text.contains(QStringLiteral("| QT | WARNING | something odd\n")));
         QVERIFY(text.contains(QStringLiteral("| QT | ERROR | broken\n")));
-        QVERIFY(text.contains(
-            QStringLiteral("| QT | WARNING | qt_message_handler: line: 42, func: void f(), file: file.cpp\n")));
+        QVERIFY(text.contains(QStringLiteral(
+            "| QT | WARNING | qt_message_handler: line: 42, func: void f(), file: file.cpp\n")));
     }
 
     void environment_masks_secrets_data()
@@ -105,14 +107,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("token") << "GITHUB_TOKEN" << "abc" << "******";
-        QTest::newRow("password") << "DB_PASSWORD" << "abc" << "******";
-        QTest::newRow("api key") << "OPENAI_API_KEY" << "abc" << "******";
-        QTest::newRow("cookie") << "my_cookie" << "abc" << "******";
-        QTest::newRow("proxy credentials") << "https_proxy" << "http://bob:hunter2@proxy:3128"
+        QTest::newRow("token") << "GITHUB_TOKEN"
+                               << "abc"
+                               << "******";
+        QTest::newRow("password") << "DB_PASSWORD"
+                                  << "abc"
+                                  << "******";
+        QTest::newRow("api key") << "OPENAI_API_KEY"
+                                 << "abc"
+                                 << "******";
+        QTest::newRow("cookie") << "my_cookie"
+                                << "abc"
+                                << "******";
+        QTest::newRow("proxy credentials") << "https_proxy"
+                                           << "http://bob:hunter2@proxy:3128"
                                            << "http://bob:******@proxy:3128";
-        QTest::newRow("plain") << "HOME" << "/root" << "/root";
-        QTest::newRow("plain url") << "URL" << "https://example.org:8080/x" << "https://example.org:8080/x";
+        QTest::newRow("plain") << "HOME"
+                               << "/root"
+                               << "/root";
+        QTest::newRow("plain url") << "URL"
+                                   << "https://example.org:8080/x"
+                                   << "https://example.org:8080/x";
     }
     void environment_masks_secrets()
     {
@@ -124,10 +139,11 @@ private Q_SLOTS:
 
     void command_line_masks_url_passwords()
     {
-        QCOMPARE(mask_url_credentials(QStringLiteral(
-                     "tesselo rtsp://cam:s3cret@10.0.0.5/live https://a:b@x.org/v.mp4 /home/u/a:b@c.mp4")),
-                 QStringLiteral("tesselo rtsp://cam:******@10.0.0.5/live https://a:******@x.org/v.mp4 "
-                                "/home/u/a:b@c.mp4"));
+        QCOMPARE(
+            mask_url_credentials(QStringLiteral("tesselo rtsp://cam:s3cret@10.0.0.5/live "
+                                                "https://a:b@x.org/v.mp4 /home/u/a:b@c.mp4")),
+            QStringLiteral("tesselo rtsp://cam:******@10.0.0.5/live https://a:******@x.org/v.mp4 "
+                           "/home/u/a:b@c.mp4"));
     }
 
     void start_line_only_at_info()

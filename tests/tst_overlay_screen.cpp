@@ -20,7 +20,11 @@ namespace {
 class NativeFrame final : public VideoFrameVLC
 {
 public:
-    NativeFrame(const QStringList &opts, QWidget *parent) : VideoFrameVLC(parent) { setup(opts); }
+    NativeFrame(const QStringList &opts, QWidget *parent)
+        : VideoFrameVLC(parent)
+    {
+        setup(opts);
+    }
     bool is_opengl() const override { return true; }
     void load_video(const MediaInput &input) override
     {
@@ -29,7 +33,10 @@ public:
     }
 
 protected:
-    VLCVideoDriver *driver_setup(const QStringList &) override { return new VideoDriverDummy(this); }
+    VLCVideoDriver *driver_setup(const QStringList &) override
+    {
+        return new VideoDriverDummy(this);
+    }
     QWidget *ui_video_surface() override { return new QWidget(this); }
 };
 
@@ -64,9 +71,10 @@ private Q_SLOTS:
     {
         QWidget window;
         window.setGeometry(50, 50, 480, 320);
-        auto *block = new VideoBlock(
-            [](const QStringList &o, QWidget *p) -> VideoFrameVLC * { return new NativeFrame(o, p); },
-            &window);
+        auto *block =
+            new VideoBlock([](const QStringList &o,
+                              QWidget *p) -> VideoFrameVLC * { return new NativeFrame(o, p); },
+                           &window);
         block->setGeometry(0, 0, 480, 320);
         Video v = Video::create(m_dir.filePath(QStringLiteral("a.mp4"))).value();
         v.is_muted = false;

@@ -42,10 +42,17 @@ struct Report
 class Driver final : public CommandLoopThreaded
 {
 public:
-    Driver() : CommandLoopThreaded(QStringLiteral("TestDriver")) { cmd_loop_start_thread(); }
+    Driver()
+        : CommandLoopThreaded(QStringLiteral("TestDriver"))
+    {
+        cmd_loop_start_thread();
+    }
     ~Driver() override { cmd_loop_terminate(); }
 
-    void update_status_emit(const QString &status, int percent) { add({"status", status, percent}); }
+    void update_status_emit(const QString &status, int percent)
+    {
+        add({"status", status, percent});
+    }
     void error_state(const QString &text) { add({"error", text, 0}); }
     void time_changed_emit(qint64 ms) { add({"time", {}, ms}); }
     void playback_status_changed_emit(bool is_paused) { add({"paused", {}, is_paused ? 1 : 0}); }
@@ -235,31 +242,56 @@ private Q_SLOTS:
         qputenv("TMPDIR", QFile::encodeName(m_tmp)); // snapshot folders land here
         init_vlc();
         m_clip = m_dir.filePath(QStringLiteral("clip.mp4"));
-        QVERIFY(run_ffmpeg({"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=6",
-                            "-f", "lavfi", "-i", "sine=frequency=440:duration=6",
-                            "-f", "lavfi", "-i", "sine=frequency=660:duration=6",
-                            "-map", "0:v", "-map", "1:a", "-map", "2:a",
-                            "-c:v", "libx264", "-pix_fmt", "yuv420p", "-g", "25", "-c:a", "aac",
-                            "-metadata:s:a:0", "language=eng", "-metadata:s:a:1", "language=fra",
-                            "-movflags", "+faststart", m_clip}));
-        m_instance = std::make_unique<InstanceVLC>(
-            LogLevel::DISABLED, QStringList{"--aout=adummy", "--vout=vdummy"});
+        QVERIFY(run_ffmpeg({"-f",
+                            "lavfi",
+                            "-i",
+                            "testsrc=size=320x240:rate=25:duration=6",
+                            "-f",
+                            "lavfi",
+                            "-i",
+                            "sine=frequency=440:duration=6",
+                            "-f",
+                            "lavfi",
+                            "-i",
+                            "sine=frequency=660:duration=6",
+                            "-map",
+                            "0:v",
+                            "-map",
+                            "1:a",
+                            "-map",
+                            "2:a",
+                            "-c:v",
+                            "libx264",
+                            "-pix_fmt",
+                            "yuv420p",
+                            "-g",
+                            "25",
+                            "-c:a",
+                            "aac",
+                            "-metadata:s:a:0",
+                            "language=eng",
+                            "-metadata:s:a:1",
+                            "language=fra",
+                            "-movflags",
+                            "+faststart",
+                            m_clip}));
+        m_instance = std::make_unique<InstanceVLC>(LogLevel::DISABLED,
+                                                   QStringList{"--aout=adummy", "--vout=vdummy"});
         m_instance->init_instance();
         set_init_timeout(30);
     }
 
-    void cleanupTestCase()
-    {
-        m_instance.reset();
-    }
+    void cleanupTestCase() { m_instance.reset(); }
 
     void loads_in_stages_and_describes_the_media()
     {
         Session s = start(input_for(m_clip));
         QVERIFY(s.driver->wait_for(QStringLiteral("loaded")));
         QVERIFY(s.driver->wait_for(QStringLiteral("time")));
-        const int buffering = s.driver->index(QStringLiteral("status"), QStringLiteral("Buffering"));
-        const int preparing = s.driver->index(QStringLiteral("status"), QStringLiteral("Preparing video output"));
+        const int buffering =
+            s.driver->index(QStringLiteral("status"), QStringLiteral("Buffering"));
+        const int preparing =
+            s.driver->index(QStringLiteral("status"), QStringLiteral("Preparing video output"));
         const int loaded = s.driver->index(QStringLiteral("loaded"));
         QVERIFY(buffering >= 0);
         QVERIFY(buffering < preparing);
@@ -309,9 +341,11 @@ private Q_SLOTS:
     {
         Session s = start(input_for(m_clip, false, 3000));
         QVERIFY(s.driver->wait_for(QStringLiteral("loaded")));
-        QTRY_VERIFY_WITH_TIMEOUT(s.driver->reports().size() > size_t(s.driver->index("loaded")) + 4, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(s.driver->reports().size() > size_t(s.driver->index("loaded")) + 4,
+                                 10000);
         const auto reports = s.driver->reports();
-        for (size_t i = size_t(s.driver->index(QStringLiteral("loaded"))) + 2; i < reports.size(); ++i)
+        for (size_t i = size_t(s.driver->index(QStringLiteral("loaded"))) + 2; i < reports.size();
+             ++i)
             if (reports[i].name == QLatin1String("time"))
                 QVERIFY2(reports[i].number >= 3000, qPrintable(QString::number(reports[i].number)));
         end_and_check_silence(s);
@@ -323,13 +357,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         // libVLC makes a media of any path; a missing file or a refused connection fails when it
         // is opened, which libVLC reports as an error event.
-        QTest::newRow("missing file") << QStringLiteral("/nonexistent/none.mp4")
-                                      << QStringLiteral("Player error");
+        QTest::newRow("missing file")
+            << QStringLiteral("/nonexistent/none.mp4") << QStringLiteral("Player error");
         // No demuxer finds a picture, so the input ends before it was ever loaded.
-        QTest::newRow("truncated file") << QStringLiteral("truncated")
-                                        << QStringLiteral("Video stopped before initialization");
-        QTest::newRow("not media") << QStringLiteral("text")
-                                   << QStringLiteral("Video stopped before initialization");
+        QTest::newRow("truncated file")
+            << QStringLiteral("truncated") << QStringLiteral("Video stopped before initialization");
+        QTest::newRow("not media")
+            << QStringLiteral("text") << QStringLiteral("Video stopped before initialization");
         QTest::newRow("unreachable url")
             << QStringLiteral("http://127.0.0.1:%1/x.mp4").arg(closed_port())
             << QStringLiteral("Player error");
@@ -351,7 +385,8 @@ private Q_SLOTS:
         }
         set_init_timeout(8);
         Session s = start(input_for(uri));
-        const bool ended = s.driver->wait_for_any({QStringLiteral("error"), QStringLiteral("loaded")}, 60s);
+        const bool ended =
+            s.driver->wait_for_any({QStringLiteral("error"), QStringLiteral("loaded")}, 60s);
         set_init_timeout(30);
         QVERIFY(ended);
         const int error = s.driver->index(QStringLiteral("error"));
@@ -366,7 +401,8 @@ private Q_SLOTS:
         // either loaded or with the extraction error, never waiting on.
         set_init_timeout(0);
         Session s = start(input_for(m_clip));
-        const bool ended = s.driver->wait_for_any({QStringLiteral("error"), QStringLiteral("loaded")}, 40s);
+        const bool ended =
+            s.driver->wait_for_any({QStringLiteral("error"), QStringLiteral("loaded")}, 40s);
         set_init_timeout(30);
         QVERIFY(ended);
         const int error = s.driver->index(QStringLiteral("error"));
@@ -517,7 +553,8 @@ private Q_SLOTS:
         s.driver->cmd_send(PlayerMessages::cleanup);
         s.driver->cmd_send(PlayerMessages::play);
         s.driver->cmd_send(PlayerMessages::set_time, 1000);
-        s.driver->cmd_send(PlayerMessages::adjust_view, QSize(100, 100), VideoAspect::FIT, 2.0, VideoCrop{});
+        s.driver->cmd_send(PlayerMessages::adjust_view, QSize(100, 100), VideoAspect::FIT, 2.0,
+                           VideoCrop{});
         s.driver->cmd_send(PlayerMessages::snapshot);
         s.driver->cmd_send(PlayerMessages::set_pause, true);
         end_and_check_silence(s);

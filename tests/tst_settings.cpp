@@ -55,8 +55,8 @@ private Q_SLOTS:
     {
         const QString path = ini(QStringLiteral("round.ini"));
         ResolverPatterns patterns;
-        patterns.items.push_back({QStringLiteral("*.example.org"), ResolverPatternType::WILDCARD_HOST,
-                                  URLResolver::DIRECT});
+        patterns.items.push_back({QStringLiteral("*.example.org"),
+                                  ResolverPatternType::WILDCARD_HOST, URLResolver::DIRECT});
         patterns.items.push_back({QStringLiteral("^https://a,b"), ResolverPatternType::REGEX,
                                   URLResolver::SITE_EXTRACTOR});
         RecentListPlaylists playlists;
@@ -84,10 +84,11 @@ private Q_SLOTS:
         QCOMPARE(s.get(keys::video_defaults_audio_mode), AudioChannelMode::RSTEREO);
         QVERIFY(s.get(keys::streaming_resolver_priority_patterns) == patterns);
         QCOMPARE(s.get(keys::recent_list_playlists).items(), playlists.items());
-        QCOMPARE(patterns.to_json(),
-                 QStringLiteral("[{\"pattern\": \"*.example.org\", \"pattern_type\": \"wildcard_host\", "
-                                "\"resolver\": \"direct\"}, {\"pattern\": \"^https://a,b\", "
-                                "\"pattern_type\": \"regex\", \"resolver\": \"site_extractor\"}]"));
+        QCOMPARE(
+            patterns.to_json(),
+            QStringLiteral("[{\"pattern\": \"*.example.org\", \"pattern_type\": \"wildcard_host\", "
+                           "\"resolver\": \"direct\"}, {\"pattern\": \"^https://a,b\", "
+                           "\"pattern_type\": \"regex\", \"resolver\": \"site_extractor\"}]"));
         QCOMPARE(ResolverPatterns().to_json(), QStringLiteral("[]"));
     }
 
@@ -117,16 +118,16 @@ private Q_SLOTS:
                                     << "player/video_driver_players" << 1;
         QTest::newRow("players 1000") << QByteArray("[player]\nvideo_driver_players=1000\n")
                                       << "player/video_driver_players" << 64;
-        QTest::newRow("overlay 0") << QByteArray("[misc]\noverlay_timeout=0\n")
-                                   << "misc/overlay_timeout" << 1;
+        QTest::newRow("overlay 0")
+            << QByteArray("[misc]\noverlay_timeout=0\n") << "misc/overlay_timeout" << 1;
         QTest::newRow("recent 0") << QByteArray("[player]\nrecent_list_max_size=0\n")
                                   << "player/recent_list_max_size" << 1;
-        QTest::newRow("log size 0") << QByteArray("[logging]\nlog_limit_size=0\n")
-                                    << "logging/log_limit_size" << 1;
-        QTest::newRow("init timeout 0 kept") << QByteArray("[player]\nvideo_init_timeout=0\n")
-                                             << "player/video_init_timeout" << 0;
-        QTest::newRow("not a number") << QByteArray("[misc]\nmouse_hide_timeout=soon\n")
-                                      << "misc/mouse_hide_timeout" << 5;
+        QTest::newRow("log size 0")
+            << QByteArray("[logging]\nlog_limit_size=0\n") << "logging/log_limit_size" << 1;
+        QTest::newRow("init timeout 0 kept")
+            << QByteArray("[player]\nvideo_init_timeout=0\n") << "player/video_init_timeout" << 0;
+        QTest::newRow("not a number")
+            << QByteArray("[misc]\nmouse_hide_timeout=soon\n") << "misc/mouse_hide_timeout" << 5;
         QTest::newRow("a list") << QByteArray("[misc]\nmouse_hide_timeout=1, 2\n")
                                 << "misc/mouse_hide_timeout" << 5;
     }
@@ -146,17 +147,23 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("ini");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("vlc options") << QByteArray("[misc]\nvlc_options=--video-filter=adjust,sharpen --no-xlib\n")
-                                     << "misc/vlc_options" << "--video-filter=adjust,sharpen --no-xlib";
-        QTest::newRow("blanks kept") << QByteArray("[misc]\nvlc_options=a, b ,  c\n")
-                                     << "misc/vlc_options" << "a, b ,  c";
-        QTest::newRow("comment after it") << QByteArray("[misc]\nvlc_options=a,b ; mine\n")
-                                          << "misc/vlc_options" << "a,b";
+        QTest::newRow("vlc options")
+            << QByteArray("[misc]\nvlc_options=--video-filter=adjust,sharpen --no-xlib\n")
+            << "misc/vlc_options"
+            << "--video-filter=adjust,sharpen --no-xlib";
+        QTest::newRow("blanks kept")
+            << QByteArray("[misc]\nvlc_options=a, b ,  c\n") << "misc/vlc_options"
+            << "a, b ,  c";
+        QTest::newRow("comment after it")
+            << QByteArray("[misc]\nvlc_options=a,b ; mine\n") << "misc/vlc_options"
+            << "a,b";
         QTest::newRow("trailing comma") << QByteArray("[video_defaults]\nstream_quality=720p,\n")
-                                        << "video_defaults/stream_quality" << "720p,";
+                                        << "video_defaults/stream_quality"
+                                        << "720p,";
         QTest::newRow("other sections alike")
             << QByteArray("[video_defaults]\nstream_quality=best\n[player]\nlanguage=de_DE,fr_FR\n")
-            << "player/language" << "de_DE,fr_FR";
+            << "player/language"
+            << "de_DE,fr_FR";
     }
     void unquoted_comma_text_reads_as_written()
     {
@@ -173,7 +180,10 @@ private Q_SLOTS:
         QCOMPARE(std::get<QString>(s.get(key)), expected);
         // The user hears about it once, not at every read.
         const QString text = read_file(log);
-        QCOMPARE(text.count(QStringLiteral("| Settings | WARNING | Setting %1 was read as a list").arg(key)), 1);
+        QCOMPARE(
+            text.count(
+                QStringLiteral("| Settings | WARNING | Setting %1 was read as a list").arg(key)),
+            1);
         // Written back by the program, the text is quoted and reads as itself without a word.
         s.set(key, SettingValue(expected));
         s.sync();
@@ -212,7 +222,7 @@ private Q_SLOTS:
     {
         const QString path = ini(QStringLiteral("bad.ini"));
         QVERIFY(write_file(path, "[player]\none_instance=maybe\nvideo_driver=\"vlc_hw, vlc_sw\"\n"
-                         "[streaming]\nresolver_priority_patterns=[{\"pattern\": 1}]\n"));
+                                 "[streaming]\nresolver_priority_patterns=[{\"pattern\": 1}]\n"));
         SettingsStore s(path);
         QCOMPARE(s.get(keys::player_one_instance), true);
         QCOMPARE(s.get(keys::player_video_driver), VideoDriver::VLC_HW);
@@ -245,12 +255,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<int>("kind"); // 0 int, 1 bool, 2 text
         QTest::addColumn<QString>("message");
-        QTest::newRow("int on bool") << "player/one_instance" << 0
-                                     << "Setting player/one_instance is of type bool but value is of type int";
-        QTest::newRow("bool on int") << "player/video_driver_players" << 1
-                                     << "Setting player/video_driver_players is of type int but value is of type bool";
-        QTest::newRow("text on enum") << "player/video_driver" << 2
-                                      << "Setting player/video_driver is of type VideoDriver but value is of type str";
+        QTest::newRow("int on bool")
+            << "player/one_instance" << 0
+            << "Setting player/one_instance is of type bool but value is of type int";
+        QTest::newRow("bool on int")
+            << "player/video_driver_players" << 1
+            << "Setting player/video_driver_players is of type int but value is of type bool";
+        QTest::newRow("text on enum")
+            << "player/video_driver" << 2
+            << "Setting player/video_driver is of type VideoDriver but value is of type str";
     }
     void set_checks_the_exact_type()
     {

@@ -76,10 +76,10 @@ private Q_SLOTS:
             {"none", nullptr},
             {"list", json::Array{1, "a\"b\\c\n"}},
         };
-        QCOMPARE(v.dump(),
-                 QStringLiteral("{\"title\": \"Caf\\u00e9 \\u2603 \\ud83d\\ude00\", \"rate\": 1.0, "
-                                "\"volume\": 0.35, \"big\": 1e+16, \"small\": 1e-05, \"n\": 3, "
-                                "\"ok\": true, \"none\": null, \"list\": [1, \"a\\\"b\\\\c\\n\"]}"));
+        QCOMPARE(v.dump(), QStringLiteral(
+                               "{\"title\": \"Caf\\u00e9 \\u2603 \\ud83d\\ude00\", \"rate\": 1.0, "
+                               "\"volume\": 0.35, \"big\": 1e+16, \"small\": 1e-05, \"n\": 3, "
+                               "\"ok\": true, \"none\": null, \"list\": [1, \"a\\\"b\\\\c\\n\"]}"));
         QCOMPARE(json::format_double(0.1 + 0.2), QStringLiteral("0.30000000000000004"));
         QCOMPARE(json::format_double(100.0), QStringLiteral("100.0"));
         QCOMPARE(json::format_double(-2.5), QStringLiteral("-2.5"));
@@ -89,7 +89,8 @@ private Q_SLOTS:
     {
         const double nan = std::numeric_limits<double>::quiet_NaN();
         const double inf = std::numeric_limits<double>::infinity();
-        const json::Value v = json::Object{{"a", nan}, {"b", inf}, {"c", -inf}, {"d", json::Array{nan}}};
+        const json::Value v =
+            json::Object{{"a", nan}, {"b", inf}, {"c", -inf}, {"d", json::Array{nan}}};
         const QString text = v.dump();
         QCOMPARE(text, QStringLiteral("{\"a\": null, \"b\": null, \"c\": null, \"d\": [null]}"));
         // Every reader accepts what the writer writes.
@@ -103,8 +104,8 @@ private Q_SLOTS:
         const GridState g(GridMode::AUTO_COLS, false, 3);
         QCOMPARE(g.to_json().dump(),
                  QStringLiteral("{\"mode\": \"auto_cols\", \"is_fit\": false, \"size\": 3}"));
-        const auto back = GridState::from_json(
-            QJsonDocument::fromJson(g.to_json().dump().toUtf8()).object());
+        const auto back =
+            GridState::from_json(QJsonDocument::fromJson(g.to_json().dump().toUtf8()).object());
         QVERIFY(back && *back == g);
         QVERIFY(!GridState::from_json(QJsonObject{{"mode", "diagonal"}}));
         QVERIFY(!GridState::from_json(QJsonObject{{"size", 1.5}}));

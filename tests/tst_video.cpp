@@ -270,8 +270,8 @@ private Q_SLOTS:
         QTest::newRow("volume -0.1") << QJsonObject{{"volume", -0.1}} << "volume";
         QTest::newRow("volume 0") << QJsonObject{{"volume", 0}} << "";
         QTest::newRow("volume 1") << QJsonObject{{"volume", 1}} << "";
-        QTest::newRow("negative position") << QJsonObject{{"current_position", -1}}
-                                           << "current_position";
+        QTest::newRow("negative position")
+            << QJsonObject{{"current_position", -1}} << "current_position";
         QTest::newRow("loop start after end")
             << QJsonObject{{"loop_start", 30000}, {"loop_end", 10000}} << "loop_start";
         QTest::newRow("loop start at end")
@@ -281,8 +281,8 @@ private Q_SLOTS:
         QTest::newRow("negative loop start") << QJsonObject{{"loop_start", -5}} << "loop_start";
         QTest::newRow("negative loop end") << QJsonObject{{"loop_end", -5}} << "loop_end";
         QTest::newRow("negative crop") << QJsonObject{{"crop", QJsonArray{0, -1, 0, 0}}} << "crop";
-        QTest::newRow("negative reload") << QJsonObject{{"auto_reload_timer_min", -5}}
-                                         << "auto_reload_timer_min";
+        QTest::newRow("negative reload")
+            << QJsonObject{{"auto_reload_timer_min", -5}} << "auto_reload_timer_min";
         QTest::newRow("audio disabled") << QJsonObject{{"audio_track_id", -1}} << "";
         QTest::newRow("audio track -2") << QJsonObject{{"audio_track_id", -2}} << "audio_track_id";
         QTest::newRow("video track -7") << QJsonObject{{"video_track_id", -7}} << "video_track_id";

@@ -1,7 +1,6 @@
 // Real videos in worker processes, drawn by libVLC into native windows under a real X server:
 // playback in the grid, worker allocation, crash paths, hanging workers and the log relay.
 #include "main/startup.h"
-#include "widgets/video_blocks.h"
 #include "multiprocess/process_manager.h"
 #include "player/managers/video_driver_manager.h"
 #include "player/player.h"
@@ -11,6 +10,7 @@
 #include "vlc_player/player_messages.h"
 #include "vlc_player/player_process_hw.h"
 #include "widgets/video_block.h"
+#include "widgets/video_blocks.h"
 #include "widgets/video_frame_dummy.h"
 
 #include <QScreen>
@@ -36,26 +36,26 @@ struct Clip
 };
 
 const Clip CLIPS[] = {
-    {"red.mp4", "libx264", QColor(255, 0, 0)},    {"green.mkv", "libx264", QColor(0, 255, 0)},
-    {"blue.webm", "libvpx", QColor(0, 0, 255)},   {"yellow.mov", "libx264", QColor(255, 255, 0)},
+    {"red.mp4", "libx264", QColor(255, 0, 0)},       {"green.mkv", "libx264", QColor(0, 255, 0)},
+    {"blue.webm", "libvpx", QColor(0, 0, 255)},      {"yellow.mov", "libx264", QColor(255, 255, 0)},
     {"magenta.mp4", "libx264", QColor(255, 0, 255)},
 };
 
 bool make_clip(const QString &path, const QColor &color, const char *codec)
 {
     QProcess p;
-    p.start(QStringLiteral("ffmpeg"),
-            {"-y", "-v", "error", "-f", "lavfi", "-i",
-             QStringLiteral("color=c=0x%1:size=320x240:rate=25:duration=20")
-                 .arg(color.name().mid(1)),
-             "-c:v", codec, "-pix_fmt", "yuv420p", "-movflags", "+faststart", path});
+    p.start(
+        QStringLiteral("ffmpeg"),
+        {"-y", "-v", "error", "-f", "lavfi", "-i",
+         QStringLiteral("color=c=0x%1:size=320x240:rate=25:duration=20").arg(color.name().mid(1)),
+         "-c:v", codec, "-pix_fmt", "yuv420p", "-movflags", "+faststart", path});
     return p.waitForFinished(60000) && p.exitCode() == 0;
 }
 
 bool close_to(const QColor &a, const QColor &b)
 {
-    return qAbs(a.red() - b.red()) < 60 && qAbs(a.green() - b.green()) < 60
-        && qAbs(a.blue() - b.blue()) < 60;
+    return qAbs(a.red() - b.red()) < 60 && qAbs(a.green() - b.green()) < 60 &&
+           qAbs(a.blue() - b.blue()) < 60;
 }
 
 bool alive(pid_t pid)
@@ -113,7 +113,8 @@ QProcessEnvironment program_environment(const QTemporaryDir &data)
 class EventWatch : public QObject
 {
 public:
-    explicit EventWatch(std::function<void(QObject *, QEvent *)> fn) : m_fn(std::move(fn))
+    explicit EventWatch(std::function<void(QObject *, QEvent *)> fn)
+        : m_fn(std::move(fn))
     {
         qApp->installEventFilter(this);
     }
@@ -180,7 +181,8 @@ private Q_SLOTS:
 
         Settings().set(keys::player_video_driver, VideoDriver::DUMMY);
         manager->cleanup(); // what a reload does once its blocks are closed
-        std::unique_ptr<VideoFrameVLC> frame(player.context().value(ctx::video_driver)({}, nullptr));
+        std::unique_ptr<VideoFrameVLC> frame(
+            player.context().value(ctx::video_driver)({}, nullptr));
         Settings().set(keys::player_video_driver, VideoDriver::VLC_HW);
         QVERIFY(qobject_cast<VideoFrameDummy *>(frame.get()));
         QVERIFY(!manager->process_manager());
@@ -212,7 +214,8 @@ private Q_SLOTS:
         const pid_t first = manager->process_manager()->worker_pids().at(0);
         QStringList permits;
         for (const QString &line : read_log().split(QLatin1Char('\n')))
-            if (line.contains(QStringLiteral("(%1) | PlayerProcessSingleVLCHW | DEBUG | Semaphore").arg(first)))
+            if (line.contains(QStringLiteral("(%1) | PlayerProcessSingleVLCHW | DEBUG | Semaphore")
+                                  .arg(first)))
                 permits << line.section(QStringLiteral(" | "), 3);
         QCOMPARE(permits.size(), 8);
         for (int i = 0; i < permits.size(); ++i)
@@ -223,10 +226,14 @@ private Q_SLOTS:
         for (int i = 0; i < 5; ++i) {
             VideoBlock *b = blocks->at(i);
             const QPoint centre = b->mapTo(&player, b->rect().center());
-            const QImage shot = player.screen()->grabWindow(player.winId(), centre.x() - 2, centre.y() - 2, 5, 5).toImage();
+            const QImage shot =
+                player.screen()
+                    ->grabWindow(player.winId(), centre.x() - 2, centre.y() - 2, 5, 5)
+                    .toImage();
             const QColor seen = shot.pixelColor(2, 2);
             QVERIFY2(close_to(seen, CLIPS[i].color),
-                     qPrintable(QStringLiteral("%1 shows %2").arg(QString::fromLatin1(CLIPS[i].name), seen.name())));
+                     qPrintable(QStringLiteral("%1 shows %2")
+                                    .arg(QString::fromLatin1(CLIPS[i].name), seen.name())));
         }
 
         // Closing every block releases the players, and the workers end.
@@ -260,7 +267,8 @@ private Q_SLOTS:
         auto *blocks = player.context().value(ctx::video_blocks);
         auto *manager = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
         player.process_arguments({clip(0)});
-        QTRY_VERIFY_WITH_TIMEOUT(blocks->size() == 1 && blocks->at(0)->is_video_initialized(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(blocks->size() == 1 && blocks->at(0)->is_video_initialized(),
+                                 30000);
         const int log_start = read_log().size();
 
         // The longest time the event loop was away, measured from here on.
@@ -268,7 +276,8 @@ private Q_SLOTS:
         qint64 longest_gap = 0;
         QTimer tick;
         tick.setInterval(10);
-        connect(&tick, &QTimer::timeout, [&] { longest_gap = std::max(longest_gap, since.restart()); });
+        connect(&tick, &QTimer::timeout,
+                [&] { longest_gap = std::max(longest_gap, since.restart()); });
         since.start();
         tick.start();
 
@@ -286,8 +295,9 @@ private Q_SLOTS:
         // Workers left once the old block's player is gone: every one serves an open block.
         QTest::qWait(500);
         QList<pid_t> serving = children_of(::getpid());
-        serving.erase(std::remove_if(serving.begin(), serving.end(), [](pid_t p) { return !alive(p); }),
-                      serving.end());
+        serving.erase(
+            std::remove_if(serving.begin(), serving.end(), [](pid_t p) { return !alive(p); }),
+            serving.end());
         QVERIFY(!serving.isEmpty());
 
         // Longer than the old manager's orderly wait: the added video keeps playing throughout.
@@ -298,7 +308,8 @@ private Q_SLOTS:
         for (pid_t pid : serving)
             QVERIFY2(alive(pid), "the worker of an open block was terminated");
         tick.stop();
-        QVERIFY2(longest_gap < 3000, qPrintable(QStringLiteral("the event loop stopped for %1 ms").arg(longest_gap)));
+        QVERIFY2(longest_gap < 3000,
+                 qPrintable(QStringLiteral("the event loop stopped for %1 ms").arg(longest_gap)));
 
         // Closing the added video lets the old manager end, off the main thread, and go away.
         QCOMPARE(manager->retiring_count(), 1);
@@ -339,7 +350,9 @@ private Q_SLOTS:
         // was first shown.
         QHash<QObject *, QRect> at_creation, at_show;
         QHash<QObject *, VideoBlock *> block_of;
-        auto in_window = [&](QWidget *w) { return QRect(w->mapTo(&player, QPoint(0, 0)), w->size()); };
+        auto in_window = [&](QWidget *w) {
+            return QRect(w->mapTo(&player, QPoint(0, 0)), w->size());
+        };
         EventWatch watch([&](QObject *o, QEvent *e) {
             if (e->type() != QEvent::WinIdChange && e->type() != QEvent::Show)
                 return;
@@ -366,19 +379,27 @@ private Q_SLOTS:
                 // The surface overhangs its cell by 2 pixels on every side.
                 const QRect cell = in_window(block_of[it.key()]).adjusted(-2, -2, 2, 2);
                 QVERIFY2(cell.contains(it.value()),
-                         qPrintable(QStringLiteral("a surface at %1,%2 %3x%4 %5, its cell is at %6,%7 %8x%9")
-                                        .arg(it->x()).arg(it->y()).arg(it->width()).arg(it->height())
+                         qPrintable(QStringLiteral(
+                                        "a surface at %1,%2 %3x%4 %5, its cell is at %6,%7 %8x%9")
+                                        .arg(it->x())
+                                        .arg(it->y())
+                                        .arg(it->width())
+                                        .arg(it->height())
                                         .arg(seen == &at_creation ? "when made" : "when shown")
-                                        .arg(cell.x() + 2).arg(cell.y() + 2)
-                                        .arg(cell.width() - 4).arg(cell.height() - 4)));
+                                        .arg(cell.x() + 2)
+                                        .arg(cell.y() + 2)
+                                        .arg(cell.width() - 4)
+                                        .arg(cell.height() - 4)));
             }
         }
         const QImage shot = player.screen()->grabWindow(player.winId()).toImage();
         for (VideoBlock *b : blocks->list()) {
             const QColor seen = shot.pixelColor(b->mapTo(&player, b->rect().center()));
             const QColor expected = colour_of[b->video_params()->uri.text()];
-            QVERIFY2(close_to(seen, expected), qPrintable(QStringLiteral("%1 shows %2")
-                                                              .arg(b->video_params()->uri.text(), seen.name())));
+            QVERIFY2(
+                close_to(seen, expected),
+                qPrintable(
+                    QStringLiteral("%1 shows %2").arg(b->video_params()->uri.text(), seen.name())));
         }
         for (VideoBlock *b : blocks->list())
             b->close();
@@ -401,7 +422,8 @@ private Q_SLOTS:
         player.commands().run(QStringLiteral("toggle_single_video"));
         VideoBlock *hidden = blocks->at(0)->isHidden() ? blocks->at(0) : blocks->at(1);
         QVERIFY(hidden->isHidden());
-        player.commands().run(QStringLiteral("all"), {QStringLiteral("set_transform"), QStringLiteral("hflip")});
+        player.commands().run(QStringLiteral("all"),
+                              {QStringLiteral("set_transform"), QStringLiteral("hflip")});
         QVERIFY(!hidden->is_video_initialized());
         QTRY_VERIFY_WITH_TIMEOUT(hidden->is_video_initialized(), 30000);
         QVERIFY(hidden->isHidden());
@@ -411,7 +433,10 @@ private Q_SLOTS:
         const QColor expected = hidden == blocks->at(0) ? CLIPS[0].color : CLIPS[1].color;
         auto centre_colour = [&] {
             const QPoint c = hidden->mapTo(&player, hidden->rect().center());
-            return player.screen()->grabWindow(player.winId(), c.x(), c.y(), 1, 1).toImage().pixelColor(0, 0);
+            return player.screen()
+                ->grabWindow(player.winId(), c.x(), c.y(), 1, 1)
+                .toImage()
+                .pixelColor(0, 0);
         };
         QTRY_VERIFY_WITH_TIMEOUT(close_to(centre_colour(), expected), 10000);
         for (VideoBlock *b : blocks->list())
@@ -448,7 +473,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(crash.count(), 1, 5000);
         const QString text = crash.at(0).at(0).toString();
         QVERIFY2(text.contains(QStringLiteral("InstanceProcessVLCHW_")) &&
-                     text.contains(QStringLiteral("killed by signal 9")), qPrintable(text));
+                     text.contains(QStringLiteral("killed by signal 9")),
+                 qPrintable(text));
         // Every other worker is terminated with it.
         QTRY_VERIFY_WITH_TIMEOUT(!alive(pids.at(1)), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(pm.worker_count(), 0, 5000);
@@ -470,7 +496,8 @@ private Q_SLOTS:
         program.start(QStringLiteral(TESSELO_BINARY), {clip(0), clip(1)});
         QVERIFY(program.waitForStarted());
         QList<pid_t> workers;
-        QTRY_VERIFY_WITH_TIMEOUT(!(workers = children_of(pid_t(program.processId()))).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!(workers = children_of(pid_t(program.processId()))).isEmpty(),
+                                 10000);
         QTest::qWait(1500);
         ::kill(workers.first(), SIGKILL);
         QVERIFY(program.waitForFinished(15000));
@@ -478,8 +505,10 @@ private Q_SLOTS:
         QFile log(app_dir + QStringLiteral("/tesselo.log"));
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(log.readAll());
-        QVERIFY2(text.contains(QStringLiteral("| UNHANDLED | CRITICAL | PlayerException: Worker process "
-                                              "InstanceProcessVLCHW_")), qPrintable(text.right(2000)));
+        QVERIFY2(
+            text.contains(QStringLiteral("| UNHANDLED | CRITICAL | PlayerException: Worker process "
+                                         "InstanceProcessVLCHW_")),
+            qPrintable(text.right(2000)));
         for (pid_t w : workers)
             QTRY_VERIFY_WITH_TIMEOUT(!alive(w), 3000);
     }
@@ -519,7 +548,8 @@ private Q_SLOTS:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QVERIFY2(program.exitCode() == 0, qPrintable(text.right(2000)));
         QVERIFY2(!text.contains(QStringLiteral("killed by signal")), qPrintable(text.right(2000)));
-        QVERIFY2(!text.contains(QStringLiteral("| UNHANDLED | CRITICAL")), qPrintable(text.right(2000)));
+        QVERIFY2(!text.contains(QStringLiteral("| UNHANDLED | CRITICAL")),
+                 qPrintable(text.right(2000)));
         for (pid_t w : workers)
             QTRY_VERIFY_WITH_TIMEOUT(!alive(w), 3000);
     }
@@ -560,8 +590,10 @@ private Q_SLOTS:
                  qPrintable(QString::number(t.elapsed())));
         QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 3000);
         QCOMPARE(crash.count(), 0);
-        QVERIFY(read_log().mid(log_before).contains(
-            QStringLiteral("| ProcessManager | WARNING | Force terminating child processes...")));
+        QVERIFY(read_log()
+                    .mid(log_before)
+                    .contains(QStringLiteral(
+                        "| ProcessManager | WARNING | Force terminating child processes...")));
     }
 
     void worker_records_follow_the_main_level()
@@ -576,8 +608,10 @@ private Q_SLOTS:
         set_root_level(LogLevel::DEBUG);
         pm.set_log_level(LogLevel::DEBUG);
         pm.init_player({{player_init::win_id, 0}}, idle_pipe(), {});
-        QTRY_VERIFY_WITH_TIMEOUT(read_log().contains(
-            QStringLiteral("(%1) | InstanceProcess | DEBUG | New player").arg(worker)), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            read_log().contains(
+                QStringLiteral("(%1) | InstanceProcess | DEBUG | New player").arg(worker)),
+            5000);
         set_root_level(LogLevel::WARNING);
         pm.cleanup();
     }

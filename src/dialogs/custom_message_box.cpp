@@ -9,20 +9,23 @@ namespace {
 QString icon_id(QMessageBox::Icon kind)
 {
     switch (kind) {
-    case QMessageBox::Critical: return QStringLiteral("error");
-    case QMessageBox::Information: return QStringLiteral("information");
-    case QMessageBox::Question: return QStringLiteral("question");
-    case QMessageBox::Warning: return QStringLiteral("warning");
-    default: return QString();
+    case QMessageBox::Critical:
+        return QStringLiteral("error");
+    case QMessageBox::Information:
+        return QStringLiteral("information");
+    case QMessageBox::Question:
+        return QStringLiteral("question");
+    case QMessageBox::Warning:
+        return QStringLiteral("warning");
+    default:
+        return QString();
     }
 }
 } // namespace
 
-QCustomMessageBox::QCustomMessageBox(QMessageBox::Icon kind, QWidget *parent,
-                                     const QString &title, const QString &text,
-                                     QMessageBox::StandardButtons buttons)
-    : QMessageBox(kind, title, text, buttons, parent,
-                  Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+QCustomMessageBox::QCustomMessageBox(QMessageBox::Icon kind, QWidget *parent, const QString &title,
+                                     const QString &text, QMessageBox::StandardButtons buttons)
+    : QMessageBox(kind, title, text, buttons, parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     for (QAbstractButton *b : this->buttons())
         b->setIcon(QIcon());
@@ -55,8 +58,8 @@ QMessageBox::StandardButton QCustomMessageBox::information(QWidget *parent, cons
 }
 
 QMessageBox::StandardButton QCustomMessageBox::warning(QWidget *parent, const QString &title,
-                                                       const QString &text,
-                                                       StandardButtons buttons, StandardButton)
+                                                       const QString &text, StandardButtons buttons,
+                                                       StandardButton)
 {
     return run(Warning, parent, title, text, buttons);
 }
@@ -68,11 +71,9 @@ QMessageBox::StandardButton QCustomMessageBox::question(QWidget *parent, const Q
     return run(Question, parent, title, text, buttons);
 }
 
-QMessageBox::StandardButton QCustomMessageBox::cancellable_question(QWidget *parent,
-                                                                    const QString &title,
-                                                                    const QString &text,
-                                                                    StandardButtons buttons,
-                                                                    StandardButton)
+QMessageBox::StandardButton
+QCustomMessageBox::cancellable_question(QWidget *parent, const QString &title, const QString &text,
+                                        StandardButtons buttons, StandardButton)
 {
     return run(Question, parent, title, text, buttons);
 }

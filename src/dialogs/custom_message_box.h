@@ -25,10 +25,10 @@ public:
     static StandardButton question(QWidget *parent, const QString &title, const QString &text,
                                    StandardButtons buttons = StandardButtons(Yes | No),
                                    StandardButton default_button = NoButton);
-    static StandardButton cancellable_question(
-        QWidget *parent, const QString &title, const QString &text,
-        StandardButtons buttons = StandardButtons(Yes | No | Cancel),
-        StandardButton default_button = NoButton);
+    static StandardButton
+    cancellable_question(QWidget *parent, const QString &title, const QString &text,
+                         StandardButtons buttons = StandardButtons(Yes | No | Cancel),
+                         StandardButton default_button = NoButton);
 
 private:
     static StandardButton run(QMessageBox::Icon kind, QWidget *parent, const QString &title,

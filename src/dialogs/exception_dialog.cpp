@@ -16,7 +16,8 @@
 namespace tesselo {
 
 ExceptionDialog::ExceptionDialog(const QString &report, QWidget *parent)
-    : QDialog(parent), m_report(report)
+    : QDialog(parent)
+    , m_report(report)
 {
     setWindowTitle(translate("ExceptionDialog", "Unhandled Exception"));
 
@@ -28,11 +29,14 @@ ExceptionDialog::ExceptionDialog(const QString &report, QWidget *parent)
     text->setWordWrap(true);
     text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     const QString message =
-        translate("ExceptionDialog", "<p><b>Program terminated due to unhandled exception!</b></p>")
-        + translate("ExceptionDialog", "<p>Please consider sending a bug report to the <a href=\"{APP_BUGTRACKER_URL}\">bug "
-             "tracker</a>.</p>");
-    text->setText(QString(message).replace(QStringLiteral("{APP_BUGTRACKER_URL}"),
-                                           app::BUGTRACKER_URL));
+        translate("ExceptionDialog",
+                  "<p><b>Program terminated due to unhandled exception!</b></p>") +
+        translate(
+            "ExceptionDialog",
+            "<p>Please consider sending a bug report to the <a href=\"{APP_BUGTRACKER_URL}\">bug "
+            "tracker</a>.</p>");
+    text->setText(
+        QString(message).replace(QStringLiteral("{APP_BUGTRACKER_URL}"), app::BUGTRACKER_URL));
     auto *top = new QHBoxLayout;
     top->addWidget(icon);
     top->addWidget(text, 1);

@@ -21,7 +21,9 @@ QDialogButtonBox *ok_cancel(QDialog *dialog)
 }
 } // namespace
 
-QCustomSpinboxInput::QCustomSpinboxInput(QWidget *parent) : QDialog(parent), m_spin(new QSpinBox(this))
+QCustomSpinboxInput::QCustomSpinboxInput(QWidget *parent)
+    : QDialog(parent)
+    , m_spin(new QSpinBox(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_spin);
@@ -44,7 +46,8 @@ int QCustomSpinboxInput::get_int(QWidget *parent, const QString &title,
 }
 
 QCustomSpinboxTimeInput::QCustomSpinboxTimeInput(QWidget *parent)
-    : QDialog(parent), m_time(new QTimeEdit(QTime(0, 0, 0), this))
+    : QDialog(parent)
+    , m_time(new QTimeEdit(QTime(0, 0, 0), this))
 {
     m_time->setDisplayFormat(QStringLiteral("hh:mm:ss"));
     auto *layout = new QVBoxLayout(this);

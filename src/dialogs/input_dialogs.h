@@ -17,8 +17,8 @@ public:
     // The value when accepted; initial_value when cancelled. special_text replaces the minimum.
     static int get_int(QWidget *parent, const QString &title,
                        const std::optional<QString> &special_text = std::nullopt,
-                       int initial_value = 0, int minimum = -2147483647,
-                       int maximum = 2147483647, int step = 1);
+                       int initial_value = 0, int minimum = -2147483647, int maximum = 2147483647,
+                       int step = 1);
     QSpinBox *spin_box() const { return m_spin; }
 
 private:

@@ -2,12 +2,12 @@
 
 #include "utils/qt_helpers.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QColorDialog>
-#include <QAbstractButton>
 #include <QDialogButtonBox>
-#include <QIcon>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -16,12 +16,14 @@
 namespace tesselo {
 
 const std::array<QColor, 11> QColorPalette::PRESETS = {
-    QColor(255, 255, 255), QColor(0, 0, 0),    QColor(87, 36, 194),  QColor(182, 41, 212),
-    QColor(252, 18, 51),   QColor(251, 95, 44), QColor(229, 158, 37), QColor(24, 168, 65),
+    QColor(255, 255, 255), QColor(0, 0, 0),      QColor(87, 36, 194),  QColor(182, 41, 212),
+    QColor(252, 18, 51),   QColor(251, 95, 44),  QColor(229, 158, 37), QColor(24, 168, 65),
     QColor(26, 169, 178),  QColor(24, 133, 226), QColor(13, 58, 153)};
 
 QColorCircle::QColorCircle(std::optional<QColor> color, bool is_custom, QWidget *parent)
-    : QRadioButton(parent), m_color(color), m_custom(is_custom)
+    : QRadioButton(parent)
+    , m_color(color)
+    , m_custom(is_custom)
 {
     setFixedSize(36, 36);
     setCursor(Qt::PointingHandCursor);
@@ -82,7 +84,9 @@ void QColorCircle::paintEvent(QPaintEvent *)
     }
 }
 
-QColorPalette::QColorPalette(QWidget *parent) : QWidget(parent), m_group(new QButtonGroup(this))
+QColorPalette::QColorPalette(QWidget *parent)
+    : QWidget(parent)
+    , m_group(new QButtonGroup(this))
 {
     setAutoFillBackground(true);
     auto *row = new QHBoxLayout(this);
@@ -122,7 +126,9 @@ QColor QColorPalette::color() const
 }
 
 QVideoRenameDialog::QVideoRenameDialog(QWidget *parent)
-    : QDialog(parent), m_title(new QLineEdit(this)), m_palette(new QColorPalette(this))
+    : QDialog(parent)
+    , m_title(new QLineEdit(this))
+    , m_palette(new QColorPalette(this))
 {
     auto *reset = new QPushButton(translate("Dialog - Rename video", "Reset"), this);
     connect(reset, &QPushButton::clicked, this, [this] { m_title->setText(m_original_title); });

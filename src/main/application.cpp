@@ -4,7 +4,9 @@
 
 namespace tesselo {
 
-TesseloApplication::TesseloApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+TesseloApplication::TesseloApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{}
 
 bool TesseloApplication::notify(QObject *receiver, QEvent *event)
 {

@@ -82,7 +82,8 @@ void run_test_crash()
         auto *child = new QProcess(qApp);
         child->start(QStringLiteral("sleep"), {QStringLiteral("300")});
         child->waitForStarted();
-        Logger(QStringLiteral("test")).info(QStringLiteral("test child %1").arg(child->processId()));
+        Logger(QStringLiteral("test"))
+            .info(QStringLiteral("test child %1").arg(child->processId()));
     }
     if (test_crash() == QLatin1String("event"))
         QTimer::singleShot(0, [] { throw std::runtime_error("test failure in an event handler"); });
@@ -195,10 +196,10 @@ int run_app(int argc, char **argv)
     } catch (const VlcNotFound &e) {
         logger().error(QStringLiteral("libVLC not found: %1").arg(QString::fromUtf8(e.what())));
         const QString message =
-            translate("Error", "<p>VLC player is required!</p>")
-            + translate("Error", "<p>Please visit <a href=\"{VLC_URL}\">VLC official site</a> for "
-                                 "instructions on how to install it.</p>")
-                  .replace(QStringLiteral("{VLC_URL}"), app::VLC_DOWNLOAD_URL);
+            translate("Error", "<p>VLC player is required!</p>") +
+            translate("Error", "<p>Please visit <a href=\"{VLC_URL}\">VLC official site</a> for "
+                               "instructions on how to install it.</p>")
+                .replace(QStringLiteral("{VLC_URL}"), app::VLC_DOWNLOAD_URL);
         QCustomMessageBox::critical(nullptr, translate("Dialog", "Error"), message);
         return 1;
     }

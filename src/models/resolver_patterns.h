@@ -11,8 +11,7 @@ namespace tesselo {
 
 enum class ResolverPatternType { WILDCARD_HOST, WILDCARD_URL, REGEX, DISABLED };
 
-template <>
-struct EnumInfo<ResolverPatternType>
+template <> struct EnumInfo<ResolverPatternType>
 {
     static constexpr const char *type_name = "ResolverPatternType";
     static constexpr const char *label_context = "ResolverPatternsList";

@@ -9,8 +9,7 @@
 namespace tesselo {
 
 // A text that is not a valid list of patterns reads as no patterns.
-template <>
-struct SettingCodec<ResolverPatterns>
+template <> struct SettingCodec<ResolverPatterns>
 {
     using Stored = StoredJson;
     static ResolverPatterns from_stored(const StoredJson &stored)
@@ -21,19 +20,18 @@ struct SettingCodec<ResolverPatterns>
 };
 
 // Stored texts that no longer validate are dropped on reading (RecentListVideos::from_stored).
-template <class List>
-struct RecentListCodec
+template <class List> struct RecentListCodec
 {
     using Stored = StoredList;
     static List from_stored(const StoredList &stored) { return List::from_stored(stored.items); }
     static StoredList to_stored(const List &list) { return {list.items()}; }
 };
-template <>
-struct SettingCodec<RecentListVideos> : RecentListCodec<RecentListVideos>
-{};
-template <>
-struct SettingCodec<RecentListPlaylists> : RecentListCodec<RecentListPlaylists>
-{};
+template <> struct SettingCodec<RecentListVideos> : RecentListCodec<RecentListVideos>
+{
+};
+template <> struct SettingCodec<RecentListPlaylists> : RecentListCodec<RecentListPlaylists>
+{
+};
 
 namespace keys {
 inline constexpr auto streaming_resolver_priority_patterns =

@@ -33,8 +33,8 @@ struct WindowState
     QString geometry; // QWidget::saveGeometry in standard Base64
     bool operator==(const WindowState &o) const
     {
-        return is_maximized == o.is_maximized && is_fullscreen == o.is_fullscreen
-            && geometry == o.geometry;
+        return is_maximized == o.is_maximized && is_fullscreen == o.is_fullscreen &&
+               geometry == o.geometry;
     }
 };
 
@@ -46,7 +46,11 @@ struct GridState
     int size;
 
     GridState(); // all fields from the settings
-    GridState(GridMode mode, bool is_fit, int size) : mode(mode), is_fit(is_fit), size(size) {}
+    GridState(GridMode mode, bool is_fit, int size)
+        : mode(mode)
+        , is_fit(is_fit)
+        , size(size)
+    {}
 
     json::Value to_json() const;
     // Missing members take their setting; a member of the wrong type or value rejects the record.

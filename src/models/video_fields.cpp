@@ -17,11 +17,26 @@ namespace {
 
 // ---- the members of plain types, by member pointer -----------------------------------------
 
-json::Value json_value(bool v) { return v; }
-json::Value json_value(int v) { return v; }
-json::Value json_value(qint64 v) { return v; }
-json::Value json_value(double v) { return v; }
-json::Value json_value(const QString &v) { return v; }
+json::Value json_value(bool v)
+{
+    return v;
+}
+json::Value json_value(int v)
+{
+    return v;
+}
+json::Value json_value(qint64 v)
+{
+    return v;
+}
+json::Value json_value(double v)
+{
+    return v;
+}
+json::Value json_value(const QString &v)
+{
+    return v;
+}
 template <class E> json::Value json_value(E v)
 {
     static_assert(std::is_enum_v<E>);
@@ -32,10 +47,22 @@ template <class T> json::Value json_value(const std::optional<T> &v)
     return v ? json_value(*v) : json::Value();
 }
 
-bool value_equals(bool field, const QVariant &value) { return field == value.toBool(); }
-bool value_equals(int field, const QVariant &value) { return field == value.toInt(); }
-bool value_equals(qint64 field, const QVariant &value) { return field == value.toLongLong(); }
-bool value_equals(const QString &field, const QVariant &value) { return field == value.toString(); }
+bool value_equals(bool field, const QVariant &value)
+{
+    return field == value.toBool();
+}
+bool value_equals(int field, const QVariant &value)
+{
+    return field == value.toInt();
+}
+bool value_equals(qint64 field, const QVariant &value)
+{
+    return field == value.toLongLong();
+}
+bool value_equals(const QString &field, const QVariant &value)
+{
+    return field == value.toString();
+}
 template <class E> bool value_equals(E field, const QVariant &value)
 {
     static_assert(std::is_enum_v<E>);
@@ -48,11 +75,23 @@ template <class T> bool value_equals(const std::optional<T> &field, const QVaria
     return field && value_equals(*field, value);
 }
 
-template <class T> bool is_absent(const T &) { return false; }
-template <class T> bool is_absent(const std::optional<T> &v) { return !v; }
+template <class T> bool is_absent(const T &)
+{
+    return false;
+}
+template <class T> bool is_absent(const std::optional<T> &v)
+{
+    return !v;
+}
 
-template <auto M> json::Value write_member(const Video &v) { return json_value(v.*M); }
-template <auto M> bool absent_member(const Video &v) { return is_absent(v.*M); }
+template <auto M> json::Value write_member(const Video &v)
+{
+    return json_value(v.*M);
+}
+template <auto M> bool absent_member(const Video &v)
+{
+    return is_absent(v.*M);
+}
 template <auto M> void read_member(VideoMemberReader &r, const char *name, Video &v)
 {
     r.read(name, v.*M);
@@ -66,7 +105,10 @@ template <auto M> bool member_near(const Video &v, const QVariant &value)
 {
     return qFuzzyCompare(v.*M, value.toDouble());
 }
-bool never_absent(const Video &) { return false; }
+bool never_absent(const Video &)
+{
+    return false;
+}
 
 // ---- range checks --------------------------------------------------------------------------
 
@@ -74,8 +116,9 @@ void check_between(const char *name, double value, double lo, double hi,
                    QVector<FieldError> &errors)
 {
     if (!std::isfinite(value) || value < lo || value > hi)
-        errors << FieldError{QString::fromLatin1(name), QStringLiteral("value.range"),
-                             QStringLiteral("ensure this value is between %1 and %2").arg(lo).arg(hi)};
+        errors << FieldError{
+            QString::fromLatin1(name), QStringLiteral("value.range"),
+            QStringLiteral("ensure this value is between %1 and %2").arg(lo).arg(hi)};
 }
 void check_at_least(const char *name, std::optional<qint64> value, qint64 min,
                     QVector<FieldError> &errors)
@@ -91,8 +134,8 @@ template <auto M, int MIN> void at_least(const char *name, const Video &v, QVect
     check_at_least(name, value ? std::optional<qint64>(*value) : std::nullopt, MIN, e);
 }
 // Plain integer members read as always present.
-template <auto M, int MIN> void plain_at_least(const char *name, const Video &v,
-                                               QVector<FieldError> &e)
+template <auto M, int MIN>
+void plain_at_least(const char *name, const Video &v, QVector<FieldError> &e)
 {
     check_at_least(name, qint64(v.*M), MIN, e);
 }
@@ -176,8 +219,9 @@ void read_crop(VideoMemberReader &r, const char *name, Video &v)
 void check_crop(const char *name, const Video &v, QVector<FieldError> &errors)
 {
     if (v.crop.left < 0 || v.crop.top < 0 || v.crop.right < 0 || v.crop.bottom < 0)
-        errors << FieldError{QString::fromLatin1(name), QStringLiteral("value.range"),
-                             QStringLiteral("ensure every crop edge is greater than or equal to 0")};
+        errors << FieldError{
+            QString::fromLatin1(name), QStringLiteral("value.range"),
+            QStringLiteral("ensure every crop edge is greater than or equal to 0")};
 }
 
 } // namespace
@@ -189,8 +233,8 @@ const std::vector<VideoField> &video_fields()
         {"id", [](const V &v) { return json::Value(v.id.toString(QUuid::WithoutBraces)); },
          never_absent, read_id, check_id,
          [](const V &v, const QVariant &value) { return v.id == value.toUuid(); }},
-        {"uri", [](const V &v) { return json::Value(v.uri.text()); }, never_absent,
-         read_location, nullptr, nullptr, true},
+        {"uri", [](const V &v) { return json::Value(v.uri.text()); }, never_absent, read_location,
+         nullptr, nullptr, true},
         {"title", write_member<&V::title>, absent_member<&V::title>, read_member<&V::title>,
          nullptr, member_equals<&V::title>},
         {"color", [](const V &v) { return json::Value(color_text(v.color)); }, never_absent,

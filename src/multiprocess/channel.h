@@ -46,7 +46,9 @@ public:
 private:
     struct Fd
     {
-        explicit Fd(int fd) : fd(fd) {}
+        explicit Fd(int fd)
+            : fd(fd)
+        {}
         ~Fd();
         Fd(const Fd &) = delete;
         Fd &operator=(const Fd &) = delete;

@@ -35,10 +35,13 @@ void CommandTable::check_names(const QString &protocol, const char *const *first
 
 // ---------------------------------------------------------------------------------------------
 
-CommandLoop::CommandLoop() : CommandLoop(make_channel()) {}
+CommandLoop::CommandLoop()
+    : CommandLoop(make_channel())
+{}
 
 CommandLoop::CommandLoop(ChannelPair pipe)
-    : m_command_end(std::move(pipe.first)), m_self_end(std::move(pipe.second))
+    : m_command_end(std::move(pipe.first))
+    , m_self_end(std::move(pipe.second))
 {}
 
 CommandLoop::~CommandLoop() = default;
@@ -85,7 +88,8 @@ void CommandLoop::cmd_process_command(MessageReader &message)
     if (!handler) {
         // Every sender names its messages from the receiver's protocol: this is a peer of
         // another build or a stray write, never a message to drop in silence.
-        m_loop_logger.warning(QStringLiteral("Message %1 ignored: no such operation").arg(message.name()));
+        m_loop_logger.warning(
+            QStringLiteral("Message %1 ignored: no such operation").arg(message.name()));
         return;
     }
     if (!(*handler)(*this, message))
@@ -105,7 +109,8 @@ CommandLoopThreaded::CommandLoopThreaded(const QString &class_name)
 {}
 
 CommandLoopThreaded::CommandLoopThreaded(const QString &class_name, ChannelPair pipe)
-    : CommandLoop(std::move(pipe)), m_class_name(class_name)
+    : CommandLoop(std::move(pipe))
+    , m_class_name(class_name)
 {
     set_loop_logger_name(class_name);
 }

@@ -48,8 +48,7 @@ public:
         return *this;
     }
     // Fails at once when a message of the protocol has no handler here.
-    template <class Protocol>
-    CommandTable &check_handles()
+    template <class Protocol> CommandTable &check_handles()
     {
         check_names(QLatin1String(Protocol::protocol_name), std::begin(Protocol::names),
                     std::end(Protocol::names));
@@ -71,8 +70,7 @@ private:
 #define TESSELO_COMMAND(table, C, Protocol, name) (table).add<C>(Protocol::name, &C::name)
 
 // The sender's arguments convert to the declared types; they are never deduced from the call.
-template <class T>
-struct MessageArgument
+template <class T> struct MessageArgument
 {
     using type = T;
 };

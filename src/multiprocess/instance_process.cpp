@@ -6,7 +6,6 @@
 #include "utils/crash.h"
 #include "utils/random_id.h"
 
-
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -25,7 +24,8 @@ void InstanceProcess::set_worker_program(const QString &path)
     worker_program() = path;
 }
 
-InstanceProcess::InstanceProcess(WorkerStart start) : m_start(std::move(start))
+InstanceProcess::InstanceProcess(WorkerStart start)
+    : m_start(std::move(start))
 {
     m_start.id = random_hex_id();
 }
@@ -45,9 +45,8 @@ void InstanceProcess::start()
     m_lifeline = ChannelEnd::adopt(lifeline[1]);
 
     const QString program = worker_program().isEmpty() ? executable_path() : worker_program();
-    m_pid = spawn_with_channel(program,
-                               {QString::fromLatin1(WORKER_MARKER), QString::number(::getpid())},
-                               m_loop);
+    m_pid = spawn_with_channel(
+        program, {QString::fromLatin1(WORKER_MARKER), QString::number(::getpid())}, m_loop);
     register_child_process(m_pid);
     // Everything else reaches the worker in its first message.
     WorkerStart start = m_start;
@@ -60,8 +59,7 @@ void InstanceProcess::start()
 QString InstanceProcess::request_new_player(const QVariantMap &init_data, const ChannelPair &pipe)
 {
     const QString player_id = random_hex_id();
-    send_message(m_post, WorkerMessages::new_player, player_id, init_data, pipe.first,
-                 pipe.second);
+    send_message(m_post, WorkerMessages::new_player, player_id, init_data, pipe.first, pipe.second);
     return player_id;
 }
 
@@ -81,8 +79,10 @@ void InstanceProcess::request_cleanup()
 }
 
 InstanceProcessWorker::InstanceProcessWorker(ChannelPair pipe, const WorkerStart &start)
-    : CommandLoop(std::move(pipe)), m_id(start.id), m_options(start.options),
-      m_callback(start.callback)
+    : CommandLoop(std::move(pipe))
+    , m_id(start.id)
+    , m_options(start.options)
+    , m_callback(start.callback)
 {
     set_loop_logger_name(QStringLiteral("InstanceProcess"));
 }

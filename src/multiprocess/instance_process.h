@@ -101,9 +101,8 @@ protected:
     virtual void init_instance() = 0;
     virtual void cleanup_instance() = 0;
     // A new player object, whose loop thread is running when it returns.
-    virtual std::unique_ptr<CommandLoopThreaded> create_player(const QString &player_id,
-                                                               const QVariantMap &init_data,
-                                                               ChannelPair pipe) = 0;
+    virtual std::unique_ptr<CommandLoopThreaded>
+    create_player(const QString &player_id, const QVariantMap &init_data, ChannelPair pipe) = 0;
 
 private:
     QString m_id;

@@ -24,7 +24,8 @@ std::vector<int> MessageWriter::fds() const
 }
 
 MessageReader::MessageReader(QByteArray data, std::vector<ChannelEnd> ends)
-    : m_stream(std::make_unique<QDataStream>(data)), m_ends(std::move(ends))
+    : m_stream(std::make_unique<QDataStream>(data))
+    , m_ends(std::move(ends))
 {
     m_stream->setVersion(MESSAGE_STREAM_VERSION);
 }

@@ -65,25 +65,21 @@ private:
 };
 
 // write(writer, value) and read(reader, value) -> false when the bytes do not form a value.
-template <class T, class Enable = void>
-struct MessageCodec;
+template <class T, class Enable = void> struct MessageCodec;
 
-template <class T>
-void write_argument(MessageWriter &w, const T &value)
+template <class T> void write_argument(MessageWriter &w, const T &value)
 {
     MessageCodec<T>::write(w, value);
 }
 
-template <class T>
-bool read_argument(MessageReader &r, T &value)
+template <class T> bool read_argument(MessageReader &r, T &value)
 {
     return MessageCodec<T>::read(r, value) && r.stream().status() == QDataStream::Ok;
 }
 
 // Numbers: every integer (bool included) travels as 64 bits and every floating-point number as
 // a double, so sender and receiver need not agree on the width (int and qint64, bool and int).
-template <class T>
-struct MessageCodec<T, std::enable_if_t<std::is_arithmetic_v<T>>>
+template <class T> struct MessageCodec<T, std::enable_if_t<std::is_arithmetic_v<T>>>
 {
     static void write(MessageWriter &w, const T &v)
     {
@@ -111,8 +107,7 @@ struct MessageCodec<T, std::enable_if_t<std::is_arithmetic_v<T>>>
     }
 };
 
-template <class T>
-struct StreamCodec
+template <class T> struct StreamCodec
 {
     static void write(MessageWriter &w, const T &v) { w.stream() << v; }
     static bool read(MessageReader &r, T &v)
@@ -121,16 +116,27 @@ struct StreamCodec
         return true;
     }
 };
-template <> struct MessageCodec<QString> : StreamCodec<QString> {};
-template <> struct MessageCodec<QByteArray> : StreamCodec<QByteArray> {};
-template <> struct MessageCodec<QStringList> : StreamCodec<QStringList> {};
-template <> struct MessageCodec<QSize> : StreamCodec<QSize> {};
-template <> struct MessageCodec<QVariantMap> : StreamCodec<QVariantMap> {};
+template <> struct MessageCodec<QString> : StreamCodec<QString>
+{
+};
+template <> struct MessageCodec<QByteArray> : StreamCodec<QByteArray>
+{
+};
+template <> struct MessageCodec<QStringList> : StreamCodec<QStringList>
+{
+};
+template <> struct MessageCodec<QSize> : StreamCodec<QSize>
+{
+};
+template <> struct MessageCodec<QVariantMap> : StreamCodec<QVariantMap>
+{
+};
 
 // Enumerations of the shared vocabulary travel as their stored text, so a value arrives as the
 // same member whatever its number.
 template <class E>
-struct MessageCodec<E, std::enable_if_t<std::is_enum_v<E>, std::void_t<decltype(EnumInfo<E>::members)>>>
+struct MessageCodec<
+    E, std::enable_if_t<std::is_enum_v<E>, std::void_t<decltype(EnumInfo<E>::members)>>>
 {
     static void write(MessageWriter &w, const E &v) { w.stream() << enum_text(v); }
     static bool read(MessageReader &r, E &v)
@@ -144,8 +150,7 @@ struct MessageCodec<E, std::enable_if_t<std::is_enum_v<E>, std::void_t<decltype(
     }
 };
 
-template <class T>
-struct MessageCodec<std::optional<T>>
+template <class T> struct MessageCodec<std::optional<T>>
 {
     static void write(MessageWriter &w, const std::optional<T> &v)
     {
@@ -169,8 +174,7 @@ struct MessageCodec<std::optional<T>>
     }
 };
 
-template <class A, class B>
-struct MessageCodec<std::pair<A, B>>
+template <class A, class B> struct MessageCodec<std::pair<A, B>>
 {
     static void write(MessageWriter &w, const std::pair<A, B> &v)
     {
@@ -183,8 +187,7 @@ struct MessageCodec<std::pair<A, B>>
     }
 };
 
-template <class T>
-struct MessageCodec<std::vector<T>>
+template <class T> struct MessageCodec<std::vector<T>>
 {
     static void write(MessageWriter &w, const std::vector<T> &v)
     {
@@ -208,8 +211,7 @@ struct MessageCodec<std::vector<T>>
 };
 
 // Maps keep their order (QMap and std::map are ordered by key).
-template <class Map, class K, class V>
-struct MapCodec
+template <class Map, class K, class V> struct MapCodec
 {
     static void write(MessageWriter &w, const Map &m)
     {
@@ -239,11 +241,11 @@ struct MapCodec
         return true;
     }
 };
-template <class K, class V>
-struct MessageCodec<std::map<K, V>> : MapCodec<std::map<K, V>, K, V> {};
+template <class K, class V> struct MessageCodec<std::map<K, V>> : MapCodec<std::map<K, V>, K, V>
+{
+};
 
-template <>
-struct MessageCodec<ChannelEnd>
+template <> struct MessageCodec<ChannelEnd>
 {
     static void write(MessageWriter &w, const ChannelEnd &end)
     {
@@ -259,8 +261,7 @@ struct MessageCodec<ChannelEnd>
 };
 
 // A whole message: name and arguments.
-template <class... A>
-MessageWriter encode_message(const QString &name, const A &...args)
+template <class... A> MessageWriter encode_message(const QString &name, const A &...args)
 {
     MessageWriter w(name, int(sizeof...(A)));
     (write_argument(w, args), ...);
@@ -268,13 +269,12 @@ MessageWriter encode_message(const QString &name, const A &...args)
 }
 
 // Reads the arguments into a tuple; false when the count, a value or the length does not fit.
-template <class... A>
-bool decode_arguments(MessageReader &r, std::tuple<A...> &args)
+template <class... A> bool decode_arguments(MessageReader &r, std::tuple<A...> &args)
 {
     if (r.argument_count() != int(sizeof...(A)))
         return false;
-    const bool ok = std::apply([&](auto &...a) { return (read_argument(r, a) && ... && true); },
-                               args);
+    const bool ok =
+        std::apply([&](auto &...a) { return (read_argument(r, a) && ... && true); }, args);
     return ok && r.is_complete();
 }
 

@@ -3,15 +3,14 @@
 // encodings (their JSON) where they have one, so every field, the cached initial time included,
 // arrives whole.
 
+#include "models/media.h"
 #include "models/shared_records.h"
 #include "models/video.h"
 #include "multiprocess/message.h"
-#include "models/media.h"
 
 namespace tesselo {
 
-template <>
-struct MessageCodec<VideoCrop>
+template <> struct MessageCodec<VideoCrop>
 {
     static void write(MessageWriter &w, const VideoCrop &c)
     {
@@ -27,8 +26,7 @@ struct MessageCodec<VideoCrop>
 };
 
 // Encoded records travel as one byte array each and decode as a whole or not at all.
-template <class T>
-struct EncodedRecordCodec
+template <class T> struct EncodedRecordCodec
 {
     static void write(MessageWriter &w, const T &v) { w.stream() << v.encode(); }
     static bool read(MessageReader &r, T &v)
@@ -41,13 +39,19 @@ struct EncodedRecordCodec
         return decoded.has_value();
     }
 };
-template <> struct MessageCodec<Media> : EncodedRecordCodec<Media> {};
-template <> struct MessageCodec<MediaInput> : EncodedRecordCodec<MediaInput> {};
-
-template <>
-struct MessageCodec<Video>
+template <> struct MessageCodec<Media> : EncodedRecordCodec<Media>
 {
-    static void write(MessageWriter &w, const Video &v) { w.stream() << v.to_json().dump().toUtf8(); }
+};
+template <> struct MessageCodec<MediaInput> : EncodedRecordCodec<MediaInput>
+{
+};
+
+template <> struct MessageCodec<Video>
+{
+    static void write(MessageWriter &w, const Video &v)
+    {
+        w.stream() << v.to_json().dump().toUtf8();
+    }
     static bool read(MessageReader &r, Video &v)
     {
         QByteArray bytes;

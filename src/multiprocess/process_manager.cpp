@@ -21,14 +21,16 @@ QString describe_status(int status)
     if (WIFSIGNALED(status))
         return QStringLiteral("killed by signal %1 (%2)")
             .arg(WTERMSIG(status))
-            .arg(QString::fromLatin1(sigabbrev_np(WTERMSIG(status)) ? sigabbrev_np(WTERMSIG(status)) : "?"));
+            .arg(QString::fromLatin1(sigabbrev_np(WTERMSIG(status)) ? sigabbrev_np(WTERMSIG(status))
+                                                                    : "?"));
     if (WIFEXITED(status))
         return QStringLiteral("exited with status %1").arg(WEXITSTATUS(status));
     return QStringLiteral("ended with wait status %1").arg(status);
 }
 } // namespace
 
-PlayerHold::PlayerHold(std::shared_ptr<OpenPlayers> open) : m_open(std::move(open))
+PlayerHold::PlayerHold(std::shared_ptr<OpenPlayers> open)
+    : m_open(std::move(open))
 {
     std::lock_guard lock(m_open->mutex);
     ++m_open->count;
@@ -42,8 +44,10 @@ PlayerHold::~PlayerHold()
 }
 
 ProcessManager::ProcessManager(QString kind, QObject *parent)
-    : QObject(parent), CommandLoopThreaded(QStringLiteral("ProcessManager")), m_kind(std::move(kind)),
-      m_player_limit(Settings().get(keys::player_video_driver_players))
+    : QObject(parent)
+    , CommandLoopThreaded(QStringLiteral("ProcessManager"))
+    , m_kind(std::move(kind))
+    , m_player_limit(Settings().get(keys::player_video_driver_players))
 {
     set_crash_function([this](const QString &text) { crash_all(text); });
     cmd_loop_start_thread();
@@ -99,8 +103,8 @@ WorkerStart ProcessManager::create_instance(const QStringList &options)
 InstanceProcess *ProcessManager::get_available_instance(const QStringList &options)
 {
     for (const auto &w : m_instances)
-        if (!w->is_dead && w->options() == options && w->player_count > 0
-            && w->player_count < m_player_limit)
+        if (!w->is_dead && w->options() == options && w->player_count > 0 &&
+            w->player_count < m_player_limit)
             return w.get();
     return nullptr;
 }
@@ -285,8 +289,8 @@ void ProcessManager::retire()
 }
 
 ProcessManagerVLC::ProcessManagerVLC(QString kind, QObject *parent)
-    : ProcessManager(std::move(kind), parent),
-      m_log_level_vlc(Settings().get(keys::logging_log_level_vlc))
+    : ProcessManager(std::move(kind), parent)
+    , m_log_level_vlc(Settings().get(keys::logging_log_level_vlc))
 {}
 
 void ProcessManagerVLC::set_log_level_vlc(int level)

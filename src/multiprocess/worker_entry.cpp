@@ -42,8 +42,8 @@ int run_worker(int argc, char **argv, const WorkerKinds &kinds)
     loop.wait_readable();
     auto message = MessageReader::parse(loop.receive());
     std::tuple<WorkerStart> init;
-    if (!message || message->name() != WorkerStartMessages::init_worker.name()
-        || !decode_arguments(*message, init)) {
+    if (!message || message->name() != WorkerStartMessages::init_worker.name() ||
+        !decode_arguments(*message, init)) {
         std::fputs("tesselo: a worker process got no valid start message\n", stderr);
         return 2;
     }

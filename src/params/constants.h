@@ -34,20 +34,17 @@ enum class SeekSyncMode { DISABLED, PERCENT, TIMECODE };
 enum class URLResolver { LIVE_EXTRACTOR, SITE_EXTRACTOR, DIRECT };
 enum class AudioChannelMode { UNSET, STEREO, RSTEREO, LEFT, RIGHT, DOLBYS, HEADPHONES, MONO };
 
-template <class E>
-struct EnumMember
+template <class E> struct EnumMember
 {
     E value;
     const char *text;  // stored form
     const char *label; // untranslated user-visible name
 };
 
-template <class E>
-struct EnumInfo; // specialised below: type_name, label_context, members
+template <class E> struct EnumInfo; // specialised below: type_name, label_context, members
 
 #define TESSELO_ENUM_INFO(E, CONTEXT, ...)                                                         \
-    template <>                                                                                    \
-    struct EnumInfo<E>                                                                             \
+    template <> struct EnumInfo<E>                                                                 \
     {                                                                                              \
         static constexpr const char *type_name = #E;                                               \
         static constexpr const char *label_context = CONTEXT;                                      \
@@ -89,9 +86,9 @@ TESSELO_ENUM_INFO(VideoRepeat, "SettingsDialog",
                                           QT_TRANSLATE_NOOP("SettingsDialog", "Single File")},
                   EnumMember<VideoRepeat>{VideoRepeat::DIR, "dir",
                                           QT_TRANSLATE_NOOP("SettingsDialog", "Directory")},
-                  EnumMember<VideoRepeat>{VideoRepeat::DIR_SHUFFLE, "dir_shuffle",
-                                          QT_TRANSLATE_NOOP("SettingsDialog",
-                                                            "Directory (Shuffle)")})
+                  EnumMember<VideoRepeat>{
+                      VideoRepeat::DIR_SHUFFLE, "dir_shuffle",
+                      QT_TRANSLATE_NOOP("SettingsDialog", "Directory (Shuffle)")})
 TESSELO_ENUM_INFO(VideoDriver, "SettingsDialog",
                   EnumMember<VideoDriver>{VideoDriver::VLC_SW, "vlc_sw",
                                           QT_TRANSLATE_NOOP("SettingsDialog", "Software")},
@@ -115,35 +112,32 @@ TESSELO_ENUM_INFO(URLResolver, "SettingsDialog",
                   EnumMember<URLResolver>{URLResolver::SITE_EXTRACTOR, "site_extractor", "yt-dlp"},
                   EnumMember<URLResolver>{URLResolver::DIRECT, "direct",
                                           QT_TRANSLATE_NOOP("SettingsDialog", "Direct")})
-TESSELO_ENUM_INFO(
-    AudioChannelMode, "Audio Mode",
-    EnumMember<AudioChannelMode>{AudioChannelMode::UNSET, "unset",
-                                 QT_TRANSLATE_NOOP("Audio Mode", "Original")},
-    EnumMember<AudioChannelMode>{AudioChannelMode::STEREO, "stereo",
-                                 QT_TRANSLATE_NOOP("Audio Mode", "Stereo")},
-    EnumMember<AudioChannelMode>{AudioChannelMode::RSTEREO, "rstereo",
-                                 QT_TRANSLATE_NOOP("Audio Mode", "Reverse Stereo")},
-    EnumMember<AudioChannelMode>{AudioChannelMode::LEFT, "left",
-                                 QT_TRANSLATE_NOOP("Audio Mode", "Left")},
-    EnumMember<AudioChannelMode>{AudioChannelMode::RIGHT, "right",
-                                 QT_TRANSLATE_NOOP("Audio Mode", "Right")},
-    EnumMember<AudioChannelMode>{AudioChannelMode::DOLBYS, "dolbys",
-                                 QT_TRANSLATE_NOOP("Audio Mode", "Dolby Surround")},
-    EnumMember<AudioChannelMode>{AudioChannelMode::HEADPHONES, "headphones",
-                                 QT_TRANSLATE_NOOP("Audio Mode", "Headphones")},
-    EnumMember<AudioChannelMode>{AudioChannelMode::MONO, "mono",
-                                 QT_TRANSLATE_NOOP("Audio Mode", "Mono")})
+TESSELO_ENUM_INFO(AudioChannelMode, "Audio Mode",
+                  EnumMember<AudioChannelMode>{AudioChannelMode::UNSET, "unset",
+                                               QT_TRANSLATE_NOOP("Audio Mode", "Original")},
+                  EnumMember<AudioChannelMode>{AudioChannelMode::STEREO, "stereo",
+                                               QT_TRANSLATE_NOOP("Audio Mode", "Stereo")},
+                  EnumMember<AudioChannelMode>{AudioChannelMode::RSTEREO, "rstereo",
+                                               QT_TRANSLATE_NOOP("Audio Mode", "Reverse Stereo")},
+                  EnumMember<AudioChannelMode>{AudioChannelMode::LEFT, "left",
+                                               QT_TRANSLATE_NOOP("Audio Mode", "Left")},
+                  EnumMember<AudioChannelMode>{AudioChannelMode::RIGHT, "right",
+                                               QT_TRANSLATE_NOOP("Audio Mode", "Right")},
+                  EnumMember<AudioChannelMode>{AudioChannelMode::DOLBYS, "dolbys",
+                                               QT_TRANSLATE_NOOP("Audio Mode", "Dolby Surround")},
+                  EnumMember<AudioChannelMode>{AudioChannelMode::HEADPHONES, "headphones",
+                                               QT_TRANSLATE_NOOP("Audio Mode", "Headphones")},
+                  EnumMember<AudioChannelMode>{AudioChannelMode::MONO, "mono",
+                                               QT_TRANSLATE_NOOP("Audio Mode", "Mono")})
 
 #undef TESSELO_ENUM_INFO
 
-template <class E>
-constexpr const auto &enum_members()
+template <class E> constexpr const auto &enum_members()
 {
     return EnumInfo<E>::members;
 }
 
-template <class E>
-QString enum_text(E value)
+template <class E> QString enum_text(E value)
 {
     for (const auto &m : EnumInfo<E>::members)
         if (m.value == value)
@@ -151,8 +145,7 @@ QString enum_text(E value)
     return {};
 }
 
-template <class E>
-std::optional<E> enum_from_text(const QString &text)
+template <class E> std::optional<E> enum_from_text(const QString &text)
 {
     for (const auto &m : EnumInfo<E>::members)
         if (text == QLatin1String(m.text))
@@ -160,8 +153,7 @@ std::optional<E> enum_from_text(const QString &text)
     return std::nullopt;
 }
 
-template <class E>
-QString enum_label(E value)
+template <class E> QString enum_label(E value)
 {
     for (const auto &m : EnumInfo<E>::members)
         if (m.value == value)
@@ -170,8 +162,7 @@ QString enum_label(E value)
 }
 
 // Position in declaration order (libVLC's audio channel values are these indices).
-template <class E>
-int enum_index(E value)
+template <class E> int enum_index(E value)
 {
     int i = 0;
     for (const auto &m : EnumInfo<E>::members) {

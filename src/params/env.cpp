@@ -13,7 +13,8 @@ namespace {
 
 bool packaged_marker()
 {
-    // Packaged, self-contained builds are configured with TESSELO_PACKAGED; a development tree is not.
+    // Packaged, self-contained builds are configured with TESSELO_PACKAGED; a development tree is
+    // not.
 #ifdef TESSELO_PACKAGED
     return true;
 #else
@@ -35,11 +36,11 @@ Env compute_env()
     e.IS_SNAP = e.IS_LINUX && qEnvironmentVariableIsSet("SNAP");
     e.IS_APPIMAGE = e.IS_LINUX && qEnvironmentVariableIsSet("APPIMAGE");
     e.IS_FLATPAK = e.IS_LINUX && qEnvironmentVariableIsSet("FLATPAK_ID");
-    e.PACKAGED_LIB_ROOT = e.IS_PACKAGED ? QFileInfo(executable_path()).dir().absolutePath()
-                                        : QDir::currentPath();
+    e.PACKAGED_LIB_ROOT =
+        e.IS_PACKAGED ? QFileInfo(executable_path()).dir().absolutePath() : QDir::currentPath();
     if (e.IS_FLATPAK) {
-        const QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/app/")
-                          + qEnvironmentVariable("FLATPAK_ID") + QStringLiteral("/tesselo");
+        const QString dir = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/app/") +
+                            qEnvironmentVariable("FLATPAK_ID") + QStringLiteral("/tesselo");
         QDir().mkpath(dir);
         e.FLATPAK_RUNTIME_DIR = dir;
     }

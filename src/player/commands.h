@@ -26,8 +26,14 @@ class CommandRef
 public:
     enum class Kind { Name, Call, Not, And, Or };
 
-    CommandRef(const char *name) : m_kind(Kind::Name), m_name(QString::fromUtf8(name)) {}
-    CommandRef(QString name) : m_kind(Kind::Name), m_name(std::move(name)) {}
+    CommandRef(const char *name)
+        : m_kind(Kind::Name)
+        , m_name(QString::fromUtf8(name))
+    {}
+    CommandRef(QString name)
+        : m_kind(Kind::Name)
+        , m_name(std::move(name))
+    {}
     static CommandRef call(QString name, QVariantList args);
 
     Kind kind() const { return m_kind; }
@@ -41,7 +47,8 @@ public:
 
 private:
     CommandRef(Kind kind, std::vector<CommandRef> operands)
-        : m_kind(kind), m_operands(std::move(operands))
+        : m_kind(kind)
+        , m_operands(std::move(operands))
     {}
     Kind m_kind;
     QString m_name;
@@ -88,8 +95,7 @@ QVariant invoke_with(const Call &call, const QVariantList &args, std::index_sequ
 } // namespace detail
 
 // Wraps a member function as a command; arguments are converted from the call's QVariants.
-template <class Obj, class R, class... Args>
-Command make_command(Obj *obj, R (Obj::*fn)(Args...))
+template <class Obj, class R, class... Args> Command make_command(Obj *obj, R (Obj::*fn)(Args...))
 {
     return [obj, fn](const QVariantList &args) {
         auto call = [obj, fn](auto &&...a) { return (obj->*fn)(std::forward<decltype(a)>(a)...); };

@@ -17,12 +17,13 @@ public:
     using std::logic_error::logic_error;
 };
 
-template <class T>
-class ContextKey
+template <class T> class ContextKey
 {
 public:
     using value_type = T;
-    constexpr explicit ContextKey(const char *name) : m_name(name) {}
+    constexpr explicit ContextKey(const char *name)
+        : m_name(name)
+    {}
     constexpr const char *name() const { return m_name; }
 
 private:
@@ -32,28 +33,23 @@ private:
 class Context
 {
     // The value's type comes from the key alone, never from the argument.
-    template <class T>
-    struct same
+    template <class T> struct same
     {
         using type = T;
     };
 
 public:
-    template <class T>
-    void set(const ContextKey<T> &key, typename same<T>::type value)
+    template <class T> void set(const ContextKey<T> &key, typename same<T>::type value)
     {
         m_entries[key.name()] = Entry{std::any(std::move(value)), {}};
     }
     // An entry that is computed again on every read.
-    template <class T>
-    void set_computed(const ContextKey<T> &key, std::function<T()> compute)
+    template <class T> void set_computed(const ContextKey<T> &key, std::function<T()> compute)
     {
-        m_entries[key.name()] = Entry{{}, [compute = std::move(compute)] {
-                                          return std::any(compute());
-                                      }};
+        m_entries[key.name()] =
+            Entry{{}, [compute = std::move(compute)] { return std::any(compute()); }};
     }
-    template <class T>
-    T value(const ContextKey<T> &key) const
+    template <class T> T value(const ContextKey<T> &key) const
     {
         return std::any_cast<T>(get(key.name()));
     }

@@ -36,10 +36,17 @@ inline constexpr ContextKey<bool> is_single_mode{"is_single_mode"};
 inline constexpr ContextKey<bool> is_maximized_pre_fullscreen{"is_maximized_pre_fullscreen"};
 
 inline constexpr const char *all_names[] = {
-    commands.name(),       video_blocks.name(),  seek_sync_mode.name(),
-    is_shuffle_on_load.name(), is_disable_click_pause.name(), is_disable_wheel_seek.name(),
-    video_driver.name(),   grid_state.name(),    active_block.name(),
-    is_single_mode.name(), is_maximized_pre_fullscreen.name(),
+    commands.name(),
+    video_blocks.name(),
+    seek_sync_mode.name(),
+    is_shuffle_on_load.name(),
+    is_disable_click_pause.name(),
+    is_disable_wheel_seek.name(),
+    video_driver.name(),
+    grid_state.name(),
+    active_block.name(),
+    is_single_mode.name(),
+    is_maximized_pre_fullscreen.name(),
 };
 
 } // namespace ctx

@@ -4,7 +4,9 @@
 
 namespace tesselo {
 
-ManagerBase::ManagerBase(Context &context, QWidget *parent) : QObject(parent), m_context(context)
+ManagerBase::ManagerBase(Context &context, QWidget *parent)
+    : QObject(parent)
+    , m_context(context)
 {}
 
 const Logger &ManagerBase::logger() const

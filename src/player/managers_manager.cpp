@@ -4,7 +4,8 @@
 
 namespace tesselo {
 
-ManagersManager::ManagersManager(QWidget *parent) : QWidget(parent)
+ManagersManager::ManagersManager(QWidget *parent)
+    : QWidget(parent)
 {
     m_context.set(ctx::commands, &m_commands);
 }

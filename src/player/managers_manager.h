@@ -46,20 +46,19 @@ public:
     bool filter_event(QEvent *event) override;
 
     ManagerBase *manager(const QString &name) const;
-    template <class T>
-    T *manager(const QString &name) const
+    template <class T> T *manager(const QString &name) const
     {
         auto *m = qobject_cast<T *>(manager(name));
         if (!m)
-            throw std::logic_error(("manager " + name.toStdString() + " has another class").c_str());
+            throw std::logic_error(
+                ("manager " + name.toStdString() + " has another class").c_str());
         return m;
     }
     Context &context() { return m_context; }
     Commands &commands() { return m_commands; }
 
 protected:
-    template <class T>
-    static Factory factory()
+    template <class T> static Factory factory()
     {
         return [](Context &ctx, QWidget *parent) -> ManagerBase * { return new T(ctx, parent); };
     }

@@ -2,8 +2,6 @@
 
 #include "models/video.h"
 #include "params/constants.h"
-#include "utils/logging.h"
-#include "utils/qt_helpers.h"
 #include "player/managers/active_block_manager.h"
 #include "player/managers/grid_manager.h"
 #include "player/managers/log_manager.h"
@@ -11,6 +9,8 @@
 #include "player/managers/video_blocks_manager.h"
 #include "player/managers/video_driver_manager.h"
 #include "player/managers/window_state_manager.h"
+#include "utils/logging.h"
+#include "utils/qt_helpers.h"
 
 namespace tesselo {
 
@@ -43,8 +43,8 @@ void Player::open_arguments(const QStringList &args)
     if (skipped.isEmpty())
         return;
     commands().run(QStringLiteral("warning"),
-                   {translate("Warning", "These files or URLs could not be opened:")
-                    + QLatin1Char('\n') + skipped.join(QLatin1Char('\n'))});
+                   {translate("Warning", "These files or URLs could not be opened:") +
+                    QLatin1Char('\n') + skipped.join(QLatin1Char('\n'))});
 }
 
 void Player::fill_tables()

@@ -7,9 +7,12 @@ namespace tesselo {
 AspectCrop calc_crop(QSize video, QSize size, VideoAspect aspect)
 {
     switch (aspect) {
-    case VideoAspect::STRETCH: return {size, size};
-    case VideoAspect::FIT: return {video, size};
-    case VideoAspect::NONE: return {video, video};
+    case VideoAspect::STRETCH:
+        return {size, size};
+    case VideoAspect::FIT:
+        return {video, size};
+    case VideoAspect::NONE:
+        return {video, video};
     }
     return {video, video};
 }

@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <cxxabi.h>
 #include <dirent.h>
-#include <sys/syscall.h>
 #include <fcntl.h>
+#include <sys/syscall.h>
 #include <typeinfo>
 #include <unistd.h>
 
@@ -171,27 +171,32 @@ QString build_report(std::exception_ptr error)
         kind = QStringLiteral("Terminated");
         message = QStringLiteral("std::terminate without an active error");
     }
-    QString where = QStringLiteral("Call trace where the error was raised (most recent call first):");
+    QString where =
+        QStringLiteral("Call trace where the error was raised (most recent call first):");
     if (trace.empty()) {
         trace = CallTrace::here();
         where = QStringLiteral("Call trace where the error was reported (most recent call first):");
     }
-    return kind + QStringLiteral(": ") + message + QLatin1Char('\n') + where + QLatin1Char('\n')
-           + trace.text();
+    return kind + QStringLiteral(": ") + message + QLatin1Char('\n') + where + QLatin1Char('\n') +
+           trace.text();
 }
 
 void install_crash_hook()
 {
     std::set_terminate(terminate_handler);
     for (int sig : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
-        struct sigaction sa{};
+        struct sigaction sa
+        {
+        };
         sa.sa_handler = fatal_signal_handler;
         sigemptyset(&sa.sa_mask);
         sa.sa_flags = SA_RESETHAND;
         sigaction(sig, &sa, nullptr);
     }
     if (g_interrupt_pipe[0] < 0 && ::pipe2(g_interrupt_pipe, O_CLOEXEC | O_NONBLOCK) == 0) {
-        struct sigaction sa{};
+        struct sigaction sa
+        {
+        };
         sa.sa_handler = interrupt_handler;
         sigemptyset(&sa.sa_mask);
         sa.sa_flags = SA_RESTART;

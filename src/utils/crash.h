@@ -18,7 +18,9 @@ class PlayerException : public std::runtime_error
 {
 public:
     explicit PlayerException(const QString &report)
-        : std::runtime_error(report.toStdString()), m_report(report), m_trace(CallTrace::here())
+        : std::runtime_error(report.toStdString())
+        , m_report(report)
+        , m_trace(CallTrace::here())
     {}
     const QString &report() const { return m_report; }
     const CallTrace &trace() const { return m_trace; }

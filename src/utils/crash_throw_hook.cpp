@@ -10,7 +10,8 @@
 #include <typeinfo>
 #include <unwind.h>
 
-extern "C" [[noreturn]] void __cxa_throw(void *object, std::type_info *type, void (*destroy)(void *));
+extern "C" [[noreturn]] void __cxa_throw(void *object, std::type_info *type,
+                                         void (*destroy)(void *));
 
 namespace tesselo {
 
@@ -86,7 +87,8 @@ CallTrace thrown_trace(const void *exception_object)
     const ThrowRing &ring = t_ring;
     const ThrowRecord *found = nullptr;
     for (int i = 1; i <= ring.filled; ++i) {
-        const ThrowRecord &r = ring.records[size_t((ring.next - i + RECENT_THROWS) % RECENT_THROWS)];
+        const ThrowRecord &r =
+            ring.records[size_t((ring.next - i + RECENT_THROWS) % RECENT_THROWS)];
         if (!found)
             found = &r; // the newest, unless the object is found below
         if (exception_object && r.object == exception_object) {
@@ -99,7 +101,8 @@ CallTrace thrown_trace(const void *exception_object)
 
 } // namespace tesselo
 
-extern "C" [[noreturn]] void __cxa_throw(void *object, std::type_info *type, void (*destroy)(void *))
+extern "C" [[noreturn]] void __cxa_throw(void *object, std::type_info *type,
+                                         void (*destroy)(void *))
 {
     using Throw = void (*)(void *, std::type_info *, void (*)(void *));
     static const Throw runtime_throw = reinterpret_cast<Throw>(::dlsym(RTLD_NEXT, "__cxa_throw"));

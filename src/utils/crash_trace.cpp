@@ -34,8 +34,8 @@ QString CallTrace::text() const
     QStringList lines;
     int n = 0;
     for (size_t i = 0; i < m_frames.size(); ++i) {
-        const backward::ResolvedTrace t = resolver.resolve(backward::ResolvedTrace(
-            backward::Trace(m_frames[i], i)));
+        const backward::ResolvedTrace t =
+            resolver.resolve(backward::ResolvedTrace(backward::Trace(m_frames[i], i)));
         // The debug information gives the innermost line, the functions inlined at this address
         // (innermost first, each with the place it was called from) and the real function.
         // Each function is shown with the line reached inside it.

@@ -22,7 +22,8 @@ struct Scan
 QStringList scan(const QString &folder)
 {
     QStringList out;
-    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QFileInfoList entries =
+        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo &fi : entries)
         if (fi.isFile() && has_supported_media_ext(fi.fileName()))
             out << QDir::toNativeSeparators(fi.absoluteFilePath());

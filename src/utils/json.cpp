@@ -13,13 +13,27 @@ QString quote(const QString &s)
     for (const QChar c : s) {
         const ushort u = c.unicode();
         switch (u) {
-        case '"': out += QLatin1String("\\\""); break;
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        case '\t': out += QLatin1String("\\t"); break;
-        case '\b': out += QLatin1String("\\b"); break;
-        case '\f': out += QLatin1String("\\f"); break;
+        case '"':
+            out += QLatin1String("\\\"");
+            break;
+        case '\\':
+            out += QLatin1String("\\\\");
+            break;
+        case '\n':
+            out += QLatin1String("\\n");
+            break;
+        case '\r':
+            out += QLatin1String("\\r");
+            break;
+        case '\t':
+            out += QLatin1String("\\t");
+            break;
+        case '\b':
+            out += QLatin1String("\\b");
+            break;
+        case '\f':
+            out += QLatin1String("\\f");
+            break;
         default:
             // UTF-16 code units, so characters beyond the BMP become surrogate pairs.
             if (u < 0x20 || u > 0x7e)
@@ -42,7 +56,7 @@ QString format_double(double d)
     const double mag = std::fabs(d);
     // Plain notation between 1e-4 and 1e16, scientific outside, like the common "repr" of a double.
     const auto fmt = (mag != 0.0 && (mag < 1e-4 || mag >= 1e16)) ? std::chars_format::scientific
-                                                                   : std::chars_format::fixed;
+                                                                 : std::chars_format::fixed;
     auto res = std::to_chars(buf, buf + sizeof(buf), d, fmt);
     QString s = QString::fromLatin1(buf, int(res.ptr - buf));
     if (fmt == std::chars_format::scientific) {

@@ -46,7 +46,8 @@ std::optional<PackagedLocation> packaged_location()
     else
         return std::nullopt;
     if (e.IS_WINDOWS)
-        return PackagedLocation{root + QStringLiteral("/plugins"), root + QStringLiteral("/libvlc.dll")};
+        return PackagedLocation{root + QStringLiteral("/plugins"),
+                                root + QStringLiteral("/libvlc.dll")};
     if (e.IS_MACOS)
         return PackagedLocation{root + QStringLiteral("/plugins"),
                                 root + QStringLiteral("/lib/libvlc.dylib")};
@@ -76,7 +77,8 @@ bool load_library(const QString &file)
 {
     void *handle = dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_GLOBAL);
     if (!handle) {
-        logger().debug(QStringLiteral("dlopen %1: %2").arg(file, QString::fromLocal8Bit(dlerror())));
+        logger().debug(
+            QStringLiteral("dlopen %1: %2").arg(file, QString::fromLocal8Bit(dlerror())));
         return false;
     }
     LibVlc fns;
@@ -99,8 +101,8 @@ bool load_library(const QString &file)
 
 void settle_plugin_folder()
 {
-    if (!g_location.plugin_folder.isEmpty()
-        && QFileInfo(g_location.plugin_folder).fileName() == QLatin1String("plugins"))
+    if (!g_location.plugin_folder.isEmpty() &&
+        QFileInfo(g_location.plugin_folder).fileName() == QLatin1String("plugins"))
         return;
     QString root;
     if (QFileInfo(g_location.library).isAbsolute())
@@ -169,8 +171,10 @@ VlcVersions init_vlc()
             logger().debug(QStringLiteral("Setting paths for embedded VLC"));
             logger().debug(packaged->plugin_folder);
             logger().debug(packaged->library);
-            if (!QFileInfo(packaged->library).isFile() || !QFileInfo(packaged->plugin_folder).isDir()) {
-                logger().info(QStringLiteral("Embedded vlc lib not found, will try to find system VLC..."));
+            if (!QFileInfo(packaged->library).isFile() ||
+                !QFileInfo(packaged->plugin_folder).isDir()) {
+                logger().info(
+                    QStringLiteral("Embedded vlc lib not found, will try to find system VLC..."));
             } else {
                 qputenv("VLC_PLUGIN_PATH", QFile::encodeName(packaged->plugin_folder));
                 g_location.plugin_folder = packaged->plugin_folder;

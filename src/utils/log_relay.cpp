@@ -23,13 +23,15 @@ namespace {
 class QueueOutput final : public LogOutput
 {
 public:
-    explicit QueueOutput(int fd) : m_fd(fd) {}
+    explicit QueueOutput(int fd)
+        : m_fd(fd)
+    {}
     void write(const LogRecord &record) override
     {
         const QByteArray data = encode_log_record(record);
         std::lock_guard lock(m_mutex);
-        while (::send(m_fd, data.constData(), size_t(data.size()), MSG_NOSIGNAL) < 0
-               && errno == EINTR) {
+        while (::send(m_fd, data.constData(), size_t(data.size()), MSG_NOSIGNAL) < 0 &&
+               errno == EINTR) {
         }
     }
 
@@ -75,7 +77,8 @@ void child_process_config(int fd, int level)
     set_root_outputs({std::make_shared<QueueOutput>(fd)}, level);
 }
 
-QueueListenerRoot::QueueListenerRoot(int fd) : m_fd(fd)
+QueueListenerRoot::QueueListenerRoot(int fd)
+    : m_fd(fd)
 {
     if (::pipe2(m_wake, O_CLOEXEC) != 0)
         m_wake[0] = m_wake[1] = -1;

@@ -108,7 +108,9 @@ class FileOutput final : public LogOutput
 {
 public:
     FileOutput(QString path, std::optional<qint64> max_size, std::optional<int> backups)
-        : m_path(std::move(path)), m_max_size(max_size), m_backups(backups.value_or(0))
+        : m_path(std::move(path))
+        , m_max_size(max_size)
+        , m_backups(backups.value_or(0))
     {
         open();
     }
@@ -135,7 +137,9 @@ private:
     {
         const QByteArray p = QFile::encodeName(m_path);
         m_fd = ::open(p.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-        struct stat st{};
+        struct stat st
+        {
+        };
         m_size = (m_fd >= 0 && fstat(m_fd, &st) == 0) ? qint64(st.st_size) : 0;
         g_log_fd.store(m_fd);
     }
@@ -194,12 +198,18 @@ void Logger::log(int level, const QString &message) const
 QString level_name(int level)
 {
     switch (level) {
-    case LogLevel::DEBUG: return QStringLiteral("DEBUG");
-    case LogLevel::INFO: return QStringLiteral("INFO");
-    case LogLevel::WARNING: return QStringLiteral("WARNING");
-    case LogLevel::ERROR: return QStringLiteral("ERROR");
-    case LogLevel::CRITICAL: return QStringLiteral("CRITICAL");
-    default: return QStringLiteral("Level %1").arg(level);
+    case LogLevel::DEBUG:
+        return QStringLiteral("DEBUG");
+    case LogLevel::INFO:
+        return QStringLiteral("INFO");
+    case LogLevel::WARNING:
+        return QStringLiteral("WARNING");
+    case LogLevel::ERROR:
+        return QStringLiteral("ERROR");
+    case LogLevel::CRITICAL:
+        return QStringLiteral("CRITICAL");
+    default:
+        return QStringLiteral("Level %1").arg(level);
     }
 }
 
@@ -292,11 +302,16 @@ struct SignalSafeLine
 const char *level_name_c(int level)
 {
     switch (level) {
-    case LogLevel::DEBUG: return "DEBUG";
-    case LogLevel::INFO: return "INFO";
-    case LogLevel::WARNING: return "WARNING";
-    case LogLevel::ERROR: return "ERROR";
-    default: return "CRITICAL";
+    case LogLevel::DEBUG:
+        return "DEBUG";
+    case LogLevel::INFO:
+        return "INFO";
+    case LogLevel::WARNING:
+        return "WARNING";
+    case LogLevel::ERROR:
+        return "ERROR";
+    default:
+        return "CRITICAL";
     }
 }
 
@@ -350,8 +365,8 @@ void write_line_signal_safe(const char *name, int level, const char *message)
     line.add(message);
     line.add("\n");
     for (int fd : {int(STDERR_FILENO), g_log_fd.load()})
-        if (fd >= 0)
-            [[maybe_unused]] const ssize_t n = ::write(fd, line.buf, line.len);
+        if (fd >= 0) [[maybe_unused]]
+            const ssize_t n = ::write(fd, line.buf, line.len);
 }
 
 QString log_file_path()
@@ -375,9 +390,10 @@ void init_log()
     if (!QFileInfo(dir).isDir() || log_file_fd() < 0) {
         // Said once here (standard error is the only output left) and once to the user at start.
         g_data_dir_unwritable = true;
-        Logger(QStringLiteral("main")).warning(
-            QStringLiteral("Data directory %1 cannot be written: settings and the log are not kept")
-                .arg(dir));
+        Logger(QStringLiteral("main"))
+            .warning(QStringLiteral(
+                         "Data directory %1 cannot be written: settings and the log are not kept")
+                         .arg(dir));
     }
 }
 

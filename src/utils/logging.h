@@ -40,7 +40,9 @@ public:
 class Logger
 {
 public:
-    explicit Logger(QString name) : m_name(std::move(name)) {}
+    explicit Logger(QString name)
+        : m_name(std::move(name))
+    {}
     const QString &name() const { return m_name; }
     bool enabled_for(int level) const;
     void log(int level, const QString &message) const;

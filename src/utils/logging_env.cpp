@@ -22,11 +22,21 @@ void qt_message_handler(QtMsgType type, const QMessageLogContext &context, const
         return;
     int level = LogLevel::DEBUG;
     switch (type) {
-    case QtDebugMsg: level = LogLevel::DEBUG; break;
-    case QtInfoMsg: level = LogLevel::INFO; break;
-    case QtWarningMsg: level = LogLevel::WARNING; break;
-    case QtCriticalMsg: level = LogLevel::ERROR; break;
-    case QtFatalMsg: level = LogLevel::CRITICAL; break;
+    case QtDebugMsg:
+        level = LogLevel::DEBUG;
+        break;
+    case QtInfoMsg:
+        level = LogLevel::INFO;
+        break;
+    case QtWarningMsg:
+        level = LogLevel::WARNING;
+        break;
+    case QtCriticalMsg:
+        level = LogLevel::ERROR;
+        break;
+    case QtFatalMsg:
+        level = LogLevel::CRITICAL;
+        break;
     }
     const Logger logger(QStringLiteral("QT"));
     if (context.file)
@@ -46,10 +56,10 @@ void install_qt_message_handler()
 
 QString mask_environment_value(const QString &name, const QString &value)
 {
-    static const QStringList secret_words = {
-        QStringLiteral("TOKEN"), QStringLiteral("SECRET"), QStringLiteral("PASSWORD"),
-        QStringLiteral("PASS"),  QStringLiteral("KEY"),    QStringLiteral("AUTH"),
-        QStringLiteral("COOKIE"), QStringLiteral("SESSION")};
+    static const QStringList secret_words = {QStringLiteral("TOKEN"),    QStringLiteral("SECRET"),
+                                             QStringLiteral("PASSWORD"), QStringLiteral("PASS"),
+                                             QStringLiteral("KEY"),      QStringLiteral("AUTH"),
+                                             QStringLiteral("COOKIE"),   QStringLiteral("SESSION")};
     const QString upper = name.toUpper();
     for (const QString &w : secret_words)
         if (upper.contains(w))
@@ -60,7 +70,8 @@ QString mask_environment_value(const QString &name, const QString &value)
 QString mask_url_credentials(const QString &text)
 {
     // Credentials inside URLs (proxy settings, stream addresses): scheme://user:password@host
-    static const QRegularExpression url_credentials(QStringLiteral("(\\w[\\w+.-]*://[^/:@\\s]*):[^@/\\s]*@"));
+    static const QRegularExpression url_credentials(
+        QStringLiteral("(\\w[\\w+.-]*://[^/:@\\s]*):[^@/\\s]*@"));
     QString masked = text;
     masked.replace(url_credentials, QStringLiteral("\\1:******@"));
     return masked;
@@ -82,8 +93,8 @@ void log_environment()
           << QStringLiteral("Runtime: C++ %1, %2").arg(__cplusplus).arg(QStringLiteral(__VERSION__))
           << QStringLiteral("Qt: %1").arg(QString::fromLatin1(qVersion()))
           << QStringLiteral("Worker start method: exec")
-          << QStringLiteral("is_packaged: %1").arg(e.IS_PACKAGED ? QStringLiteral("True")
-                                                                 : QStringLiteral("False"));
+          << QStringLiteral("is_packaged: %1")
+                 .arg(e.IS_PACKAGED ? QStringLiteral("True") : QStringLiteral("False"));
     if (e.IS_PACKAGED)
         lines << QStringLiteral("Packaged lib root: %1").arg(e.PACKAGED_LIB_ROOT);
     lines << QStringLiteral("is_flatpak: %1").arg(e.IS_FLATPAK ? "True" : "False")
@@ -95,7 +106,8 @@ void log_environment()
         for (const QByteArray &a : cmdline.readAll().split('\0'))
             if (!a.isEmpty())
                 args << QString::fromLocal8Bit(a);
-        lines << QStringLiteral("Command line: %1").arg(mask_url_credentials(args.join(QLatin1Char(' '))));
+        lines << QStringLiteral("Command line: %1")
+                     .arg(mask_url_credentials(args.join(QLatin1Char(' '))));
     }
     lines << QStringLiteral("Executable: %1").arg(executable_path())
           << QStringLiteral("Library path: %1").arg(qEnvironmentVariable("LD_LIBRARY_PATH"))

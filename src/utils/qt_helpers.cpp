@@ -15,8 +15,8 @@ bool is_dark_mode()
 
 bool is_modal_open()
 {
-    return QApplication::activeModalWidget() != nullptr
-        || QApplication::activePopupWidget() != nullptr;
+    return QApplication::activeModalWidget() != nullptr ||
+           QApplication::activePopupWidget() != nullptr;
 }
 
 QString translate(const char *context, const char *text, const char *disambiguation)

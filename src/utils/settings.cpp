@@ -27,12 +27,11 @@ QString default_language()
     return system_default_language();
 }
 
-template <class T>
-struct is_enum_kind : std::bool_constant<std::is_enum_v<T>>
-{};
+template <class T> struct is_enum_kind : std::bool_constant<std::is_enum_v<T>>
+{
+};
 
-template <class T>
-QString kind_name()
+template <class T> QString kind_name()
 {
     if constexpr (std::is_same_v<T, bool>)
         return QStringLiteral("bool");
@@ -193,7 +192,8 @@ SettingValue SettingsStore::read(const SettingDef &def) const
 // from the file as it was written; the program itself always writes such texts quoted.
 QString SettingsStore::text_read_as_list(const QString &key, const QStringList &items) const
 {
-    QString text = raw_ini_value(m_settings->fileName(), key).value_or(items.join(QLatin1Char(',')));
+    QString text =
+        raw_ini_value(m_settings->fileName(), key).value_or(items.join(QLatin1Char(',')));
     if (!m_warned_list_keys.contains(key)) {
         m_warned_list_keys.insert(key);
         Logger(QStringLiteral("Settings"))

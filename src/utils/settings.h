@@ -40,16 +40,14 @@ using SettingValue =
                  VideoDriver, SeekSyncMode, URLResolver, AudioChannelMode, StoredJson, StoredList>;
 
 // A key of the table with its value type; keys::player_one_instance is a SettingKey<bool>.
-template <class T>
-struct SettingKey
+template <class T> struct SettingKey
 {
     const char *name;
 };
 
 // How a key's value type is kept in the store: the plain kinds as themselves; records specialise
 // it with their stored form where they are declared.
-template <class T>
-struct SettingCodec
+template <class T> struct SettingCodec
 {
     using Stored = T;
     static T from_stored(const Stored &value) { return value; }
@@ -70,7 +68,8 @@ TESSELO_SETTINGS(TESSELO_DECLARE_KEY)
 #undef TESSELO_DECLARE_KEY
 // The stored forms of the record kinds; the records' typed keys of the same names are in keys.
 namespace stored {
-#define TESSELO_DECLARE_STORED_KEY(id, name, Stored, def) inline constexpr SettingKey<Stored> id{name};
+#define TESSELO_DECLARE_STORED_KEY(id, name, Stored, def)                                          \
+    inline constexpr SettingKey<Stored> id{name};
 TESSELO_RECORD_SETTINGS(TESSELO_DECLARE_STORED_KEY)
 #undef TESSELO_DECLARE_STORED_KEY
 } // namespace stored
@@ -109,22 +108,19 @@ public:
     SettingValue sync_get(const QString &key);
     QString path() const;
 
-    template <class T>
-    T get(SettingKey<T> key) const
+    template <class T> T get(SettingKey<T> key) const
     {
         using Codec = SettingCodec<T>;
         return Codec::from_stored(
             std::get<typename Codec::Stored>(get(QString::fromLatin1(key.name))));
     }
-    template <class T>
-    void set(SettingKey<T> key, const T &value)
+    template <class T> void set(SettingKey<T> key, const T &value)
     {
         using Codec = SettingCodec<T>;
         set(QString::fromLatin1(key.name),
             SettingValue(std::in_place_type<typename Codec::Stored>, Codec::to_stored(value)));
     }
-    template <class T>
-    T sync_get(SettingKey<T> key)
+    template <class T> T sync_get(SettingKey<T> key)
     {
         using Codec = SettingCodec<T>;
         return Codec::from_stored(

@@ -13,7 +13,7 @@
     X(player_one_instance, "player/one_instance", bool, true, 0, 0)                                \
     X(player_stay_on_top, "player/stay_on_top", bool, false, 0, 0)                                 \
     X(player_show_overlay_border, "player/show_overlay_border", bool, false, 0, 0)                 \
-    X(player_language, "player/language", QString, default_language(), 0, 0)                      \
+    X(player_language, "player/language", QString, default_language(), 0, 0)                       \
     X(player_recent_list_enabled, "player/recent_list_enabled", bool, true, 0, 0)                  \
     X(player_recent_list_max_size, "player/recent_list_max_size", int, 10, 1, 100)                 \
     X(playlist_grid_mode, "playlist/grid_mode", GridMode, GridMode::AUTO_ROWS, 0, 0)               \

@@ -23,8 +23,9 @@ ShellWords split_shell_words(const QString &text)
         case Quote::Double:
             if (c == QLatin1Char('"')) {
                 quote = Quote::None;
-            } else if (c == QLatin1Char('\\') && i + 1 < text.size()
-                       && (text.at(i + 1) == QLatin1Char('"') || text.at(i + 1) == QLatin1Char('\\'))) {
+            } else if (c == QLatin1Char('\\') && i + 1 < text.size() &&
+                       (text.at(i + 1) == QLatin1Char('"') ||
+                        text.at(i + 1) == QLatin1Char('\\'))) {
                 word += text.at(++i);
             } else {
                 word += c;
@@ -70,8 +71,8 @@ QStringList options_from_words(const QStringList &words)
             options << word;
             continue;
         }
-        if (i + 1 < words.size() && !words.at(i + 1).isEmpty()
-            && !words.at(i + 1).startsWith(QLatin1Char('-'))) {
+        if (i + 1 < words.size() && !words.at(i + 1).isEmpty() &&
+            !words.at(i + 1).startsWith(QLatin1Char('-'))) {
             options << word + QLatin1Char('=') + words.at(i + 1);
             ++i;
             continue;
@@ -87,7 +88,8 @@ QStringList user_vlc_options()
     const ShellWords split = split_shell_words(text);
     if (!split.balanced)
         Logger(QStringLiteral("InstanceVLC"))
-            .warning(QStringLiteral("Unbalanced quote in VLC options, read to the end: %1").arg(text));
+            .warning(
+                QStringLiteral("Unbalanced quote in VLC options, read to the end: %1").arg(text));
     return options_from_words(split.words);
 }
 

@@ -5,7 +5,8 @@
 namespace tesselo {
 
 AsyncTimer::AsyncTimer(double seconds, std::function<void()> callback)
-    : m_seconds(seconds), m_callback(std::move(callback))
+    : m_seconds(seconds)
+    , m_callback(std::move(callback))
 {}
 
 AsyncTimer::~AsyncTimer()

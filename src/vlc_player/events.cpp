@@ -43,8 +43,8 @@ const std::vector<EventDef> &media_defs()
 // Media player events first, then media events: the index of a name in this list is its slot.
 const QStringList &all_names()
 {
-    static const QStringList names = EventManager::media_player_events()
-                                     + EventManager::media_events();
+    static const QStringList names =
+        EventManager::media_player_events() + EventManager::media_events();
     return names;
 }
 
@@ -59,7 +59,9 @@ libvlc_event_type_t type_of(const QString &name)
 
 } // namespace
 
-EventManager::EventManager() : m_subscribers(all_names().size()) {}
+EventManager::EventManager()
+    : m_subscribers(all_names().size())
+{}
 
 EventManager::~EventManager()
 {
@@ -143,8 +145,7 @@ void EventManager::attach(libvlc_event_manager_t *event_manager, const QStringLi
         auto attachment = std::make_unique<Attachment>(
             Attachment{this, event_manager, type_of(name), int(all_names().indexOf(name))});
         if (vlc().libvlc_event_attach(event_manager, attachment->type, &on_vlc_event,
-                                      attachment.get())
-            == 0)
+                                      attachment.get()) == 0)
             m_attachments.push_back(std::move(attachment));
     }
 }
@@ -154,10 +155,9 @@ void EventManager::detach(libvlc_event_manager_t *event_manager)
     std::vector<std::unique_ptr<Attachment>> gone;
     {
         std::lock_guard lock(m_attach_mutex);
-        auto keep = std::stable_partition(m_attachments.begin(), m_attachments.end(),
-                                          [&](const auto &a) {
-                                              return a->event_manager != event_manager;
-                                          });
+        auto keep =
+            std::stable_partition(m_attachments.begin(), m_attachments.end(),
+                                  [&](const auto &a) { return a->event_manager != event_manager; });
         std::move(keep, m_attachments.end(), std::back_inserter(gone));
         m_attachments.erase(keep, m_attachments.end());
     }
@@ -180,9 +180,9 @@ void EventManager::detach_all()
 
 const QStringList &EventWaiter::events()
 {
-    static const QStringList names{event_names::buffering, event_names::paused,
+    static const QStringList names{event_names::buffering,      event_names::paused,
                                    event_names::snapshot_taken, event_names::stopped,
-                                   event_names::time_changed, event_names::vout};
+                                   event_names::time_changed,   event_names::vout};
     return names;
 }
 
@@ -228,9 +228,8 @@ void EventWaiter::subscribe(EventManager &event_manager)
                 }
             });
         } else {
-            event_manager.subscribe(name, [this, index](const libvlc_event_t &) {
-                on_generic(index);
-            });
+            event_manager.subscribe(name,
+                                    [this, index](const libvlc_event_t &) { on_generic(index); });
         }
     }
 }
@@ -279,8 +278,8 @@ bool EventWaiter::wait_flag(int index, double timeout)
     const QString &event = events()[index];
     m_logger.debug(QStringLiteral("Waiting for %1").arg(event));
     std::unique_lock lock(m_mutex);
-    const bool done = m_cv.wait_for(lock, std::chrono::duration<double>(timeout),
-                                    [&] { return m_flags[index]; });
+    const bool done =
+        m_cv.wait_for(lock, std::chrono::duration<double>(timeout), [&] { return m_flags[index]; });
     lock.unlock();
     if (!done)
         m_logger.error(QStringLiteral("Waiting for %1 timed out after %2 seconds")

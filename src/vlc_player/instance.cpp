@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace tesselo {
@@ -27,7 +27,8 @@ const Logger &vlc_logger()
 } // namespace
 
 InstanceVLC::InstanceVLC(int log_level_vlc, QStringList vlc_options)
-    : m_vlc_options(std::move(vlc_options)), m_log_level(log_level_vlc)
+    : m_vlc_options(std::move(vlc_options))
+    , m_log_level(log_level_vlc)
 {}
 
 InstanceVLC::~InstanceVLC()
@@ -51,7 +52,8 @@ QStringList InstanceVLC::init_options() const
     options << m_vlc_options << user_vlc_options();
     vlc_logger().debug(QStringLiteral("VLC init options: %1").arg(options.join(QLatin1Char(' '))));
     const QString plugins = vlc_location().plugin_folder;
-    if (!plugins.isEmpty() && QFileInfo(QDir(plugins).filePath(QStringLiteral("plugins.dat"))).isFile()) {
+    if (!plugins.isEmpty() &&
+        QFileInfo(QDir(plugins).filePath(QStringLiteral("plugins.dat"))).isFile()) {
         vlc_logger().debug(QStringLiteral("Using plugin cache"));
         options << QStringLiteral("--no-plugins-scan");
     }

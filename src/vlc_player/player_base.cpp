@@ -23,7 +23,8 @@ bool VlcPlayerBase::is_url(const QString &location)
 }
 
 VlcPlayerBase::VlcPlayerBase(libvlc_instance_t *instance, const QString &class_name)
-    : m_instance(instance), m_logger(class_name)
+    : m_instance(instance)
+    , m_logger(class_name)
 {
     // The waiter first, so its flags are set before the player's own callbacks run.
     m_event_waiter.subscribe(m_event_manager);
@@ -130,7 +131,8 @@ void VlcPlayerBase::load_video(const MediaInput &media_input)
         m_logger.debug(QStringLiteral("Loading local file"));
         parse_mode = libvlc_media_parse_local;
         parse_timeout = -1;
-        media = vlc().libvlc_media_new_path(m_instance, QFile::encodeName(media_input.uri).constData());
+        media =
+            vlc().libvlc_media_new_path(m_instance, QFile::encodeName(media_input.uri).constData());
     }
     if (!media) {
         error(QStringLiteral("Failed to load media"));
@@ -224,8 +226,8 @@ void VlcPlayerBase::build_media_description()
     if (!input.is_live && length == -1) {
         if (m_time_retries < TRACK_TIME_RETRIES) {
             ++m_time_retries;
-            m_logger.debug(
-                QStringLiteral("Video time not initialized yet, attempt %1...").arg(m_time_retries));
+            m_logger.debug(QStringLiteral("Video time not initialized yet, attempt %1...")
+                               .arg(m_time_retries));
             return;
         }
         m_logger.debug(QStringLiteral("Failed to initialize video time, probably live"));
@@ -279,9 +281,8 @@ bool VlcPlayerBase::set_initial_state()
                 throw NotPausedError();
         } else if (input.is_live && video.is_paused) {
             snapshot();
-            m_event_waiter.waiting_for(event_names::stopped, init_time_left(), [this] {
-                vlc().libvlc_media_player_stop(m_media_player);
-            });
+            m_event_waiter.waiting_for(event_names::stopped, init_time_left(),
+                                       [this] { vlc().libvlc_media_player_stop(m_media_player); });
         }
         m_paused = video.is_paused;
 

@@ -8,11 +8,11 @@
 // the waiter's threads and the timers only touch atomics, take the report lock, or call the
 // loopback hooks. After cleanup() nothing is reported and no loopback is made.
 
+#include "models/media.h"
 #include "params/constants.h"
 #include "utils/logging.h"
 #include "vlc_player/async_timer.h"
 #include "vlc_player/events.h"
-#include "models/media.h"
 #include "vlc_player/tracks.h"
 
 #include <QSize>

@@ -16,14 +16,16 @@ namespace tesselo {
 namespace {
 
 struct SnapshotRefused
-{};
+{
+};
 
 // A new, uniquely named folder for one snapshot; empty when none can be made.
 QString make_snapshot_folder()
 {
     const std::optional<QString> &flatpak_dir = env().FLATPAK_RUNTIME_DIR;
     const QString root = env().IS_FLATPAK && flatpak_dir ? *flatpak_dir : QDir::tempPath();
-    QByteArray pattern = QFile::encodeName(QDir(root).filePath(QStringLiteral("tesselo-snapshot-XXXXXX")));
+    QByteArray pattern =
+        QFile::encodeName(QDir(root).filePath(QStringLiteral("tesselo-snapshot-XXXXXX")));
     if (!::mkdtemp(pattern.data()))
         return {};
     return QFile::decodeName(pattern);
@@ -139,9 +141,12 @@ void VlcPlayerBase::adjust_view(const QSize &size, VideoAspect aspect, double sc
     const AspectCrop pairs = calc_crop(video, size, aspect);
     const QString crop_aspect =
         QStringLiteral("%1:%2").arg(pairs.crop.width()).arg(pairs.crop.height());
-    const QString crop_geometry =
-        crop.is_empty() ? crop_aspect
-                        : QStringLiteral("+%1+%2+%3+%4").arg(crop.left).arg(crop.top).arg(crop.right).arg(crop.bottom);
+    const QString crop_geometry = crop.is_empty() ? crop_aspect
+                                                  : QStringLiteral("+%1+%2+%3+%4")
+                                                        .arg(crop.left)
+                                                        .arg(crop.top)
+                                                        .arg(crop.right)
+                                                        .arg(crop.bottom);
     m_logger.debug(QStringLiteral("size: %1x%2, aspect: %3, scale: %4, crop: %5,%6,%7,%8, "
                                   "crop_aspect: %9, crop_geo: %10, crop_geo_fmt: %11")
                        .arg(size.width())
@@ -166,8 +171,8 @@ void VlcPlayerBase::snapshot()
     if (!m_media_player)
         return;
     const QString folder = make_snapshot_folder();
-    const QString path = folder.isEmpty() ? QString()
-                                          : QDir(folder).filePath(QStringLiteral("snapshot.png"));
+    const QString path =
+        folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("snapshot.png"));
     m_logger.debug(QStringLiteral("Taking snapshot to %1").arg(path));
     int result = -1;
     // libVLC refuses at once while the video output is being replaced (it is, briefly, after
@@ -180,8 +185,8 @@ void VlcPlayerBase::snapshot()
             break;
         try {
             m_event_waiter.waiting_for(event_names::snapshot_taken, SNAPSHOT_TIMEOUT, [&] {
-                result = vlc().libvlc_video_take_snapshot(m_media_player, 0,
-                                                          QFile::encodeName(path).constData(), 0, 0);
+                result = vlc().libvlc_video_take_snapshot(
+                    m_media_player, 0, QFile::encodeName(path).constData(), 0, 0);
                 if (result != 0)
                     throw SnapshotRefused{};
             });

@@ -25,9 +25,11 @@ PlayerProcessSingleVLCHW::PlayerProcessSingleVLCHW(QString player_id,
                                                    std::function<void(const QString &)> release,
                                                    quint64 win_id, StartPermit *permit,
                                                    libvlc_instance_t *instance, ChannelPair pipe)
-    : VlcPlayerThreaded(instance, std::move(pipe), QStringLiteral("PlayerProcessSingleVLCHW")),
-      m_player_id(std::move(player_id)), m_release(std::move(release)), m_win_id(win_id),
-      m_permit(permit)
+    : VlcPlayerThreaded(instance, std::move(pipe), QStringLiteral("PlayerProcessSingleVLCHW"))
+    , m_player_id(std::move(player_id))
+    , m_release(std::move(release))
+    , m_win_id(win_id)
+    , m_permit(permit)
 {}
 
 PlayerProcessSingleVLCHW::~PlayerProcessSingleVLCHW()
@@ -78,7 +80,8 @@ void PlayerProcessSingleVLCHW::cleanup()
 }
 
 InstanceProcessVLCHW::InstanceProcessVLCHW(ChannelPair pipe, const WorkerStart &start)
-    : InstanceProcessWorker(std::move(pipe), start), m_vlc(start.log_level_vlc, start.options)
+    : InstanceProcessWorker(std::move(pipe), start)
+    , m_vlc(start.log_level_vlc, start.options)
 {}
 
 InstanceProcessVLCHW::~InstanceProcessVLCHW() = default;

@@ -6,7 +6,8 @@ namespace tesselo {
 
 VlcPlayerThreaded::VlcPlayerThreaded(libvlc_instance_t *instance, ChannelPair pipe,
                                      const QString &class_name)
-    : CommandLoopThreaded(class_name, std::move(pipe)), VlcPlayerBase(instance, class_name)
+    : CommandLoopThreaded(class_name, std::move(pipe))
+    , VlcPlayerBase(instance, class_name)
 {}
 
 VlcPlayerThreaded::~VlcPlayerThreaded()

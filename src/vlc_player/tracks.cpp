@@ -17,8 +17,8 @@ std::optional<QString> optional_text(const char *text)
 
 void fill_base(MediaTrack &out, const libvlc_media_track_t &track)
 {
-    out.codec = QString::fromUtf8(
-        vlc().libvlc_media_get_codec_description(track.i_type, track.i_codec));
+    out.codec =
+        QString::fromUtf8(vlc().libvlc_media_get_codec_description(track.i_type, track.i_codec));
     out.bitrate = int(track.i_bitrate);
     out.language = optional_text(track.psz_language);
     out.description = optional_text(track.psz_description);

@@ -2,8 +2,8 @@
 // The tracks of one loaded media as the program's records, and the translation between the
 // media's track ids (the program's) and the media player's own track ids, for switching.
 
-#include "utils/logging.h"
 #include "models/media.h"
+#include "utils/logging.h"
 
 #include <QMap>
 #include <optional>

@@ -2,9 +2,9 @@
 // The driver interface between a video frame and its player, wherever the player lives
 // (a worker process, a thread of this process, or nowhere for the dummy driver).
 
+#include "models/media.h"
 #include "params/constants.h"
 #include "utils/logging.h"
-#include "models/media.h"
 
 #include <QObject>
 #include <optional>
@@ -15,7 +15,9 @@ class VLCVideoDriver : public QObject
 {
     Q_OBJECT
 public:
-    explicit VLCVideoDriver(QObject *parent = nullptr) : QObject(parent) {}
+    explicit VLCVideoDriver(QObject *parent = nullptr)
+        : QObject(parent)
+    {}
 
     virtual void cleanup() = 0;
     virtual void load_video(const MediaInput &input) = 0;
@@ -32,13 +34,19 @@ public:
     // Only drivers whose engine draws into a native window act on it.
     virtual void adjust_view(QSize size, VideoAspect aspect, double scale, const VideoCrop &crop)
     {
-        Q_UNUSED(size) Q_UNUSED(aspect) Q_UNUSED(scale) Q_UNUSED(crop)
+        Q_UNUSED(size)
+        Q_UNUSED(aspect)
+        Q_UNUSED(scale)
+        Q_UNUSED(crop)
     }
 
     // The player's reports arrive through these; each emits one signal with its arguments.
     // Their names are also the names of the messages a player sends back to a threaded driver.
     void time_changed_emit(qint64 new_time) { Q_EMIT time_changed(int(new_time)); }
-    void playback_status_changed_emit(bool is_paused) { Q_EMIT playback_status_changed(is_paused ? 1 : 0); }
+    void playback_status_changed_emit(bool is_paused)
+    {
+        Q_EMIT playback_status_changed(is_paused ? 1 : 0);
+    }
     void load_video_done(const Media &media) { Q_EMIT load_finished(media); }
     void snapshot_taken_emit(const QString &path) { Q_EMIT snapshot_taken(path); }
     void error_state(const QString &text) { Q_EMIT error(text); }

@@ -5,7 +5,8 @@
 namespace tesselo {
 
 VLCVideoDriverThreaded::VLCVideoDriverThreaded(const QString &class_name, QObject *parent)
-    : VLCVideoDriver(parent), CommandLoopThreaded(class_name)
+    : VLCVideoDriver(parent)
+    , CommandLoopThreaded(class_name)
 {
     qRegisterMetaType<Media>("tesselo::Media");
     set_crash_function([this](const QString &text) { Q_EMIT crash(text); });
@@ -100,11 +101,12 @@ void VLCVideoDriverThreaded::set_audio_channel_mode(AudioChannelMode mode)
     cmd_send(PlayerMessages::set_audio_channel_mode, mode);
 }
 
-VideoDriverVLCHW::VideoDriverVLCHW(ProcessManager *process_manager,
-                                   const QStringList &vlc_options, QObject *parent)
-    : VLCVideoDriverThreaded(QStringLiteral("VideoDriverVLCHW"), parent),
-      m_process_manager(process_manager), m_vlc_options(vlc_options),
-      m_reservation(process_manager->reserve())
+VideoDriverVLCHW::VideoDriverVLCHW(ProcessManager *process_manager, const QStringList &vlc_options,
+                                   QObject *parent)
+    : VLCVideoDriverThreaded(QStringLiteral("VideoDriverVLCHW"), parent)
+    , m_process_manager(process_manager)
+    , m_vlc_options(vlc_options)
+    , m_reservation(process_manager->reserve())
 {}
 
 void VideoDriverVLCHW::start(quint64 win_id)

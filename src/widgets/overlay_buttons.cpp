@@ -20,7 +20,8 @@ namespace {
 class DoubleClickRemainder final : public QObject
 {
 public:
-    explicit DoubleClickRemainder(const QPoint &global) : m_origin(global)
+    explicit DoubleClickRemainder(const QPoint &global)
+        : m_origin(global)
     {
         m_since.start();
         qApp->installEventFilter(this);
@@ -50,9 +51,9 @@ protected:
             return false;
         const auto *mouse = static_cast<QMouseEvent *>(event);
         const QStyleHints *hints = QGuiApplication::styleHints();
-        return m_since.elapsed() < hints->mouseDoubleClickInterval()
-               && (mouse->globalPos() - m_origin).manhattanLength()
-                      <= hints->mouseDoubleClickDistance();
+        return m_since.elapsed() < hints->mouseDoubleClickInterval() &&
+               (mouse->globalPos() - m_origin).manhattanLength() <=
+                   hints->mouseDoubleClickDistance();
     }
 
 private:

@@ -173,7 +173,8 @@ bool OverlayBlockFloating::event(QEvent *event)
     case QEvent::DragLeave:
     case QEvent::Drop:
         // Sent to the block these would come back here; the window's filters take them.
-        if (auto *window = dynamic_cast<WindowEventFilters *>(block() ? block()->window() : nullptr))
+        if (auto *window =
+                dynamic_cast<WindowEventFilters *>(block() ? block()->window() : nullptr))
             window->filter_event(event);
         break;
     default:

@@ -29,7 +29,9 @@ const Logger &logger()
 } // namespace
 
 VideoBlock::VideoBlock(VideoFrameFactory factory, QWidget *parent)
-    : QWidget(parent), m_id(random_hex_id()), m_factory(std::move(factory))
+    : QWidget(parent)
+    , m_id(random_hex_id())
+    , m_factory(std::move(factory))
 {
     m_overlay_timer.setSingleShot(true);
     connect(&m_overlay_timer, &QTimer::timeout, this, &VideoBlock::hide_overlay);

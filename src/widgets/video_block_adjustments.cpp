@@ -3,8 +3,8 @@
 #include "dialogs/rename_dialog.h"
 #include "utils/folder_siblings.h"
 #include "utils/qt_helpers.h"
-#include "widgets/block_arithmetic.h"
 #include "utils/settings.h"
+#include "widgets/block_arithmetic.h"
 #include "widgets/status.h"
 #include "widgets/video_block.h"
 
@@ -142,7 +142,10 @@ void VideoBlock::set_crop(const VideoCrop &crop, bool silent)
     }
     if (!silent)
         Q_EMIT info_change(QStringLiteral("Crop: L%1 T%2 R%3 B%4")
-                               .arg(c.left).arg(c.top).arg(c.right).arg(c.bottom));
+                               .arg(c.left)
+                               .arg(c.top)
+                               .arg(c.right)
+                               .arg(c.bottom));
 }
 
 void VideoBlock::crop_reset(bool silent)
@@ -251,8 +254,7 @@ void VideoBlock::mousePressEvent(QMouseEvent *event)
 
 void VideoBlock::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (guard_initialized() && !m_disable_click_pause
-        && event->button() == Qt::LeftButton)
+    if (guard_initialized() && !m_disable_click_pause && event->button() == Qt::LeftButton)
         play_pause();
     event->ignore(); // the window sees the release too
 }
@@ -275,10 +277,10 @@ void VideoBlock::rename()
 {
     if (!m_video)
         return;
-    const auto edits = QVideoRenameDialog::get_edits(
-        parentWidget() ? parentWidget()->window() : window(),
-        translate("Dialog - Rename video", "Rename video", "Header"),
-        m_default_title.value_or(QString()), title(), m_video->color);
+    const auto edits =
+        QVideoRenameDialog::get_edits(parentWidget() ? parentWidget()->window() : window(),
+                                      translate("Dialog - Rename video", "Rename video", "Header"),
+                                      m_default_title.value_or(QString()), title(), m_video->color);
     if (!edits)
         return;
     m_video->color = QColor(edits->second);

@@ -29,7 +29,8 @@ QWidget *make_audio_only_placeholder(QWidget *parent)
 
 } // namespace
 
-PauseSnapshot::PauseSnapshot(QWidget *parent) : QLabel(parent)
+PauseSnapshot::PauseSnapshot(QWidget *parent)
+    : QLabel(parent)
 {
     setAlignment(Qt::AlignCenter);
     setStyleSheet(QStringLiteral("background-color:black;"));
@@ -54,7 +55,8 @@ void PauseSnapshot::reset()
     clear();
 }
 
-VideoFrameVLC::VideoFrameVLC(QWidget *parent) : QWidget(parent)
+VideoFrameVLC::VideoFrameVLC(QWidget *parent)
+    : QWidget(parent)
 {
     make_transparent_for_input(this);
     m_layout = new QStackedLayout(this);
@@ -201,7 +203,8 @@ int VideoFrameVLC::get_ms_per_frame() const
 {
     double fps = DEFAULT_FPS;
     if (m_media)
-        if (const VideoTrack *track = m_media->cur_video_track(); track && track->fps && *track->fps > 0)
+        if (const VideoTrack *track = m_media->cur_video_track();
+            track && track->fps && *track->fps > 0)
             fps = *track->fps;
     return int(1000.0 / fps);
 }

@@ -2,8 +2,8 @@
 // The frame widget of a video block: shows the picture and hands every playback operation to
 // its driver. Subclasses choose the surface and the driver.
 
-#include "models/shared_records.h"
 #include "models/media.h"
+#include "models/shared_records.h"
 #include "vlc_player/video_driver_base.h"
 
 #include <QLabel>
@@ -68,10 +68,22 @@ public:
     bool is_live() const { return m_media && m_media->is_live(); }
     bool is_live_video() const { return is_live() && !m_media->is_audio_only(); }
     const std::optional<Media> &media() const { return m_media; }
-    TrackMap<VideoTrack> video_tracks() const { return m_media ? m_media->video_tracks : TrackMap<VideoTrack>(); }
-    TrackMap<AudioTrack> audio_tracks() const { return m_media ? m_media->audio_tracks : TrackMap<AudioTrack>(); }
-    std::optional<int> cur_video_track_id() const { return m_media ? m_media->cur_video_track_id : std::nullopt; }
-    std::optional<int> cur_audio_track_id() const { return m_media ? m_media->cur_audio_track_id : std::nullopt; }
+    TrackMap<VideoTrack> video_tracks() const
+    {
+        return m_media ? m_media->video_tracks : TrackMap<VideoTrack>();
+    }
+    TrackMap<AudioTrack> audio_tracks() const
+    {
+        return m_media ? m_media->audio_tracks : TrackMap<AudioTrack>();
+    }
+    std::optional<int> cur_video_track_id() const
+    {
+        return m_media ? m_media->cur_video_track_id : std::nullopt;
+    }
+    std::optional<int> cur_audio_track_id() const
+    {
+        return m_media ? m_media->cur_audio_track_id : std::nullopt;
+    }
 
     VideoAspect aspect_mode() const { return m_aspect; }
     double zoom() const { return m_scale; }
@@ -121,7 +133,8 @@ private:
 };
 
 // Creates a frame of the driver configured when the factory was made.
-using VideoFrameFactory = std::function<VideoFrameVLC *(const QStringList &vlc_options, QWidget *parent)>;
+using VideoFrameFactory =
+    std::function<VideoFrameVLC *(const QStringList &vlc_options, QWidget *parent)>;
 
 } // namespace tesselo
 

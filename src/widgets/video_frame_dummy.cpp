@@ -1,7 +1,7 @@
 #include "widgets/video_frame_dummy.h"
 
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QRandomGenerator>
 
 namespace tesselo {

@@ -15,7 +15,8 @@ class VideoFrameVLCProcess : public VideoFrameVLC
     Q_OBJECT
 protected:
     VideoFrameVLCProcess(ProcessManager *process_manager, QWidget *parent)
-        : VideoFrameVLC(parent), m_process_manager(process_manager)
+        : VideoFrameVLC(parent)
+        , m_process_manager(process_manager)
     {}
     ProcessManager *m_process_manager;
 };

@@ -1,4 +1,5 @@
-// Artwork of the resource bundle: the two icon themes, the language flags and the application icons.
+// Artwork of the resource bundle: the two icon themes, the language flags and the application
+// icons.
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -14,19 +15,92 @@ namespace {
 
 // Every icon id the program looks up through the current theme.
 const QStringList kIconIds = {
-    "about", "add", "add-clipboard", "add-files", "add-recent", "add-url", "all", "aspect",
-    "aspect-fit", "aspect-none", "aspect-stretch", "audio", "audio-only", "checkmark", "close",
-    "close-playlist", "crop", "empty", "error", "fullscreen", "grid", "grid-columns-first", "grid-fit",
-    "grid-rows-first", "grid-size", "information", "jump-to", "loop", "loop-dir", "loop-dir-shuffle",
-    "loop-end", "loop-random", "loop-reset", "loop-single", "loop-start", "minimize", "network-error",
-    "next-frame", "next-video", "next-video-file", "open-playlist", "pause", "play", "play-pause",
-    "playback", "playlist-settings", "previous-frame", "previous-video", "previous-video-file",
-    "processing", "question", "quit", "reload", "rename", "rotate", "save-playlist", "seek-minus-1",
-    "seek-minus-10", "seek-minus-5", "seek-plus-1", "seek-plus-10", "seek-plus-5", "seek-sync",
-    "seek-sync-percent", "seek-sync-time", "settings", "single-mode-off", "single-mode-on", "snapshots",
-    "speed", "speed-faster", "speed-reset", "speed-slower", "stereo-mode", "stream-quality", "track",
-    "video", "volume-decrease", "volume-increase", "volume-mute", "volume-unmute", "warning", "zoom",
-    "zoom-in", "zoom-out", "zoom-reset",
+    "about",
+    "add",
+    "add-clipboard",
+    "add-files",
+    "add-recent",
+    "add-url",
+    "all",
+    "aspect",
+    "aspect-fit",
+    "aspect-none",
+    "aspect-stretch",
+    "audio",
+    "audio-only",
+    "checkmark",
+    "close",
+    "close-playlist",
+    "crop",
+    "empty",
+    "error",
+    "fullscreen",
+    "grid",
+    "grid-columns-first",
+    "grid-fit",
+    "grid-rows-first",
+    "grid-size",
+    "information",
+    "jump-to",
+    "loop",
+    "loop-dir",
+    "loop-dir-shuffle",
+    "loop-end",
+    "loop-random",
+    "loop-reset",
+    "loop-single",
+    "loop-start",
+    "minimize",
+    "network-error",
+    "next-frame",
+    "next-video",
+    "next-video-file",
+    "open-playlist",
+    "pause",
+    "play",
+    "play-pause",
+    "playback",
+    "playlist-settings",
+    "previous-frame",
+    "previous-video",
+    "previous-video-file",
+    "processing",
+    "question",
+    "quit",
+    "reload",
+    "rename",
+    "rotate",
+    "save-playlist",
+    "seek-minus-1",
+    "seek-minus-10",
+    "seek-minus-5",
+    "seek-plus-1",
+    "seek-plus-10",
+    "seek-plus-5",
+    "seek-sync",
+    "seek-sync-percent",
+    "seek-sync-time",
+    "settings",
+    "single-mode-off",
+    "single-mode-on",
+    "snapshots",
+    "speed",
+    "speed-faster",
+    "speed-reset",
+    "speed-slower",
+    "stereo-mode",
+    "stream-quality",
+    "track",
+    "video",
+    "volume-decrease",
+    "volume-increase",
+    "volume-mute",
+    "volume-unmute",
+    "warning",
+    "zoom",
+    "zoom-in",
+    "zoom-out",
+    "zoom-reset",
 };
 
 // A placeholder that keeps menu entries aligned: it is meant to paint nothing.
@@ -37,10 +111,11 @@ const QStringList kFlagCodes = {
     "ja_JP", "ko_KR", "nl_NL", "pl_PL", "pt_BR", "ru_RU", "zh_CN",
 };
 
-struct PixelStats {
-    int painted = 0;       // pixels with any coverage
-    int neutral = 0;       // mostly covered, colourless pixels: the theme colour
-    double lightness = 0;  // mean lightness of the neutral pixels
+struct PixelStats
+{
+    int painted = 0;      // pixels with any coverage
+    int neutral = 0;      // mostly covered, colourless pixels: the theme colour
+    double lightness = 0; // mean lightness of the neutral pixels
 };
 
 PixelStats measure(const QImage &source)
@@ -79,7 +154,7 @@ QImage renderSvg(const QString &path, const QSize &size)
     return img;
 }
 
-}  // namespace
+} // namespace
 
 class tst_Icons : public QObject
 {
@@ -113,7 +188,8 @@ void tst_Icons::themesHoldExactlyTheIds()
 {
     QFETCH(QString, theme);
     QVERIFY(QFile::exists(QStringLiteral(":/icons/%1/index.theme").arg(theme)));
-    QStringList found = QDir(QStringLiteral(":/icons/%1/scalable").arg(theme)).entryList(QDir::Files);
+    QStringList found =
+        QDir(QStringLiteral(":/icons/%1/scalable").arg(theme)).entryList(QDir::Files);
     QStringList expected;
     for (const QString &id : kIconIds)
         expected << id + QStringLiteral(".svg");
@@ -192,7 +268,7 @@ void tst_Icons::flag()
 
     const QImage img = renderSvg(path, QSize(48, 32));
     const PixelStats s = measure(img);
-    QCOMPARE(s.painted, 48 * 32);  // a flag covers its whole rectangle
+    QCOMPARE(s.painted, 48 * 32); // a flag covers its whole rectangle
 
     // The same file as the language list shows it: a scalable icon.
     const QPixmap pixmap = QIcon(path).pixmap(QSize(48, 32));

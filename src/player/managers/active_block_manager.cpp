@@ -2,11 +2,11 @@
 
 #include "models/video_fields.h"
 #include "player/managers/block_operations.h"
-#include "widgets/video_blocks.h"
-#include "utils/variant_args.h"
 #include "utils/qt_helpers.h"
+#include "utils/variant_args.h"
 #include "widgets/video_block.h"
 #include "widgets/video_block_operations.h"
+#include "widgets/video_blocks.h"
 
 namespace tesselo {
 

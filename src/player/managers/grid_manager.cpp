@@ -1,12 +1,12 @@
 #include "player/managers/grid_manager.h"
 
 #include "dialogs/input_dialogs.h"
-#include "widgets/video_blocks.h"
 #include "params/constants.h"
 #include "params/env.h"
-#include "utils/variant_args.h"
 #include "utils/qt_helpers.h"
+#include "utils/variant_args.h"
 #include "widgets/video_block.h"
+#include "widgets/video_blocks.h"
 
 #include <QBoxLayout>
 #include <QGridLayout>

@@ -2,7 +2,9 @@
 
 namespace tesselo {
 
-LogManager::LogManager(Context &context, QWidget *parent) : ManagerBase(context, parent) {}
+LogManager::LogManager(Context &context, QWidget *parent)
+    : ManagerBase(context, parent)
+{}
 
 void LogManager::set_log_level(int level)
 {

@@ -1,15 +1,14 @@
 #include "player/managers/single_mode_manager.h"
 
-#include "widgets/video_blocks.h"
 #include "utils/settings.h"
 #include "widgets/video_block.h"
+#include "widgets/video_blocks.h"
 
 #include <QMouseEvent>
 
 namespace tesselo {
 
-namespace {
-}
+namespace {}
 
 SingleModeManager::SingleModeManager(Context &context, QWidget *parent)
     : ManagerBase(context, parent)

@@ -1,9 +1,9 @@
 #include "player/managers/video_blocks_manager.h"
 
 #include "dialogs/input_dialogs.h"
-#include "utils/variant_args.h"
 #include "utils/qt_helpers.h"
 #include "utils/settings.h"
+#include "utils/variant_args.h"
 #include "widgets/video_block.h"
 #include "widgets/video_block_operations.h"
 
@@ -23,7 +23,9 @@ const std::map<QString, Announce> &announced()
 {
     static const std::map<QString, Announce> table = {
         {QStringLiteral("set_pause"),
-         [](VideoBlocksManager *m, const QVariantList &a) { Q_EMIT m->set_pause(at(a, 0).toBool()); }},
+         [](VideoBlocksManager *m, const QVariantList &a) {
+             Q_EMIT m->set_pause(at(a, 0).toBool());
+         }},
         {QStringLiteral("close_silently"),
          [](VideoBlocksManager *m, const QVariantList &) { Q_EMIT m->close_all_signal(); }},
         {QStringLiteral("seek_percent"),
@@ -160,8 +162,9 @@ void VideoBlocksManager::wire(VideoBlock *b)
             [this](qint64 ms) { broadcast(QStringLiteral("seek"), {ms}); });
     connect(b, &VideoBlock::sync_paused, this,
             [this](bool paused) { broadcast(QStringLiteral("set_pause"), {paused}); });
-    connect(b, &VideoBlock::warning, this,
-            [this](const QString &text) { commands_registry().run(QStringLiteral("warning"), {text}); });
+    connect(b, &VideoBlock::warning, this, [this](const QString &text) {
+        commands_registry().run(QStringLiteral("warning"), {text});
+    });
     connect(b, &QObject::destroyed, this, &VideoBlocksManager::on_block_destroyed);
 }
 

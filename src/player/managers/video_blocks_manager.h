@@ -3,8 +3,8 @@
 // them, broadcasts "all videos" commands and repeats manual seeks when seek sync is on.
 
 #include "models/video.h"
-#include "widgets/video_blocks.h"
 #include "player/manager_base.h"
+#include "widgets/video_blocks.h"
 
 #include <QSet>
 

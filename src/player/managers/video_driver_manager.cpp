@@ -36,8 +36,9 @@ void VideoDriverManager::choose_driver()
         return;
     }
     if (driver != VideoDriver::VLC_HW)
-        logger().warning(QStringLiteral("Video driver %1 is not available in this build, using vlc_hw")
-                             .arg(enum_text(driver)));
+        logger().warning(
+            QStringLiteral("Video driver %1 is not available in this build, using vlc_hw")
+                .arg(enum_text(driver)));
     // A block keeps its factory for later frames (a reset): those must come from the manager
     // current then, never from one that was retired in between.
     m_factory = [this](const QStringList &vlc_options, QWidget *parent) -> VideoFrameVLC * {
@@ -48,7 +49,8 @@ void VideoDriverManager::choose_driver()
 ProcessManager *VideoDriverManager::current_process_manager()
 {
     if (!m_process_manager) {
-        m_process_manager = std::make_unique<ProcessManagerVLC>(QString::fromLatin1(InstanceProcessVLCHW::KIND));
+        m_process_manager =
+            std::make_unique<ProcessManagerVLC>(QString::fromLatin1(InstanceProcessVLCHW::KIND));
         connect(m_process_manager.get(), &ProcessManager::crash, this, &VideoDriverManager::crash,
                 Qt::QueuedConnection);
     }
@@ -63,12 +65,15 @@ void VideoDriverManager::cleanup()
     ProcessManager *pm = m_process_manager.get();
     // Emitted from the retirement thread once the manager has ended; deleted here, on the
     // main thread, where nothing is left to wait for.
-    connect(pm, &ProcessManager::retired, this, [this, pm] {
-        const auto it = std::find_if(m_retiring.begin(), m_retiring.end(),
-                                     [pm](const auto &p) { return p.get() == pm; });
-        if (it != m_retiring.end())
-            m_retiring.erase(it);
-    }, Qt::QueuedConnection);
+    connect(
+        pm, &ProcessManager::retired, this,
+        [this, pm] {
+            const auto it = std::find_if(m_retiring.begin(), m_retiring.end(),
+                                         [pm](const auto &p) { return p.get() == pm; });
+            if (it != m_retiring.end())
+                m_retiring.erase(it);
+        },
+        Qt::QueuedConnection);
     m_retiring.push_back(std::move(m_process_manager));
     pm->retire();
 }
