@@ -279,9 +279,10 @@ private Q_SLOTS:
             run_program(data, {"TESSELO_TEST_AUTOCLOSE=1"}, 1500, "[player]\nvideo_driver=dummy\n",
                         {typo, clip, QStringLiteral("ftp://example.org/a.mp4")});
         QCOMPARE(r.exit_code, 0);
-        QVERIFY2(r.log.contains(QStringLiteral("| Player | WARNING | Skipped argument, neither an "
-                                               "existing file nor a supported URL: %1\n")
-                                    .arg(typo)),
+        QVERIFY2(r.log.contains(
+                     QStringLiteral("| PlaylistManager | WARNING | Skipped argument, neither an "
+                                    "existing file nor a supported URL: %1\n")
+                         .arg(typo)),
                  qPrintable(r.log));
         QVERIFY(r.log.contains(QStringLiteral("supported URL: ftp://example.org/a.mp4\n")));
         // One box for both, listing them; the clip that exists was opened.

@@ -3,6 +3,7 @@
 #include "dialogs/custom_message_box.h"
 #include "dialogs/exception_dialog.h"
 #include "main/application.h"
+#include "models/playlist.h"
 #include "params/constants.h"
 #include "params/env.h"
 #include "params/languages.h"
@@ -187,6 +188,9 @@ int run_app(int argc, char **argv)
 {
     static int app_argc = argc; // QApplication keeps a reference to it
     QApplication *app = init_app(app_argc, argv);
+    // Playlists default to the grid and mouse settings as they were at start, whatever the
+    // settings dialog changes later.
+    Playlist::note_startup_settings();
 #ifdef TESSELO_TEST_HOOKS
     arm_test_hooks(app);
 #endif

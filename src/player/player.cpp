@@ -1,16 +1,14 @@
 #include "player/player.h"
 
-#include "models/video.h"
 #include "params/constants.h"
 #include "player/managers/active_block_manager.h"
 #include "player/managers/grid_manager.h"
 #include "player/managers/log_manager.h"
+#include "player/managers/playlist_manager.h"
 #include "player/managers/single_mode_manager.h"
 #include "player/managers/video_blocks_manager.h"
 #include "player/managers/video_driver_manager.h"
 #include "player/managers/window_state_manager.h"
-#include "utils/logging.h"
-#include "utils/qt_helpers.h"
 
 namespace tesselo {
 
@@ -29,24 +27,6 @@ void Player::process_arguments(const QStringList &args)
     Q_EMIT arguments_received(args);
 }
 
-void Player::open_arguments(const QStringList &args)
-{
-    QStringList skipped;
-    const VideoList videos = filter_video_uris(args, &skipped);
-    for (const QString &arg : qAsConst(skipped))
-        Logger(QStringLiteral("Player"))
-            .warning(QStringLiteral("Skipped argument, neither an existing file nor a supported "
-                                    "URL: %1")
-                         .arg(arg));
-    if (!videos.isEmpty())
-        manager<VideoBlocksManager>(QStringLiteral("video_blocks"))->add_videos(videos);
-    if (skipped.isEmpty())
-        return;
-    commands().run(QStringLiteral("warning"),
-                   {translate("Warning", "These files or URLs could not be opened:") +
-                    QLatin1Char('\n') + skipped.join(QLatin1Char('\n'))});
-}
-
 void Player::fill_tables()
 {
     // Creation order. Managers that register commands come before the actions manager, which
@@ -56,6 +36,7 @@ void Player::fill_tables()
         {QStringLiteral("window_state"), factory<WindowStateManager>()},
         {QStringLiteral("video_blocks"), factory<VideoBlocksManager>()},
         {QStringLiteral("grid"), factory<GridManager>()},
+        {QStringLiteral("playlist"), factory<PlaylistManager>()},
         {QStringLiteral("active_block"), factory<ActiveBlockManager>()},
         {QStringLiteral("single_mode"), factory<SingleModeManager>()},
         {QStringLiteral("log"), factory<LogManager>()},
@@ -71,6 +52,7 @@ void Player::fill_tables()
         return manager<VideoBlocksManager>(QStringLiteral("video_blocks"));
     };
     auto grid = [this] { return manager<GridManager>(QStringLiteral("grid")); };
+    auto playlist = [this] { return manager<PlaylistManager>(QStringLiteral("playlist")); };
     auto active_block = [this] {
         return manager<ActiveBlockManager>(QStringLiteral("active_block"));
     };
@@ -135,10 +117,49 @@ void Player::fill_tables()
          }},
         {QStringLiteral("playlist"),
          {
-             // Until the playlist manager exists (it takes this row over), arguments are videos.
              [=] {
-                 connect(this, &Player::arguments_received, video_blocks(),
-                         [=](const QStringList &args) { open_arguments(args); });
+                 connect(this, &Player::arguments_received, playlist(),
+                         &PlaylistManager::process_arguments);
+             },
+             // playlist_file_loaded: for the recent-playlists list, once it exists.
+             [=] {
+                 connect(playlist(), &PlaylistManager::playlist_closed, video_blocks(),
+                         &VideoBlocksManager::close_all);
+             },
+             // playlist_closed also shrinks the window to its minimum once the window state
+             // manager can restore it; window_state_loaded goes to the same restore.
+             [=] {
+                 connect(playlist(), &PlaylistManager::grid_state_loaded, grid(),
+                         &GridManager::set_grid_state);
+             },
+             // snapshots_loaded: for the snapshot store, once it exists.
+             [=] {
+                 connect(playlist(), &PlaylistManager::seek_sync_mode_loaded, video_blocks(),
+                         &VideoBlocksManager::set_seek_sync_mode);
+             },
+             [=] {
+                 connect(playlist(), &PlaylistManager::shuffle_on_load_loaded, video_blocks(),
+                         &VideoBlocksManager::set_shuffle_on_load);
+             },
+             [=] {
+                 connect(playlist(), &PlaylistManager::disable_click_pause_loaded, video_blocks(),
+                         &VideoBlocksManager::set_disable_click_pause);
+             },
+             [=] {
+                 connect(playlist(), &PlaylistManager::disable_wheel_seek_loaded, video_blocks(),
+                         &VideoBlocksManager::set_disable_wheel_seek);
+             },
+             [=] {
+                 connect(playlist(), &PlaylistManager::videos_loaded, video_blocks(),
+                         &VideoBlocksManager::add_videos);
+             },
+             [=] {
+                 connect(playlist(), &PlaylistManager::alert, window_state(),
+                         &WindowStateManager::activate_window);
+             },
+             [=] {
+                 connect(playlist(), &PlaylistManager::error, window_state(),
+                         &WindowStateManager::error);
              },
          }},
     };
@@ -150,10 +171,10 @@ void Player::fill_tables()
 
     required_context.assign(std::begin(ctx::all_names), std::end(ctx::all_names));
     // Blocks ask for their warnings through the window's own command; the track menus refer to
-    // the active block's commands.
-    required_commands = QStringList{QStringLiteral("warning"), QStringLiteral("active"),
-                                    QStringLiteral("is_active_param_set_to"),
-                                    QStringLiteral("is_active_initialized")};
+    // the active block's commands; the window's close asks the playlist.
+    required_commands = QStringList{
+        QStringLiteral("warning"), QStringLiteral("close_playlist"), QStringLiteral("active"),
+        QStringLiteral("is_active_param_set_to"), QStringLiteral("is_active_initialized")};
 }
 
 } // namespace tesselo

@@ -21,8 +21,6 @@ Q_SIGNALS:
 
 private:
     void fill_tables();
-    // Arguments as videos; those that cannot be opened are logged and listed in one warning.
-    void open_arguments(const QStringList &args);
 };
 
 } // namespace tesselo

@@ -38,6 +38,11 @@ CommandMap WindowStateManager::commands()
              warning(args.value(0).toString());
              return QVariant();
          }},
+        {QStringLiteral("error"),
+         [this](const QVariantList &args) {
+             error(args.value(0).toString());
+             return QVariant();
+         }},
         {QStringLiteral("is_fullscreen"),
          [this](const QVariantList &) { return QVariant(is_fullscreen()); }},
     };
@@ -69,11 +74,34 @@ void WindowStateManager::close()
     window()->close();
 }
 
+ManagerBase::EventMap WindowStateManager::event_map()
+{
+    return {
+        {QEvent::Close,
+         [this](QEvent *event) {
+             if (commands_registry().run(QStringLiteral("close_playlist")).toBool())
+                 return false;
+             event->ignore();
+             return true;
+         }},
+    };
+}
+
 void WindowStateManager::warning(const QString &text)
 {
-    Logger(QStringLiteral("WindowStateManager")).debug(QStringLiteral("Warning box: %1").arg(text));
-    auto *box = new QCustomMessageBox(QMessageBox::Warning, window(),
-                                      translate("Dialog", "Warning"), text, QMessageBox::Ok);
+    message_box(QMessageBox::Warning, translate("Dialog", "Warning"), text);
+}
+
+void WindowStateManager::error(const QString &text)
+{
+    message_box(QMessageBox::Critical, translate("Dialog", "Error"), text);
+}
+
+void WindowStateManager::message_box(QMessageBox::Icon kind, const QString &title,
+                                     const QString &text)
+{
+    logger().debug(QStringLiteral("%1 box: %2").arg(title, text));
+    auto *box = new QCustomMessageBox(kind, window(), title, text, QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->open();
