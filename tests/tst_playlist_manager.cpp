@@ -179,6 +179,7 @@ private Q_SLOTS:
         QTest::newRow("after a media file") << "party.tsls" << false;
         QTest::newRow("before a media file") << "party.tsls" << true;
         QTest::newRow("upper-case suffix") << "PARTY.TSLS" << false;
+        QTest::newRow("relative path") << "party.tsls" << false;
     }
     void arguments_with_a_playlist_load_only_the_playlist()
     {
@@ -187,10 +188,13 @@ private Q_SLOTS:
         const QString file = write_playlist(name, 2, 3);
         QSignalSpy loaded(manager(), &PlaylistManager::playlist_file_loaded);
         QStringList args{f.file(9)};
+        const QString given = QTest::currentDataTag() == QByteArray("relative path")
+                                  ? QDir::current().relativeFilePath(file)
+                                  : file;
         if (playlist_first)
-            args.prepend(file);
+            args.prepend(given);
         else
-            args.append(file);
+            args.append(given);
         f.player().process_arguments(args);
         f.settle();
         QCOMPARE(block_uris(), (QStringList{f.file(3), f.file(4)}));

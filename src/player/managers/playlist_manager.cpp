@@ -66,7 +66,8 @@ void PlaylistManager::process_arguments(const QStringList &arguments)
     for (const QString &argument : arguments) {
         const QFileInfo info(argument);
         if (info.isFile() && has_playlist_suffix(argument)) {
-            load_playlist_file(argument);
+            // Remembered and listed as recent by its full path, not relative to this start.
+            load_playlist_file(info.absoluteFilePath());
             return;
         }
     }
