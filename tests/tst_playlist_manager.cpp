@@ -274,6 +274,48 @@ private Q_SLOTS:
         QVERIFY(manager()->saved_path().isEmpty());
     }
 
+    // The parts of a playlist arrive in a fixed order: blocks first (adding them empties the
+    // snapshot store, so the snapshots must come after), window state and snapshots only when
+    // the playlist has them, the four switches always.
+    void load_order_data()
+    {
+        QTest::addColumn<bool>("full");
+        QTest::newRow("window state and a snapshot") << true;
+        QTest::newRow("neither") << false;
+    }
+    void load_order()
+    {
+        QFETCH(bool, full);
+        Playlist playlist;
+        playlist.videos = f.videos(2);
+        if (full) {
+            playlist.window_state = WindowState{true, false, QString()};
+            playlist.snapshots = Snapshots{{3, Snapshot(playlist.grid_state, *playlist.videos)}};
+        } else {
+            playlist.snapshots = Snapshots(); // present but empty: nothing to hand on
+        }
+        QStringList order;
+        PlaylistManager *m = manager();
+        auto note = [&order](const char *name) { return [&order, name] { order << name; }; };
+        connect(m, &PlaylistManager::videos_loaded, this, note("videos"));
+        connect(m, &PlaylistManager::grid_state_loaded, this, note("grid"));
+        connect(m, &PlaylistManager::window_state_loaded, this, note("window"));
+        connect(m, &PlaylistManager::snapshots_loaded, this, note("snapshots"));
+        connect(m, &PlaylistManager::seek_sync_mode_loaded, this, note("seek"));
+        connect(m, &PlaylistManager::shuffle_on_load_loaded, this, note("shuffle"));
+        connect(m, &PlaylistManager::disable_click_pause_loaded, this, note("click"));
+        connect(m, &PlaylistManager::disable_wheel_seek_loaded, this, note("wheel"));
+        connect(m, &PlaylistManager::alert, this, note("alert"));
+        QVERIFY(m->load_playlist(playlist));
+        QStringList expected{QStringLiteral("videos"), QStringLiteral("grid")};
+        if (full)
+            expected << QStringLiteral("window") << QStringLiteral("snapshots");
+        expected << QStringLiteral("seek") << QStringLiteral("shuffle") << QStringLiteral("click")
+                 << QStringLiteral("wheel") << QStringLiteral("alert");
+        QCOMPARE(order, expected);
+        QCOMPARE(f.blocks().size(), 2);
+    }
+
     // The name typed in the save dialog against the file written.
     void save_names_data()
     {
