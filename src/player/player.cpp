@@ -2,9 +2,11 @@
 
 #include "models/video.h"
 #include "params/constants.h"
+#include "player/managers/actions_manager.h"
 #include "player/managers/active_block_manager.h"
 #include "player/managers/grid_manager.h"
 #include "player/managers/log_manager.h"
+#include "player/managers/playlist_manager.h"
 #include "player/managers/single_mode_manager.h"
 #include "player/managers/video_blocks_manager.h"
 #include "player/managers/video_driver_manager.h"
@@ -56,9 +58,11 @@ void Player::fill_tables()
         {QStringLiteral("window_state"), factory<WindowStateManager>()},
         {QStringLiteral("video_blocks"), factory<VideoBlocksManager>()},
         {QStringLiteral("grid"), factory<GridManager>()},
+        {QStringLiteral("playlist"), factory<PlaylistManager>()},
         {QStringLiteral("active_block"), factory<ActiveBlockManager>()},
         {QStringLiteral("single_mode"), factory<SingleModeManager>()},
         {QStringLiteral("log"), factory<LogManager>()},
+        {QStringLiteral("actions"), factory<ActionsManager>()},
     };
 
     auto video_driver = [this] {
