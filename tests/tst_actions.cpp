@@ -179,6 +179,26 @@ private Q_SLOTS:
                 manager()->check_reference(e.id, *ref);
     }
 
+    // A window whose managers leave a command of the table unregistered is not built.
+    void a_missing_command_stops_the_window()
+    {
+        struct OnlyActions : ManagersManager
+        {
+            OnlyActions()
+            {
+                managers = {{QStringLiteral("actions"), factory<ActionsManager>()}};
+                init();
+            }
+        };
+        try {
+            OnlyActions w;
+            QFAIL("the window was built");
+        } catch (const std::logic_error &e) {
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QStringLiteral("action 'Play / Pause' names unknown command 'active'"));
+        }
+    }
+
     void key_presses_reach_their_command_data()
     {
         QTest::addColumn<QString>("key");

@@ -145,6 +145,21 @@ private Q_SLOTS:
         QVERIFY(submenu(menu.get(), QStringLiteral("Grid"))->actions().at(4)->isChecked());
     }
 
+    void the_palette_of_the_moment_colours_the_menu()
+    {
+        const QPalette original = QApplication::palette();
+        const std::unique_ptr<QMenu> light(menus()->make_menu());
+        QVERIFY(light->styleSheet().contains(QLatin1String("background-color: #eee")));
+        QPalette dark = original;
+        dark.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+        QApplication::setPalette(dark);
+        const std::unique_ptr<QMenu> next(menus()->make_menu());
+        QApplication::setPalette(original);
+        QVERIFY(next->styleSheet().contains(QLatin1String("background-color: #444")));
+        QVERIFY(next->windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(next->style()->pixelMetric(QStyle::PM_SmallIconSize), ICON_SIZE);
+    }
+
     void right_click_shows_the_menu_and_takes_the_event()
     {
         f.add(1, true);
