@@ -2,6 +2,7 @@
 
 #include "utils/qt_helpers.h"
 
+#include <QApplication>
 #include <QStyleFactory>
 
 namespace tesselo {
@@ -14,9 +15,9 @@ int BigMenuIcons::pixelMetric(PixelMetric metric, const QStyleOption *option,
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
 
-void set_big_menu_icons(QMenu *menu)
+void set_big_menu_icons(QMenu *menu, const QString &base)
 {
-    auto *style = new BigMenuIcons(QStyleFactory::create(QStringLiteral("Fusion")));
+    auto *style = new BigMenuIcons(QStyleFactory::create(base));
     style->setParent(menu);
     menu->setStyle(style);
 }
@@ -24,7 +25,8 @@ void set_big_menu_icons(QMenu *menu)
 CustomMenu::CustomMenu(QWidget *parent)
     : QMenu(parent)
 {
-    set_big_menu_icons(this);
+    // Over the application's own style, made anew: a proxy owns its base.
+    set_big_menu_icons(this, QApplication::style()->objectName());
     setWindowFlags(windowFlags() | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint);
     setStyleSheet(style_sheet());
 }

@@ -29,7 +29,8 @@ public:
     static QString style_sheet();
 };
 
-// Gives a menu the 24-pixel icon style over the Fusion style; the style is the menu's child.
-void set_big_menu_icons(QMenu *menu);
+// Gives a menu the 24-pixel icon style over the named base style (by default the Fusion
+// style); the style is the menu's child.
+void set_big_menu_icons(QMenu *menu, const QString &base = QStringLiteral("Fusion"));
 
 } // namespace tesselo
