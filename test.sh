@@ -14,25 +14,9 @@ cd "$(dirname "$0")"
 XVFB_PID=""
 trap '[ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true' EXIT
 if [ -z "${DISPLAY:-}" ]; then
-    for n in $(seq 90 120); do
-        { [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; } && continue
-        # Without -noreset the server resets whenever its last client leaves (a screenshot, an
-        # input tool), and a client that connects during the reset fails.
-        Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-        XVFB_PID=$!
-        # Ready when a client can connect, not when the socket file appears.
-        for _ in $(seq 100); do
-            xdpyinfo -display ":$n" >/dev/null 2>&1 && break
-            kill -0 "$XVFB_PID" 2>/dev/null || break
-            sleep 0.1
-        done
-        if kill -0 "$XVFB_PID" 2>/dev/null && xdpyinfo -display ":$n" >/dev/null 2>&1; then
-            export DISPLAY=":$n"
-            break
-        fi
-        kill "$XVFB_PID" 2>/dev/null || true
-        XVFB_PID=""
-    done
+    # shellcheck source=scripts/xvfb.sh
+    . ./scripts/xvfb.sh
+    start_xvfb 90 120 || true
     if [ -z "$XVFB_PID" ]; then
         echo "test.sh: Xvfb did not start; the playback suites will be skipped" >&2
     fi

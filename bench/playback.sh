@@ -79,25 +79,9 @@ cleanup() {
     rm -rf "$WORK"
 }
 trap cleanup EXIT
-for n in $(seq 150 199); do
-    { [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; } && continue
-    # -noreset: otherwise the server resets whenever its last client leaves (a bare player run,
-    # the screen poller), and a client that connects during the reset fails.
-    Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-    XVFB_PID=$!
-    # Ready when a client can connect, not when the socket file appears.
-    for _ in $(seq 100); do
-        xdpyinfo -display ":$n" >/dev/null 2>&1 && break
-        kill -0 "$XVFB_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$XVFB_PID" 2>/dev/null && xdpyinfo -display ":$n" >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        break
-    fi
-    kill "$XVFB_PID" 2>/dev/null || true
-    XVFB_PID=""
-done
+# shellcheck source=../scripts/xvfb.sh
+. "$ROOT/scripts/xvfb.sh"
+start_xvfb 150 199 || true
 [ -n "$XVFB_PID" ] || { log "no free X display"; exit 1; }
 log "Xvfb on $DISPLAY, $DURATION s per run, $REPEAT run(s) per cell of the table"
 

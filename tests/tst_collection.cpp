@@ -1,6 +1,7 @@
 // The block collection: order operations, broadcasts, pause and play for all, seek
 // synchronisation, reload, the count signals and the playlist switches.
 #include "grid_fixture.h"
+#include "test_frames.h"
 
 #include "dialogs/input_dialogs.h"
 #include "widgets/video_frame_dummy.h"
@@ -15,6 +16,8 @@
 #include <QTimer>
 
 using namespace tesselo;
+using test_frames::EchoFrame;
+using test_frames::NativeFrame;
 
 Q_DECLARE_METATYPE(tesselo::SeekSyncMode)
 
@@ -32,69 +35,6 @@ bool paused(const VideoBlock *b)
 {
     return b->video_params()->is_paused;
 }
-
-// A frame that draws into a native window of its own as far as the block can tell, so the block
-// gives it a floating overlay: a separate window over the cell.
-class NativeFrame final : public VideoFrameVLC
-{
-public:
-    NativeFrame(const QStringList &opts, QWidget *parent)
-        : VideoFrameVLC(parent)
-    {
-        setup(opts);
-    }
-    bool is_opengl() const override { return true; }
-    void load_video(const MediaInput &input) override
-    {
-        on_load_finished(VideoFrameDummy::fake_media());
-        Q_EMIT playback_status_changed(input.video.is_paused);
-    }
-
-protected:
-    VLCVideoDriver *driver_setup(const QStringList &) override
-    {
-        return new VideoDriverDummy(this);
-    }
-    QWidget *ui_video_surface() override { return new QWidget(this); }
-};
-
-// A player that answers at once, like a real one behind a real frame: a frame that is not
-// loaded (still loading, or failed) drops play and pause requests.
-class EchoDriver final : public VLCVideoDriver
-{
-public:
-    using VLCVideoDriver::VLCVideoDriver;
-    void cleanup() override {}
-    void load_video(const MediaInput &input) override
-    {
-        load_video_done(VideoFrameDummy::fake_media());
-        playback_status_changed_emit(input.video.is_paused);
-    }
-    void snapshot() override {}
-    void play() override { playback_status_changed_emit(false); }
-    void set_pause(bool paused) override { playback_status_changed_emit(paused); }
-    void set_time(int) override {}
-    void set_playback_rate(double) override {}
-    void audio_set_mute(bool) override {}
-    void audio_set_volume(double) override {}
-    void set_audio_track(int) override {}
-    void set_video_track(int) override {}
-    void set_audio_channel_mode(AudioChannelMode) override {}
-};
-
-class EchoFrame final : public VideoFrameVLC
-{
-public:
-    EchoFrame(const QStringList &opts, QWidget *parent)
-        : VideoFrameVLC(parent)
-    {
-        setup(opts);
-    }
-
-protected:
-    VLCVideoDriver *driver_setup(const QStringList &) override { return new EchoDriver(this); }
-    QWidget *ui_video_surface() override { return new QWidget(this); }
-};
 
 template <class Frame> void use_frames(Player &player)
 {

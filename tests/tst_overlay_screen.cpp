@@ -9,36 +9,15 @@
 #include "widgets/video_block.h"
 #include "widgets/video_frame_dummy.h"
 
+#include "test_frames.h"
+
 #include <QScreen>
 #include <QtTest>
 
 using namespace tesselo;
+using test_frames::NativeFrame;
 
 namespace {
-
-// A frame that the block takes for a native video window, so its overlay floats.
-class NativeFrame final : public VideoFrameVLC
-{
-public:
-    NativeFrame(const QStringList &opts, QWidget *parent)
-        : VideoFrameVLC(parent)
-    {
-        setup(opts);
-    }
-    bool is_opengl() const override { return true; }
-    void load_video(const MediaInput &input) override
-    {
-        on_load_finished(VideoFrameDummy::fake_media());
-        Q_EMIT playback_status_changed(input.video.is_paused);
-    }
-
-protected:
-    VLCVideoDriver *driver_setup(const QStringList &) override
-    {
-        return new VideoDriverDummy(this);
-    }
-    QWidget *ui_video_surface() override { return new QWidget(this); }
-};
 
 QColor screen_pixel(const QPoint &global)
 {
@@ -103,14 +82,5 @@ private Q_SLOTS:
     }
 };
 
-// Without an X server (ctest run by hand, no Xvfb) the suite skips instead of failing to start.
-int main(int argc, char **argv)
-{
-    if (!qEnvironmentVariableIsSet("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    tst_OverlayScreen suite;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&suite, argc, argv);
-}
+TESSELO_X11_TEST_MAIN(tst_OverlayScreen)
 #include "tst_overlay_screen.moc"

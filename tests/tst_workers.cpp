@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include "test_files.h"
+#include "test_frames.h"
 
 #include <csignal>
 #include <sys/wait.h>
@@ -617,14 +618,5 @@ private Q_SLOTS:
     }
 };
 
-// Without an X server (ctest run by hand, no Xvfb) the suite skips instead of failing to start.
-int main(int argc, char **argv)
-{
-    if (!qEnvironmentVariableIsSet("DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    tst_Workers suite;
-    QTEST_SET_MAIN_SOURCE_PATH
-    return QTest::qExec(&suite, argc, argv);
-}
+TESSELO_X11_TEST_MAIN(tst_Workers)
 #include "tst_workers.moc"

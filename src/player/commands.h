@@ -2,6 +2,7 @@
 // The shared command registry. Managers contribute named operations, predicates and menu
 // generators; actions, menus and other managers reach behaviour through command references.
 
+#include "params/command_ref.h"
 #include "utils/variant_args.h"
 
 #include <QString>
@@ -19,46 +20,6 @@ namespace tesselo {
 
 using Command = std::function<QVariant(const QVariantList &args)>;
 using CommandMap = std::map<QString, Command>;
-
-// A name, a name with fixed arguments, or NOT / AND / OR of references, nested freely.
-class CommandRef
-{
-public:
-    enum class Kind { Name, Call, Not, And, Or };
-
-    CommandRef(const char *name)
-        : m_kind(Kind::Name)
-        , m_name(QString::fromUtf8(name))
-    {}
-    CommandRef(QString name)
-        : m_kind(Kind::Name)
-        , m_name(std::move(name))
-    {}
-    static CommandRef call(QString name, QVariantList args);
-
-    Kind kind() const { return m_kind; }
-    const QString &name() const { return m_name; }
-    const QVariantList &args() const { return m_args; }
-    const std::vector<CommandRef> &operands() const { return m_operands; }
-
-    friend CommandRef NOT(CommandRef operand);
-    friend CommandRef AND(std::vector<CommandRef> operands);
-    friend CommandRef OR(std::vector<CommandRef> operands);
-
-private:
-    CommandRef(Kind kind, std::vector<CommandRef> operands)
-        : m_kind(kind)
-        , m_operands(std::move(operands))
-    {}
-    Kind m_kind;
-    QString m_name;
-    QVariantList m_args;
-    std::vector<CommandRef> m_operands;
-};
-
-CommandRef NOT(CommandRef operand);
-CommandRef AND(std::vector<CommandRef> operands);
-CommandRef OR(std::vector<CommandRef> operands);
 
 class Commands
 {

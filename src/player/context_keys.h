@@ -6,6 +6,7 @@
 #include "models/shared_records.h"
 #include "params/constants.h"
 #include "player/context.h"
+#include "widgets/dynamic_action.h"
 #include "widgets/video_frame.h"
 
 namespace tesselo {
@@ -34,6 +35,8 @@ inline constexpr ContextKey<VideoBlock *> active_block{"active_block"};
 inline constexpr ContextKey<bool> is_single_mode{"is_single_mode"};
 // The window state manager: whether the window was maximised before it went full screen.
 inline constexpr ContextKey<bool> is_maximized_pre_fullscreen{"is_maximized_pre_fullscreen"};
+// The actions manager: every action of the window by id.
+inline constexpr ContextKey<const ActionMap *> actions{"actions"};
 
 inline constexpr const char *all_names[] = {
     commands.name(),
@@ -47,6 +50,7 @@ inline constexpr const char *all_names[] = {
     active_block.name(),
     is_single_mode.name(),
     is_maximized_pre_fullscreen.name(),
+    actions.name(),
 };
 
 } // namespace ctx

@@ -1,9 +1,11 @@
 #include "player/player.h"
 
 #include "params/constants.h"
+#include "player/managers/actions_manager.h"
 #include "player/managers/active_block_manager.h"
 #include "player/managers/grid_manager.h"
 #include "player/managers/log_manager.h"
+#include "player/managers/menu_manager.h"
 #include "player/managers/playlist_manager.h"
 #include "player/managers/single_mode_manager.h"
 #include "player/managers/video_blocks_manager.h"
@@ -40,6 +42,8 @@ void Player::fill_tables()
         {QStringLiteral("active_block"), factory<ActiveBlockManager>()},
         {QStringLiteral("single_mode"), factory<SingleModeManager>()},
         {QStringLiteral("log"), factory<LogManager>()},
+        {QStringLiteral("actions"), factory<ActionsManager>()},
+        {QStringLiteral("menu"), factory<MenuManager>()},
     };
 
     auto video_driver = [this] {
@@ -166,7 +170,7 @@ void Player::fill_tables()
 
     // Installation order: Qt offers each event to the filter installed last first.
     event_filters = QStringList{QStringLiteral("window_state"), QStringLiteral("active_block"),
-                                QStringLiteral("single_mode")};
+                                QStringLiteral("single_mode"), QStringLiteral("menu")};
     global_event_filters = QStringList();
 
     required_context.assign(std::begin(ctx::all_names), std::end(ctx::all_names));

@@ -9,7 +9,7 @@
 
 namespace tesselo {
 
-class VideoDriverDummy final : public VLCVideoDriver
+class VideoDriverDummy : public VLCVideoDriver
 {
     Q_OBJECT
 public:
