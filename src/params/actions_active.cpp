@@ -20,6 +20,26 @@ const CommandRef HAS_AUDIO("is_active_has_audio");
 const CommandRef LOCAL_FILE("is_active_local_file");
 const CommandRef INITIALIZED("is_active_initialized");
 
+// An action of the active block with a key, an icon and one operation without arguments.
+struct Plain
+{
+    const char *id;
+    const char *key;
+    const char *icon;
+    const char *operation;
+};
+
+void add_plain(ActionTable &t, std::initializer_list<Plain> rows, const CommandRef &show_if)
+{
+    for (const Plain &p : rows)
+        add(t, QString::fromLatin1(p.id),
+            Row({tr_actions(p.id)})
+                .key(p.key)
+                .icon({QString::fromLatin1(p.icon)})
+                .func(active(p.operation))
+                .show_if(show_if));
+}
+
 void append_playback(ActionTable &t)
 {
     add(t, QStringLiteral("Play / Pause"),
@@ -144,25 +164,14 @@ void append_loop_and_speed(ActionTable &t)
             .func(active("toggle_loop_random"))
             .show_if(SEEKABLE)
             .check_if(active_param_is("is_start_random", true)));
-    struct Plain
-    {
-        const char *id;
-        const char *key;
-        const char *icon;
-        const char *operation;
-    };
-    const Plain loops[] = {
-        {QT_TRANSLATE_NOOP("Actions", "Set Loop Start"), ",", "loop-start", "set_loop_start"},
-        {QT_TRANSLATE_NOOP("Actions", "Set Loop End"), ".", "loop-end", "set_loop_end"},
-        {QT_TRANSLATE_NOOP("Actions", "Loop Reset"), "/", "loop-reset", "reset_loop"},
-    };
-    for (const Plain &p : loops)
-        add(t, QString::fromLatin1(p.id),
-            Row({tr_actions(p.id)})
-                .key(p.key)
-                .icon({QString::fromLatin1(p.icon)})
-                .func(active(p.operation))
-                .show_if(SEEKABLE));
+    add_plain(
+        t,
+        {
+            {QT_TRANSLATE_NOOP("Actions", "Set Loop Start"), ",", "loop-start", "set_loop_start"},
+            {QT_TRANSLATE_NOOP("Actions", "Set Loop End"), ".", "loop-end", "set_loop_end"},
+            {QT_TRANSLATE_NOOP("Actions", "Loop Reset"), "/", "loop-reset", "reset_loop"},
+        },
+        SEEKABLE);
 
     struct Repeat
     {
@@ -185,41 +194,24 @@ void append_loop_and_speed(ActionTable &t)
                 .show_if(LOCAL_FILE)
                 .check_if(active_param_is("repeat_mode", enum_arg(r.mode))));
 
-    const Plain speeds[] = {
-        {QT_TRANSLATE_NOOP("Actions", "Faster"), "C", "speed-faster", "rate_increase"},
-        {QT_TRANSLATE_NOOP("Actions", "Slower"), "X", "speed-slower", "rate_decrease"},
-        {QT_TRANSLATE_NOOP("Actions", "Normal"), "Z", "speed-reset", "rate_reset"},
-    };
-    for (const Plain &p : speeds)
-        add(t, QString::fromLatin1(p.id),
-            Row({tr_actions(p.id)})
-                .key(p.key)
-                .icon({QString::fromLatin1(p.icon)})
-                .func(active(p.operation))
-                .show_if(SEEKABLE));
+    add_plain(t,
+              {
+                  {QT_TRANSLATE_NOOP("Actions", "Faster"), "C", "speed-faster", "rate_increase"},
+                  {QT_TRANSLATE_NOOP("Actions", "Slower"), "X", "speed-slower", "rate_decrease"},
+                  {QT_TRANSLATE_NOOP("Actions", "Normal"), "Z", "speed-reset", "rate_reset"},
+              },
+              SEEKABLE);
 }
 
 void append_picture(ActionTable &t)
 {
-    struct Plain
-    {
-        const char *id;
-        const char *key;
-        const char *icon;
-        const char *operation;
-    };
-    const Plain zooms[] = {
-        {QT_TRANSLATE_NOOP("Actions", "Zoom In"), "+", "zoom-in", "scale_increase"},
-        {QT_TRANSLATE_NOOP("Actions", "Zoom Out"), "-", "zoom-out", "scale_decrease"},
-        {QT_TRANSLATE_NOOP("Actions", "Zoom Reset"), "*", "zoom-reset", "scale_reset"},
-    };
-    for (const Plain &p : zooms)
-        add(t, QString::fromLatin1(p.id),
-            Row({tr_actions(p.id)})
-                .key(p.key)
-                .icon({QString::fromLatin1(p.icon)})
-                .func(active(p.operation))
-                .show_if(HAS_VIDEO));
+    add_plain(t,
+              {
+                  {QT_TRANSLATE_NOOP("Actions", "Zoom In"), "+", "zoom-in", "scale_increase"},
+                  {QT_TRANSLATE_NOOP("Actions", "Zoom Out"), "-", "zoom-out", "scale_decrease"},
+                  {QT_TRANSLATE_NOOP("Actions", "Zoom Reset"), "*", "zoom-reset", "scale_reset"},
+              },
+              HAS_VIDEO);
 
     struct Crop
     {
