@@ -163,8 +163,8 @@ Playlist PlaylistManager::current_playlist() const
 {
     Playlist playlist;
     playlist.grid_state = context().value(ctx::grid_state);
-    // The window state joins once the window state manager publishes it in the context; the
-    // snapshots once the snapshot store exists (until then there are none).
+    playlist.window_state = context().value(ctx::window_state);
+    // The snapshots join once the snapshot store exists (until then there are none).
     playlist.snapshots = Snapshots();
     playlist.seek_sync_mode = context().value(ctx::seek_sync_mode);
     playlist.shuffle_on_load = context().value(ctx::is_shuffle_on_load);
