@@ -166,16 +166,29 @@ private Q_SLOTS:
             QCOMPARE(f.player().size(), normal.size());
     }
 
-    // An accepted close closes the blocks, tells the listeners, hides the window and ends the
-    // process.
+    // An accepted close closes the blocks, shrinks a normal window to its minimum size (a
+    // maximised one keeps its size), tells the listeners, hides the window and ends the process.
+    void close_ends_the_program_data()
+    {
+        QTest::addColumn<bool>("maximized");
+        QTest::newRow("normal") << false;
+        QTest::newRow("maximised") << true;
+    }
     void close_ends_the_program()
     {
+        QFETCH(bool, maximized);
         f.add(2);
+        if (maximized)
+            f.player().showMaximized();
+        f.settle();
+        const QSize before = f.player().size();
+        QVERIFY(before != f.player().minimumSize());
         QStringList seen;
         connect(window_state(), &WindowStateManager::closing, this, [&] {
             seen << QStringLiteral("closing");
             QVERIFY(f.player().isVisible());
             QVERIFY(f.blocks().isEmpty());
+            QCOMPARE(f.player().size(), maximized ? before : f.player().minimumSize());
         });
         window_state()->set_exit_handler([&] {
             seen << QStringLiteral("exit");
@@ -183,6 +196,19 @@ private Q_SLOTS:
         });
         f.run(QStringLiteral("close"));
         QCOMPARE(seen, (QStringList{QStringLiteral("closing"), QStringLiteral("exit")}));
+    }
+
+    // Stay on top is set before the window is first shown, except on Linux.
+    void stay_on_top()
+    {
+        Settings().set(keys::player_stay_on_top, true);
+        Player window;
+        Settings().set(keys::player_stay_on_top, false);
+#ifdef Q_OS_LINUX
+        QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnTopHint));
+#else
+        QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
+#endif
     }
 
     // The cursor goes after the timeout, only with videos and without a popup open, and any
