@@ -22,12 +22,16 @@ bool same_item(bool paths, const QString &a, const QString &b)
 void RecentList::add(const QStringList &items)
 {
     for (auto it = items.crbegin(); it != items.crend(); ++it) {
-        const QString &item = *it;
-        m_items.erase(std::remove_if(m_items.begin(), m_items.end(),
-                                     [&](const QString &x) { return same_item(m_paths, x, item); }),
-                      m_items.end());
-        m_items.prepend(item);
+        remove(*it);
+        m_items.prepend(*it);
     }
+}
+
+void RecentList::remove(const QString &item)
+{
+    m_items.erase(std::remove_if(m_items.begin(), m_items.end(),
+                                 [&](const QString &x) { return same_item(m_paths, x, item); }),
+                  m_items.end());
 }
 
 void RecentList::truncate(int limit)

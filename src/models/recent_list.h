@@ -18,6 +18,7 @@ public:
     // The given items end up at the front in their given order; listed items move, not repeat.
     void add(const QStringList &items);
     void truncate(int limit);
+    void remove(const QString &item);
 
     bool operator==(const RecentList &o) const { return m_items == o.m_items; }
     bool operator!=(const RecentList &o) const { return !(*this == o); }

@@ -38,6 +38,8 @@ inline constexpr ContextKey<VideoBlock *> active_block{"active_block"};
 inline constexpr ContextKey<bool> is_single_mode{"is_single_mode"};
 // The window state manager: whether the window was maximised before it went full screen.
 inline constexpr ContextKey<bool> is_maximized_pre_fullscreen{"is_maximized_pre_fullscreen"};
+// The window state manager: a fresh record of the window's geometry and state, for saving.
+inline constexpr ContextKey<WindowState> window_state{"window_state"};
 // The actions manager: every action of the window by id.
 inline constexpr ContextKey<const ActionMap *> actions{"actions"};
 
@@ -54,6 +56,7 @@ inline constexpr const char *all_names[] = {
     active_block.name(),
     is_single_mode.name(),
     is_maximized_pre_fullscreen.name(),
+    window_state.name(),
     actions.name(),
 };
 

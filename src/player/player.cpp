@@ -6,7 +6,9 @@
 #include "player/managers/grid_manager.h"
 #include "player/managers/log_manager.h"
 #include "player/managers/menu_manager.h"
+#include "player/managers/mouse_hide_manager.h"
 #include "player/managers/playlist_manager.h"
+#include "player/managers/recent_list_manager.h"
 #include "player/managers/single_mode_manager.h"
 #include "player/managers/snapshots_manager.h"
 #include "player/managers/video_blocks_manager.h"
@@ -42,8 +44,10 @@ void Player::fill_tables()
         {QStringLiteral("playlist"), factory<PlaylistManager>()},
         {QStringLiteral("snapshots"), factory<SnapshotsManager>()},
         {QStringLiteral("active_block"), factory<ActiveBlockManager>()},
+        {QStringLiteral("mouse_hide"), factory<MouseHideManager>()},
         {QStringLiteral("single_mode"), factory<SingleModeManager>()},
         {QStringLiteral("log"), factory<LogManager>()},
+        {QStringLiteral("recent_list"), factory<RecentListManager>()},
         {QStringLiteral("actions"), factory<ActionsManager>()},
         {QStringLiteral("menu"), factory<MenuManager>()},
     };
@@ -64,12 +68,21 @@ void Player::fill_tables()
     };
     auto snapshots = [this] { return manager<SnapshotsManager>(QStringLiteral("snapshots")); };
     auto single_mode = [this] { return manager<SingleModeManager>(QStringLiteral("single_mode")); };
+    auto mouse_hide = [this] { return manager<MouseHideManager>(QStringLiteral("mouse_hide")); };
+    auto recent_list = [this] { return manager<RecentListManager>(QStringLiteral("recent_list")); };
 
     // Connection order within each group is the order in which slots run for one signal: after a
     // change in the number of videos the grid is re-laid first, then the active block is
     // recomputed and single-video mode updated. A reload's videos_reloaded takes the place of
     // video_count_changed for the same slots.
     connections = {
+        {QStringLiteral("window_state"),
+         {
+             [=] {
+                 connect(window_state(), &WindowStateManager::pause_on_minimize, video_blocks(),
+                         &VideoBlocksManager::cmd_all_pause);
+             },
+         }},
         {QStringLiteral("grid"),
          {
              [=] {
@@ -87,6 +100,13 @@ void Player::fill_tables()
              [=] {
                  connect(video_blocks(), &VideoBlocksManager::videos_reloaded, grid(),
                          &GridManager::reload_video_grid);
+             },
+         }},
+        {QStringLiteral("mouse_hide"),
+         {
+             [=] {
+                 connect(video_blocks(), &VideoBlocksManager::video_count_changed, mouse_hide(),
+                         &MouseHideManager::show_cursor);
              },
          }},
         {QStringLiteral("active_block"),
@@ -128,13 +148,22 @@ void Player::fill_tables()
                  connect(this, &Player::arguments_received, playlist(),
                          &PlaylistManager::process_arguments);
              },
-             // playlist_file_loaded: for the recent-playlists list, once it exists.
+             [=] {
+                 connect(playlist(), &PlaylistManager::playlist_file_loaded, recent_list(),
+                         &RecentListManager::add_recent_playlist);
+             },
              [=] {
                  connect(playlist(), &PlaylistManager::playlist_closed, video_blocks(),
                          &VideoBlocksManager::close_all);
              },
-             // playlist_closed also shrinks the window to its minimum once the window state
-             // manager can restore it; window_state_loaded goes to the same restore.
+             [=] {
+                 connect(playlist(), &PlaylistManager::playlist_closed, window_state(),
+                         &WindowStateManager::restore_to_minimum);
+             },
+             [=] {
+                 connect(playlist(), &PlaylistManager::window_state_loaded, window_state(),
+                         &WindowStateManager::restore_window_state);
+             },
              [=] {
                  connect(playlist(), &PlaylistManager::grid_state_loaded, grid(),
                          &GridManager::set_grid_state);
@@ -187,12 +216,32 @@ void Player::fill_tables()
                          &WindowStateManager::warning);
              },
          }},
+        {QStringLiteral("recent_list"),
+         {
+             [=] {
+                 connect(recent_list(), &RecentListManager::videos_added, video_blocks(),
+                         &VideoBlocksManager::add_videos);
+             },
+             [=] {
+                 connect(recent_list(), &RecentListManager::videos_added, window_state(),
+                         &WindowStateManager::activate_window);
+             },
+             [=] {
+                 connect(recent_list(), &RecentListManager::playlist_opened, playlist(),
+                         &PlaylistManager::load_playlist_file);
+             },
+             // A recent entry whose file has gone is reported, not opened.
+             [=] {
+                 connect(recent_list(), &RecentListManager::error, window_state(),
+                         &WindowStateManager::error);
+             },
+         }},
     };
 
     // Installation order: Qt offers each event to the filter installed last first.
     event_filters = QStringList{QStringLiteral("window_state"), QStringLiteral("active_block"),
                                 QStringLiteral("single_mode"), QStringLiteral("menu")};
-    global_event_filters = QStringList();
+    global_event_filters = QStringList{QStringLiteral("mouse_hide")};
 
     required_context.assign(std::begin(ctx::all_names), std::end(ctx::all_names));
     // Blocks ask for their warnings through the window's own command; the track menus refer to

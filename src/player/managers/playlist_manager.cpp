@@ -163,7 +163,7 @@ Playlist PlaylistManager::current_playlist() const
 {
     Playlist playlist;
     playlist.grid_state = context().value(ctx::grid_state);
-    // The window state joins once the window state manager publishes it in the context.
+    playlist.window_state = context().value(ctx::window_state);
     playlist.snapshots = context().value(ctx::snapshots);
     playlist.seek_sync_mode = context().value(ctx::seek_sync_mode);
     playlist.shuffle_on_load = context().value(ctx::is_shuffle_on_load);

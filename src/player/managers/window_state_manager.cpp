@@ -1,12 +1,17 @@
 #include "player/managers/window_state_manager.h"
 
 #include "dialogs/custom_message_box.h"
+#include "utils/crash.h"
 #include "utils/logging.h"
 #include "utils/qt_helpers.h"
+#include "utils/settings.h"
+#include "widgets/video_block.h"
+#include "widgets/video_blocks.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindowStateChangeEvent>
 
 namespace tesselo {
 
@@ -14,6 +19,27 @@ WindowStateManager::WindowStateManager(Context &context, QWidget *parent)
     : ManagerBase(context, parent)
 {
     context.set(ctx::is_maximized_pre_fullscreen, false);
+    context.set_computed<WindowState>(ctx::window_state, [this] { return window_state(); });
+    m_exit = [] { force_terminate(0); };
+}
+
+void WindowStateManager::init()
+{
+#ifndef Q_OS_LINUX
+    if (Settings().get(keys::player_stay_on_top))
+        window()->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+#endif
+}
+
+WindowState WindowStateManager::window_state() const
+{
+    const QWidget *w = window();
+    WindowState state;
+    state.is_fullscreen = w->isFullScreen();
+    state.is_maximized = w->isMaximized() ||
+                         (state.is_fullscreen && context().value(ctx::is_maximized_pre_fullscreen));
+    state.geometry = QString::fromLatin1(w->saveGeometry().toBase64());
+    return state;
 }
 
 QWidget *WindowStateManager::window() const
@@ -64,6 +90,28 @@ void WindowStateManager::activate_window()
     window()->activateWindow();
 }
 
+void WindowStateManager::restore_to_minimum()
+{
+    QWidget *w = window();
+    if (!w->isMaximized() && !w->isFullScreen())
+        w->resize(w->minimumSize());
+}
+
+void WindowStateManager::restore_window_state(const WindowState &state)
+{
+    QWidget *w = window();
+    const auto decoded = QByteArray::fromBase64Encoding(state.geometry.toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || !w->restoreGeometry(*decoded))
+        logger().warning(QStringLiteral("Unusable window geometry in the playlist"));
+    if (state.is_fullscreen && state.is_maximized) {
+        context().set(ctx::is_maximized_pre_fullscreen, true);
+        w->showFullScreen();
+    } else if (!state.is_fullscreen && state.is_maximized) {
+        w->showMaximized();
+    }
+}
+
 void WindowStateManager::minimize()
 {
     window()->showMinimized();
@@ -77,14 +125,47 @@ void WindowStateManager::close()
 ManagerBase::EventMap WindowStateManager::event_map()
 {
     return {
-        {QEvent::Close,
+        {QEvent::Close, [this](QEvent *event) { return on_close(event); }},
+        {QEvent::WindowStateChange,
          [this](QEvent *event) {
-             if (commands_registry().run(QStringLiteral("close_playlist")).toBool())
-                 return false;
-             event->ignore();
-             return true;
+             on_window_state_change(event);
+             return false;
          }},
     };
+}
+
+bool WindowStateManager::on_close(QEvent *event)
+{
+    if (!commands_registry().run(QStringLiteral("close_playlist")).toBool()) {
+        event->ignore();
+        return true;
+    }
+    // The playlist's playlist_closed has already closed every block and shrunk the window.
+    Q_EMIT closing();
+    window()->hide();
+    m_exit();
+    return false;
+}
+
+void WindowStateManager::on_window_state_change(QEvent *event)
+{
+    if (!Settings().get(keys::player_pause_minimized))
+        return;
+    if (window()->isMinimized()) {
+        m_paused_by_minimize.clear();
+        for (VideoBlock *block : context().value(ctx::video_blocks)->unpaused())
+            m_paused_by_minimize.append(block);
+        Q_EMIT pause_on_minimize();
+        return;
+    }
+    const auto old_state = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+    if (!(old_state & Qt::WindowMinimized))
+        return;
+    const auto resume = std::exchange(m_paused_by_minimize, {});
+    for (const QPointer<VideoBlock> &block : resume) {
+        if (block)
+            block->set_pause(false);
+    }
 }
 
 void WindowStateManager::warning(const QString &text)

@@ -1,0 +1,249 @@
+// The window state manager and the cursor hiding, on the dummy driver: pausing on minimise,
+// a playlist's window state applied and saved back, the accepted close, and the cursor hidden
+// after its timeout and shown on the next activity.
+
+#include "grid_fixture.h"
+#include "models/playlist.h"
+#include "player/managers/mouse_hide_manager.h"
+#include "player/managers/playlist_manager.h"
+#include "player/managers/window_state_manager.h"
+
+#include <QMenu>
+
+using namespace grid_fixture;
+
+namespace {
+bool paused(const VideoBlock *b)
+{
+    return b->video_params()->is_paused;
+}
+bool cursor_hidden()
+{
+    const QCursor *c = QGuiApplication::overrideCursor();
+    return c && c->shape() == Qt::BlankCursor;
+}
+} // namespace
+
+class TestWindowState : public QObject
+{
+    Q_OBJECT
+    Fixture f;
+    QTemporaryDir m_dir;
+
+    WindowStateManager *window_state() const
+    {
+        return f.player().manager<WindowStateManager>(QStringLiteral("window_state"));
+    }
+    PlaylistManager *playlist() const
+    {
+        return f.player().manager<PlaylistManager>(QStringLiteral("playlist"));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        f.init_program();
+        Settings().set(keys::playlist_track_changes, false);
+    }
+    void init()
+    {
+        f.window();
+        window_state()->set_exit_handler([] { QFAIL("unexpected exit"); });
+    }
+    void cleanup()
+    {
+        while (QGuiApplication::overrideCursor())
+            QGuiApplication::restoreOverrideCursor();
+        f.drop_window();
+    }
+
+    // Minimising pauses what plays; restoring resumes only that, and only blocks still there.
+    void pause_on_minimize_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("on") << true;
+        QTest::newRow("off") << false;
+    }
+    void pause_on_minimize()
+    {
+        QFETCH(bool, enabled);
+        Settings().set(keys::player_pause_minimized, enabled);
+        f.blocks_manager()->add_videos(f.videos(1, true) + f.videos(3, false, 1));
+        f.settle();
+        f.player().showMinimized();
+        f.settle();
+        QCOMPARE(paused(f.blocks().at(0)), true);
+        for (int i = 1; i < 4; ++i)
+            QCOMPARE(paused(f.blocks().at(i)), enabled);
+        f.blocks().at(3)->close();
+        f.delete_later_now();
+        f.player().showNormal();
+        f.settle();
+        QCOMPARE(f.blocks().size(), 3);
+        QVERIFY(paused(f.blocks().at(0)));
+        QVERIFY(!paused(f.blocks().at(1)));
+        QVERIFY(!paused(f.blocks().at(2)));
+        Settings().set(keys::player_pause_minimized, true);
+    }
+
+    // A playlist's window state is applied when it is loaded and is what the window saves.
+    void playlist_window_state()
+    {
+        Settings().set(keys::playlist_save_window, true);
+        f.add(1);
+        f.player().setGeometry(QRect(QPoint(40, 50), QSize(900, 600)));
+        f.settle();
+        const WindowState saved = f.player().context().value(ctx::window_state);
+        QVERIFY(!saved.is_fullscreen && !saved.is_maximized && !saved.geometry.isEmpty());
+        Playlist p = playlist()->current_playlist();
+        QCOMPARE(p.window_state, std::optional<WindowState>(saved));
+        const QString file = m_dir.filePath(QStringLiteral("w.tsls"));
+        QVERIFY(p.save(file));
+        QVERIFY(p.dumps().value().contains(QStringLiteral("window_state")));
+
+        f.player().setGeometry(QRect(QPoint(10, 10), QSize(1000, 700)));
+        f.settle();
+        playlist()->load_playlist_file(file);
+        f.settle();
+        QCOMPARE(f.player().size(), QSize(900, 600));
+        QCOMPARE(playlist()->current_playlist().window_state, std::optional<WindowState>(saved));
+        Settings().set(keys::playlist_save_window, false);
+    }
+
+    // A state saved from full screen over a maximised window comes back in full screen and
+    // leaves it maximised; an unusable geometry text leaves the geometry and still applies the
+    // state.
+    void restored_states_data()
+    {
+        QTest::addColumn<bool>("maximized");
+        QTest::addColumn<bool>("fullscreen");
+        QTest::addColumn<bool>("valid_geometry");
+        QTest::newRow("full screen over maximised") << true << true << true;
+        QTest::newRow("full screen over normal") << false << true << true;
+        QTest::newRow("maximised") << true << false << true;
+        QTest::newRow("maximised, bad geometry") << true << false << false;
+    }
+    void restored_states()
+    {
+        QFETCH(bool, maximized);
+        QFETCH(bool, fullscreen);
+        QFETCH(bool, valid_geometry);
+        const QRect normal(QPoint(30, 30), QSize(800, 500));
+        f.player().setGeometry(normal);
+        f.settle();
+        if (maximized)
+            f.player().showMaximized();
+        if (fullscreen)
+            f.run(QStringLiteral("fullscreen"));
+        f.settle();
+        WindowState state = f.player().context().value(ctx::window_state);
+        QCOMPARE(state.is_fullscreen, fullscreen);
+        QCOMPARE(state.is_maximized, maximized);
+        if (!valid_geometry)
+            state.geometry = QStringLiteral("not base64 *");
+        if (fullscreen)
+            f.run(QStringLiteral("fullscreen"));
+        f.player().showNormal();
+        f.player().setGeometry(QRect(QPoint(10, 10), QSize(1000, 650)));
+        f.settle();
+
+        window_state()->restore_window_state(state);
+        f.settle();
+        QCOMPARE(f.player().isFullScreen(), fullscreen);
+        QCOMPARE(f.player().context().value(ctx::is_maximized_pre_fullscreen),
+                 fullscreen && maximized);
+        const WindowState now = f.player().context().value(ctx::window_state);
+        QCOMPARE(now.is_fullscreen, fullscreen);
+        QCOMPARE(now.is_maximized, maximized);
+        if (fullscreen) {
+            f.run(QStringLiteral("fullscreen"));
+            f.settle();
+            QVERIFY(!f.player().isFullScreen());
+        }
+        QCOMPARE(f.player().isMaximized(), maximized);
+        if (!maximized)
+            QCOMPARE(f.player().size(), normal.size());
+    }
+
+    // An accepted close closes the blocks, shrinks a normal window to its minimum size (a
+    // maximised one keeps its size), tells the listeners, hides the window and ends the process.
+    void close_ends_the_program_data()
+    {
+        QTest::addColumn<bool>("maximized");
+        QTest::newRow("normal") << false;
+        QTest::newRow("maximised") << true;
+    }
+    void close_ends_the_program()
+    {
+        QFETCH(bool, maximized);
+        f.add(2);
+        if (maximized)
+            f.player().showMaximized();
+        f.settle();
+        const QSize before = f.player().size();
+        QVERIFY(before != f.player().minimumSize());
+        QStringList seen;
+        connect(window_state(), &WindowStateManager::closing, this, [&] {
+            seen << QStringLiteral("closing");
+            QVERIFY(f.player().isVisible());
+            QVERIFY(f.blocks().isEmpty());
+            QCOMPARE(f.player().size(), maximized ? before : f.player().minimumSize());
+        });
+        window_state()->set_exit_handler([&] {
+            seen << QStringLiteral("exit");
+            QVERIFY(!f.player().isVisible());
+        });
+        f.run(QStringLiteral("close"));
+        QCOMPARE(seen, (QStringList{QStringLiteral("closing"), QStringLiteral("exit")}));
+    }
+
+    // Stay on top is set before the window is first shown, except on Linux.
+    void stay_on_top()
+    {
+        Settings().set(keys::player_stay_on_top, true);
+        Player window;
+        Settings().set(keys::player_stay_on_top, false);
+#ifdef Q_OS_LINUX
+        QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnTopHint));
+#else
+        QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
+#endif
+    }
+
+    // The cursor goes after the timeout, only with videos and without a popup open, and any
+    // activity brings it back.
+    void cursor_hiding()
+    {
+        Settings().set(keys::misc_mouse_hide_timeout, 1);
+        qApp->installEventFilter(&f.player());
+        auto *hide = f.player().manager<MouseHideManager>(QStringLiteral("mouse_hide"));
+        hide->show_cursor();
+        QTest::qWait(1500);
+        QVERIFY(!cursor_hidden()); // no videos
+        QVERIFY(!hide->is_timer_active());
+
+        f.add(1);
+        QVERIFY(hide->is_timer_active());
+        QTRY_VERIFY_WITH_TIMEOUT(cursor_hidden(), 3000);
+        QTest::keyClick(&f.player(), Qt::Key_Shift);
+        QVERIFY(!cursor_hidden());
+        QTRY_VERIFY_WITH_TIMEOUT(cursor_hidden(), 3000);
+        f.hover(QPoint(10, 10));
+        QVERIFY(!cursor_hidden());
+
+        QMenu menu(&f.player());
+        menu.addAction(QStringLiteral("x"));
+        menu.popup(f.player().mapToGlobal(QPoint(20, 20)));
+        QTRY_VERIFY(QApplication::activePopupWidget());
+        hide->show_cursor();
+        QTRY_VERIFY_WITH_TIMEOUT(!hide->is_timer_active(), 3000);
+        QVERIFY(!cursor_hidden());
+        menu.close();
+        qApp->removeEventFilter(&f.player());
+        Settings().set(keys::misc_mouse_hide_timeout, 5);
+    }
+};
+
+QTEST_MAIN(TestWindowState)
+#include "tst_window_state.moc"
