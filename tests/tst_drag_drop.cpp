@@ -13,6 +13,7 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDrag>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMimeData>
@@ -212,6 +213,61 @@ private Q_SLOTS:
         // The grid follows the new order: each block sits in the cell of the one it replaced.
         for (int i = 0; i < want.size(); ++i)
             QCOMPARE(want[i]->geometry(), cells[i]);
+    }
+
+    // A left press on a block and a move of at least the platform's drag distance drag the
+    // active block's payload; a shorter move, or one without the button, starts nothing.
+    void drag_start_data()
+    {
+        QTest::addColumn<int>("extra"); // beyond the drag distance
+        QTest::addColumn<Qt::MouseButtons>("held");
+        QTest::addColumn<bool>("dragged");
+
+        QTest::newRow("at the drag distance") << 0 << Qt::MouseButtons(Qt::LeftButton) << true;
+        QTest::newRow("one pixel short") << -1 << Qt::MouseButtons(Qt::LeftButton) << false;
+        QTest::newRow("right button") << 10 << Qt::MouseButtons(Qt::RightButton) << false;
+    }
+    void drag_start()
+    {
+        QFETCH(int, extra);
+        QFETCH(Qt::MouseButtons, held);
+        QFETCH(bool, dragged);
+
+        f.add(2, true);
+        VideoBlock *block = f.blocks().at(1);
+        const QPoint start = block->geometry().center();
+        f.hover(start);
+        const Qt::MouseButton button = held & Qt::LeftButton ? Qt::LeftButton : Qt::RightButton;
+        QMouseEvent press(QEvent::MouseButtonPress, start, f.player().mapToGlobal(start), button,
+                          held, Qt::NoModifier);
+        QApplication::sendEvent(&f.player(), &press);
+
+        std::optional<VideoBlockMime> carried;
+        if (dragged)
+            QTimer::singleShot(0, [&] {
+                auto *drag = f.player().findChild<QDrag *>();
+                QVERIFY(drag);
+                carried = VideoBlockMime::from_mime_data(drag->mimeData());
+                // Ends the drag where it began.
+                QMouseEvent release(QEvent::MouseButtonRelease, start,
+                                    f.player().mapToGlobal(start), Qt::LeftButton, Qt::NoButton,
+                                    Qt::NoModifier);
+                QApplication::sendEvent(&f.player(), &release);
+            });
+        const QPoint to = start + QPoint(QApplication::startDragDistance() + extra, 0);
+        QMouseEvent move(QEvent::MouseMove, to, f.player().mapToGlobal(to), Qt::NoButton, held,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&f.player(), &move);
+        f.settle();
+
+        QCOMPARE(carried.has_value(), dragged);
+        if (dragged) {
+            QCOMPARE(carried->id, block->id());
+            QCOMPARE(carried->video, *block->video_params());
+        } else {
+            QVERIFY(!f.player().findChild<QDrag *>());
+        }
+        QCOMPARE(f.blocks().at(1), block);
     }
 
     // Data under the payload's type can come from any program: it is read at most so far, must
