@@ -344,6 +344,32 @@ private Q_SLOTS:
         QCOMPARE(sent.current_position, 12345);
     }
 
+    // The platform may hand every drag from another program the same data object: each drag
+    // that enters is read afresh, the moves and the drop of one drag reuse what its enter read.
+    void data_object_reused_by_the_next_drag()
+    {
+        const auto valid = VideoBlockMime{QStringLiteral("elsewhere"), f.videos(1).first()};
+        const auto data = payload_data(valid.to_bytes());
+        QDragEnterEvent enter(centre(), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&f.player(), &enter);
+        QVERIFY(enter.isAccepted());
+        // Read once: bytes changed behind the drag's back after its enter are not read again.
+        data->setData(QString::fromLatin1(VIDEO_BLOCK_MIME_TYPE), QByteArray("{garbage"));
+        QDropEvent first(centre(), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&f.player(), &first);
+        f.settle();
+        QVERIFY(first.isAccepted());
+        QCOMPARE(f.blocks().size(), 1);
+
+        bool dropped = true;
+        QVERIFY(!drag_and_drop(*data, centre(), &dropped));
+        QDropEvent drop(centre(), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&f.player(), &drop);
+        f.settle();
+        QVERIFY(!drop.isAccepted());
+        QCOMPARE(f.blocks().size(), 1);
+    }
+
     // The file dialog: four filters in a fixed order; the chosen files become videos.
     void file_dialog()
     {

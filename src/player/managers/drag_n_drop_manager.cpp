@@ -66,6 +66,8 @@ bool DragNDropManager::on_mouse_move(QEvent *event)
 bool DragNDropManager::on_drag_enter(QEvent *event)
 {
     auto *e = static_cast<QDragEnterEvent *>(event);
+    // A new drag: the platform may reuse one data object for every drag from other programs.
+    m_parsed_data.clear();
     if (extract_mime_uris(e->mimeData()).isEmpty() && !payload(e->mimeData()))
         return false;
     e->setDropAction(Qt::MoveAction);

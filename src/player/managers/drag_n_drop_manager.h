@@ -34,8 +34,9 @@ private:
     bool on_drag_move(QEvent *event);
     bool on_drop(QEvent *event);
 
-    // The block payload the data carries, parsed once per drag: the enter, move and drop events
-    // of one drag share one QMimeData. nullopt when there is none or it was refused.
+    // The block payload the data carries, parsed once per drag: at its enter, then reused by the
+    // moves and the drop that bring the same QMimeData. nullopt when there is none or it was
+    // refused.
     const std::optional<VideoBlockMime> &payload(const QMimeData *data);
 
     std::optional<QPoint> m_press_pos;
