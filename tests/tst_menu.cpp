@@ -44,7 +44,8 @@ const QMenu *submenu(const QMenu *menu, const QString &title)
 }
 
 const QStringList PROGRAM = {"Open Playlist", "Save Playlist", "Close Playlist"};
-const QStringList VIDEO_ALL = {"[ALL] >", "Seek Sync >", "Grid >", "Playlist Settings >"};
+const QStringList VIDEO_ALL = {"[ALL] >", "Seek Sync >", "Grid >", "Snapshots >",
+                               "Playlist Settings >"};
 
 } // namespace
 

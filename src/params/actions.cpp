@@ -11,9 +11,10 @@ ActionTable actions_table()
     actions_detail::append_active_actions(table);
     actions_detail::append_all_actions(table);
     actions_detail::append_window_actions(table);
-    // The program-level actions (adding videos, recent lists, snapshots, settings, About, full
-    // screen, minimise and quit) close the table; they come with the managers that own their
-    // commands.
+    // The program-level actions close the table: the snapshots first; adding videos, recent
+    // lists, settings, About, full screen, minimise and quit come with the managers that own
+    // their commands.
+    actions_detail::append_snapshot_actions(table);
     return table;
 }
 

@@ -59,6 +59,7 @@ namespace actions_detail {
 void append_active_actions(ActionTable &table);
 void append_all_actions(ActionTable &table);
 void append_window_actions(ActionTable &table);
+void append_snapshot_actions(ActionTable &table);
 } // namespace actions_detail
 
 } // namespace tesselo

@@ -4,10 +4,76 @@
 
 namespace tesselo {
 
-QString system_default_language()
+QString title_case(const QString &text)
 {
-    const QString name = QLocale::system().name();
-    return UI_LANGUAGE_CODES.contains(name) ? name : DEFAULT_LANGUAGE;
+    QString out = text;
+    bool in_word = false;
+    for (QChar &ch : out) {
+        if (ch.isLetter()) {
+            ch = in_word ? ch.toLower() : ch.toUpper();
+            in_word = true;
+        } else {
+            in_word = false;
+        }
+    }
+    return out;
+}
+
+QString Language::title_native() const
+{
+    return title_case(QLocale(code).nativeLanguageName());
+}
+
+QString Language::country_native() const
+{
+    return title_case(QLocale(code).nativeCountryName());
+}
+
+QString Language::icon_path() const
+{
+    return QStringLiteral(":/icons/flag_%1.svg").arg(code);
+}
+
+QStringList Language::author_links() const
+{
+    QStringList links;
+    for (const LanguageAuthor &author : authors)
+        links << QStringLiteral("<a href=\"%1\">%2</a>")
+                     .arg(author.url.toHtmlEscaped(), author.name.toHtmlEscaped());
+    return links;
+}
+
+const QList<Language> &languages()
+{
+    // No translator has been credited yet; a catalogue's translators are added to its row.
+    static const QList<Language> table = {
+        {QStringLiteral("ar_SA"), 100, {}}, {QStringLiteral("de_DE"), 100, {}},
+        {QStringLiteral("en_US"), 100, {}}, {QStringLiteral("es_ES"), 100, {}},
+        {QStringLiteral("fr_FR"), 100, {}}, {QStringLiteral("hu_HU"), 52, {}},
+        {QStringLiteral("it_IT"), 100, {}}, {QStringLiteral("ja_JP"), 100, {}},
+        {QStringLiteral("ko_KR"), 100, {}}, {QStringLiteral("nl_NL"), 100, {}},
+        {QStringLiteral("pl_PL"), 100, {}}, {QStringLiteral("pt_BR"), 100, {}},
+        {QStringLiteral("ru_RU"), 100, {}}, {QStringLiteral("zh_CN"), 100, {}},
+    };
+    return table;
+}
+
+const Language *find_language(const QString &code)
+{
+    for (const Language &language : languages())
+        if (language.code == code)
+            return &language;
+    return nullptr;
+}
+
+QString language_for_locale(const QString &locale_name)
+{
+    return find_language(locale_name) ? locale_name : DEFAULT_LANGUAGE;
+}
+
+QString get_system_language()
+{
+    return language_for_locale(QLocale::system().name());
 }
 
 } // namespace tesselo

@@ -1,19 +1,47 @@
 #pragma once
-// UI language codes: English plus the translated catalogues.
+// The user-interface languages: English plus the shipped translation catalogues, each with its
+// native name, its flag and the people credited for the translation.
 
+#include <QList>
+#include <QString>
 #include <QStringList>
 
 namespace tesselo {
 
-inline const QString DEFAULT_LANGUAGE = QStringLiteral("en_US");
-inline const QStringList UI_LANGUAGE_CODES = {
-    QStringLiteral("ar_SA"), QStringLiteral("de_DE"), QStringLiteral("en_US"),
-    QStringLiteral("es_ES"), QStringLiteral("fr_FR"), QStringLiteral("hu_HU"),
-    QStringLiteral("it_IT"), QStringLiteral("ja_JP"), QStringLiteral("ko_KR"),
-    QStringLiteral("nl_NL"), QStringLiteral("pl_PL"), QStringLiteral("pt_BR"),
-    QStringLiteral("ru_RU"), QStringLiteral("zh_CN")};
+struct LanguageAuthor
+{
+    QString name;
+    QString url;
+};
 
-// The system locale's name when it is a UI language, else en_US.
-QString system_default_language();
+struct Language
+{
+    QString code;         // Qt locale name, language_COUNTRY
+    int completion = 100; // per cent of the interface texts translated
+    QList<LanguageAuthor> authors;
+
+    // The language's and the country's names in that language, as Qt's locale data gives them,
+    // title-cased.
+    QString title_native() const;
+    QString country_native() const;
+    QString icon_path() const; // ":/icons/flag_<code>.svg"
+    // One HTML link per author, in list order; names and links are escaped.
+    QStringList author_links() const;
+};
+
+inline const QString DEFAULT_LANGUAGE = QStringLiteral("en_US");
+
+// Ordered by code.
+const QList<Language> &languages();
+const Language *find_language(const QString &code);
+
+// Every letter that begins a run of letters upper case, every other letter lower case.
+QString title_case(const QString &text);
+
+// The locale name when it is a row of the table, else en_US; no match by language alone, so
+// German in Austria gives en_US.
+QString language_for_locale(const QString &locale_name);
+// The same for QLocale::system(); the default of player/language.
+QString get_system_language();
 
 } // namespace tesselo

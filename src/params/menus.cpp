@@ -6,9 +6,13 @@ namespace tesselo {
 
 namespace {
 
+MenuItem act(const QString &id)
+{
+    return {MenuItem::Kind::Action, id, {}};
+}
 MenuItem act(const char *id)
 {
-    return {MenuItem::Kind::Action, QString::fromUtf8(id), {}};
+    return act(QString::fromUtf8(id));
 }
 MenuItem sep()
 {
@@ -125,6 +129,22 @@ MenuItems video_active()
     };
 }
 
+// Numbers 1 to 9 first and 0 last, as on the keyboard.
+MenuItem snapshots()
+{
+    auto numbered = [](const char *id) {
+        MenuItems items;
+        for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 0})
+            items.push_back(act(QStringLiteral("%1 (%2)").arg(QLatin1String(id)).arg(n)));
+        return items;
+    };
+    MenuItems items{sub("Save Snapshot", numbered("Save Snapshot")),
+                    sub("Delete Snapshot", numbered("Delete Snapshot"))};
+    for (const MenuItem &m : numbered("Load Snapshot"))
+        items.push_back(m);
+    return sub("Snapshots", items);
+}
+
 MenuItems video_all()
 {
     MenuItems audio{sub("Audio Mode", for_all(audio_modes())), sep(),
@@ -141,7 +161,7 @@ MenuItems video_all()
             {act("Seek Sync (Disabled)"), act("Seek Sync (Percent)"), act("Seek Sync (Timecode)")}),
         sub("Grid", {act("Shuffle Grid"), act("Shuffle Grid On Load"), sep(), act("Rows First"),
                      act("Columns First"), sep(), act("Fit Cells"), act("Size: %v")}),
-        // The snapshots submenu comes here, with the snapshot actions.
+        snapshots(),
         sub("Playlist Settings", {act("Disable Click Pause"), act("Disable Wheel Seek")}),
     };
 }

@@ -4,6 +4,7 @@
 // managers that every entry here is set.
 
 #include "models/shared_records.h"
+#include "models/snapshot.h"
 #include "params/constants.h"
 #include "player/context.h"
 #include "widgets/dynamic_action.h"
@@ -29,6 +30,8 @@ inline constexpr ContextKey<bool> is_disable_wheel_seek{"is_disable_wheel_seek"}
 inline constexpr ContextKey<VideoFrameFactory> video_driver{"video_driver"};
 // The grid manager: a fresh record of the grid's current fields.
 inline constexpr ContextKey<GridState> grid_state{"grid_state"};
+// The snapshot manager: a copy of the current store.
+inline constexpr ContextKey<Snapshots> snapshots{"snapshots"};
 // The active-block manager: the block under the mouse, or null.
 inline constexpr ContextKey<VideoBlock *> active_block{"active_block"};
 // The single-video mode manager.
@@ -47,6 +50,7 @@ inline constexpr const char *all_names[] = {
     is_disable_wheel_seek.name(),
     video_driver.name(),
     grid_state.name(),
+    snapshots.name(),
     active_block.name(),
     is_single_mode.name(),
     is_maximized_pre_fullscreen.name(),

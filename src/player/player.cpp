@@ -10,6 +10,7 @@
 #include "player/managers/menu_manager.h"
 #include "player/managers/playlist_manager.h"
 #include "player/managers/single_mode_manager.h"
+#include "player/managers/snapshots_manager.h"
 #include "player/managers/video_blocks_manager.h"
 #include "player/managers/video_driver_manager.h"
 #include "player/managers/window_state_manager.h"
@@ -41,6 +42,7 @@ void Player::fill_tables()
         {QStringLiteral("video_blocks"), factory<VideoBlocksManager>()},
         {QStringLiteral("grid"), factory<GridManager>()},
         {QStringLiteral("playlist"), factory<PlaylistManager>()},
+        {QStringLiteral("snapshots"), factory<SnapshotsManager>()},
         {QStringLiteral("active_block"), factory<ActiveBlockManager>()},
         {QStringLiteral("drag_n_drop"), factory<DragNDropManager>()},
         {QStringLiteral("single_mode"), factory<SingleModeManager>()},
@@ -64,6 +66,7 @@ void Player::fill_tables()
     auto active_block = [this] {
         return manager<ActiveBlockManager>(QStringLiteral("active_block"));
     };
+    auto snapshots = [this] { return manager<SnapshotsManager>(QStringLiteral("snapshots")); };
     auto single_mode = [this] { return manager<SingleModeManager>(QStringLiteral("single_mode")); };
     auto drag_n_drop = [this] { return manager<DragNDropManager>(QStringLiteral("drag_n_drop")); };
     auto add_videos = [this] { return manager<AddVideosManager>(QStringLiteral("add_videos")); };
@@ -163,7 +166,10 @@ void Player::fill_tables()
                  connect(playlist(), &PlaylistManager::grid_state_loaded, grid(),
                          &GridManager::set_grid_state);
              },
-             // snapshots_loaded: for the snapshot store, once it exists.
+             [=] {
+                 connect(playlist(), &PlaylistManager::snapshots_loaded, snapshots(),
+                         &SnapshotsManager::set_snapshots);
+             },
              [=] {
                  connect(playlist(), &PlaylistManager::seek_sync_mode_loaded, video_blocks(),
                          &VideoBlocksManager::set_seek_sync_mode);
@@ -191,6 +197,21 @@ void Player::fill_tables()
              [=] {
                  connect(playlist(), &PlaylistManager::error, window_state(),
                          &WindowStateManager::error);
+             },
+         }},
+        {QStringLiteral("snapshots"),
+         {
+             [=] {
+                 connect(snapshots(), &SnapshotsManager::grid_state_loaded, grid(),
+                         &GridManager::set_grid_state);
+             },
+             [=] {
+                 connect(video_blocks(), &VideoBlocksManager::video_count_changed, snapshots(),
+                         &SnapshotsManager::clear_snapshots);
+             },
+             [=] {
+                 connect(snapshots(), &SnapshotsManager::warning, window_state(),
+                         &WindowStateManager::warning);
              },
          }},
         {QStringLiteral("add_videos"),

@@ -24,7 +24,7 @@ VideoDriver default_video_driver()
 
 QString default_language()
 {
-    return system_default_language();
+    return get_system_language();
 }
 
 template <class T> struct is_enum_kind : std::bool_constant<std::is_enum_v<T>>

@@ -163,9 +163,8 @@ Playlist PlaylistManager::current_playlist() const
 {
     Playlist playlist;
     playlist.grid_state = context().value(ctx::grid_state);
-    // The window state joins once the window state manager publishes it in the context; the
-    // snapshots once the snapshot store exists (until then there are none).
-    playlist.snapshots = Snapshots();
+    // The window state joins once the window state manager publishes it in the context.
+    playlist.snapshots = context().value(ctx::snapshots);
     playlist.seek_sync_mode = context().value(ctx::seek_sync_mode);
     playlist.shuffle_on_load = context().value(ctx::is_shuffle_on_load);
     playlist.disable_click_pause = context().value(ctx::is_disable_click_pause);
