@@ -14,6 +14,8 @@ QByteArray VideoBlockMime::to_bytes() const
 
 std::optional<VideoBlockMime> VideoBlockMime::from_bytes(const QByteArray &data)
 {
+    if (data.size() > VIDEO_BLOCK_MIME_MAX_BYTES)
+        return std::nullopt;
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(data, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())

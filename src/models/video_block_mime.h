@@ -13,6 +13,9 @@
 namespace tesselo {
 
 inline constexpr const char *VIDEO_BLOCK_MIME_TYPE = "application/x-tesselo-video";
+// Any program can offer data under the payload's type: a larger payload is refused unread. A
+// record with the longest URL and a long title stays far below it.
+inline constexpr int VIDEO_BLOCK_MIME_MAX_BYTES = 256 * 1024;
 
 struct VideoBlockMime
 {
@@ -20,7 +23,8 @@ struct VideoBlockMime
     Video video; // every member written, absent ones as null
 
     QByteArray to_bytes() const;
-    // The payload bytes, validated like any stored record; nullopt when anything fails.
+    // The payload bytes, validated like any stored record; nullopt when anything fails or the
+    // bytes pass VIDEO_BLOCK_MIME_MAX_BYTES.
     static std::optional<VideoBlockMime> from_bytes(const QByteArray &data);
 
     // A QMimeData carrying the payload under VIDEO_BLOCK_MIME_TYPE (owned by the caller, or by

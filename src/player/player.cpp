@@ -3,6 +3,8 @@
 #include "params/constants.h"
 #include "player/managers/actions_manager.h"
 #include "player/managers/active_block_manager.h"
+#include "player/managers/add_videos_manager.h"
+#include "player/managers/drag_n_drop_manager.h"
 #include "player/managers/grid_manager.h"
 #include "player/managers/log_manager.h"
 #include "player/managers/menu_manager.h"
@@ -45,8 +47,10 @@ void Player::fill_tables()
         {QStringLiteral("snapshots"), factory<SnapshotsManager>()},
         {QStringLiteral("active_block"), factory<ActiveBlockManager>()},
         {QStringLiteral("mouse_hide"), factory<MouseHideManager>()},
+        {QStringLiteral("drag_n_drop"), factory<DragNDropManager>()},
         {QStringLiteral("single_mode"), factory<SingleModeManager>()},
         {QStringLiteral("log"), factory<LogManager>()},
+        {QStringLiteral("add_videos"), factory<AddVideosManager>()},
         {QStringLiteral("recent_list"), factory<RecentListManager>()},
         {QStringLiteral("actions"), factory<ActionsManager>()},
         {QStringLiteral("menu"), factory<MenuManager>()},
@@ -70,6 +74,8 @@ void Player::fill_tables()
     auto single_mode = [this] { return manager<SingleModeManager>(QStringLiteral("single_mode")); };
     auto mouse_hide = [this] { return manager<MouseHideManager>(QStringLiteral("mouse_hide")); };
     auto recent_list = [this] { return manager<RecentListManager>(QStringLiteral("recent_list")); };
+    auto drag_n_drop = [this] { return manager<DragNDropManager>(QStringLiteral("drag_n_drop")); };
+    auto add_videos = [this] { return manager<AddVideosManager>(QStringLiteral("add_videos")); };
 
     // Connection order within each group is the order in which slots run for one signal: after a
     // change in the number of videos the grid is re-laid first, then the active block is
@@ -118,6 +124,31 @@ void Player::fill_tables()
              [=] {
                  connect(video_blocks(), &VideoBlocksManager::videos_reloaded, active_block(),
                          &ActiveBlockManager::update_active_under_mouse);
+             },
+         }},
+        // Dropped or added videos get their blocks before the window is raised, then go to the
+        // recent-videos list.
+        {QStringLiteral("drag_n_drop"),
+         {
+             [=] {
+                 connect(drag_n_drop(), &DragNDropManager::videos_swapped, grid(),
+                         &GridManager::reload_video_grid);
+             },
+             [=] {
+                 connect(drag_n_drop(), &DragNDropManager::videos_dropped, video_blocks(),
+                         &VideoBlocksManager::add_videos);
+             },
+             [=] {
+                 connect(drag_n_drop(), &DragNDropManager::videos_dropped, window_state(),
+                         &WindowStateManager::activate_window);
+             },
+             [=] {
+                 connect(drag_n_drop(), &DragNDropManager::videos_dropped, recent_list(),
+                         &RecentListManager::add_recent_videos);
+             },
+             [=] {
+                 connect(drag_n_drop(), &DragNDropManager::playlist_dropped, playlist(),
+                         &PlaylistManager::load_playlist_file);
              },
          }},
         {QStringLiteral("single_mode"),
@@ -216,6 +247,25 @@ void Player::fill_tables()
                          &WindowStateManager::warning);
              },
          }},
+        {QStringLiteral("add_videos"),
+         {
+             [=] {
+                 connect(add_videos(), &AddVideosManager::videos_added, video_blocks(),
+                         &VideoBlocksManager::add_videos);
+             },
+             [=] {
+                 connect(add_videos(), &AddVideosManager::videos_added, window_state(),
+                         &WindowStateManager::activate_window);
+             },
+             [=] {
+                 connect(add_videos(), &AddVideosManager::videos_added, recent_list(),
+                         &RecentListManager::add_recent_videos);
+             },
+             [=] {
+                 connect(add_videos(), &AddVideosManager::error, window_state(),
+                         &WindowStateManager::error);
+             },
+         }},
         {QStringLiteral("recent_list"),
          {
              [=] {
@@ -239,8 +289,9 @@ void Player::fill_tables()
     };
 
     // Installation order: Qt offers each event to the filter installed last first.
-    event_filters = QStringList{QStringLiteral("window_state"), QStringLiteral("active_block"),
-                                QStringLiteral("single_mode"), QStringLiteral("menu")};
+    event_filters = QStringList{QStringLiteral("window_state"), QStringLiteral("drag_n_drop"),
+                                QStringLiteral("active_block"), QStringLiteral("single_mode"),
+                                QStringLiteral("menu")};
     global_event_filters = QStringList{QStringLiteral("mouse_hide")};
 
     required_context.assign(std::begin(ctx::all_names), std::end(ctx::all_names));
