@@ -6,6 +6,7 @@
 #include "models/video_fields.h"
 #include "params/actions.h"
 #include "player/managers/actions_manager.h"
+#include "player/managers/window_state_manager.h"
 #include "widgets/dynamic_action.h"
 
 #include <QIcon>
@@ -285,6 +286,30 @@ private Q_SLOTS:
         QTest::keySequence(&f.player(), QKeySequence(QStringLiteral("Ctrl+F4")));
         f.delete_later_now();
         QCOMPARE(f.blocks().size(), 1);
+    }
+
+    // Quit takes the path of the window's close button: the playlist is asked, then the
+    // process ends. Fullscreen is checked while the window is full screen.
+    void program_keys()
+    {
+        f.add(1, true);
+        activate_window();
+        auto *window_state = f.player().manager<WindowStateManager>(QStringLiteral("window_state"));
+        QTest::keySequence(&f.player(), QKeySequence(QStringLiteral("F")));
+        QVERIFY(f.player().isFullScreen());
+        QDynamicAction *fullscreen = action(QStringLiteral("Fullscreen"));
+        fullscreen->adapt();
+        QVERIFY(fullscreen->isChecked());
+        QTest::keySequence(&f.player(), QKeySequence(QStringLiteral("F")));
+        QVERIFY(!f.player().isFullScreen());
+
+        int exits = 0;
+        window_state->set_exit_handler([&] { ++exits; });
+        Settings().set(keys::playlist_track_changes, false); // no save question here
+        QTest::keySequence(&f.player(), QKeySequence(QStringLiteral("Q")));
+        Settings().set(keys::playlist_track_changes, true);
+        QCOMPARE(exits, 1);
+        QVERIFY(f.blocks().isEmpty());
     }
 
     void adapt_follows_the_predicates()

@@ -43,7 +43,19 @@ const QMenu *submenu(const QMenu *menu, const QString &title)
     return nullptr;
 }
 
-const QStringList PROGRAM = {"Open Playlist", "Save Playlist", "Close Playlist"};
+// The recent lists are empty and the settings dialog does not exist yet: shown, disabled.
+const QStringList PROGRAM = {"Add >",
+                             "Open Playlist",
+                             "Recent Playlists (disabled)",
+                             "Save Playlist",
+                             "Close Playlist",
+                             "---",
+                             "Settings (disabled)",
+                             "About",
+                             "---",
+                             "Fullscreen",
+                             "Minimize",
+                             "Quit"};
 const QStringList VIDEO_ALL = {"[ALL] >", "Seek Sync >", "Grid >", "Snapshots >",
                                "Playlist Settings >"};
 
@@ -72,9 +84,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("videos");
         QTest::addColumn<bool>("over_block");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("no videos") << 0 << false
-                                   << QStringList{"Open Playlist", "Save Playlist (disabled)",
-                                                  "Close Playlist (disabled)"};
+        // Only the program section; saving and closing a playlist need videos.
+        QStringList without_videos = PROGRAM;
+        without_videos.replace(3, QStringLiteral("Save Playlist (disabled)"));
+        without_videos.replace(4, QStringLiteral("Close Playlist (disabled)"));
+        QTest::newRow("no videos") << 0 << false << without_videos;
         QTest::newRow("videos, no block under the pointer")
             << 2 << false << VIDEO_ALL + QStringList{"---"} + PROGRAM;
         // Audio is left out whole: a dummy video has no audio track.
@@ -179,7 +193,7 @@ private Q_SLOTS:
         QVERIFY(event.isAccepted());
         QVERIFY(!shown.isEmpty());
         QCOMPARE(shown.first(), QStringLiteral("Play"));
-        QCOMPARE(shown.last(), QStringLiteral("Close Playlist"));
+        QCOMPARE(shown.last(), QStringLiteral("Quit"));
     }
 };
 

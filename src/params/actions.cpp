@@ -11,10 +11,10 @@ ActionTable actions_table()
     actions_detail::append_active_actions(table);
     actions_detail::append_all_actions(table);
     actions_detail::append_window_actions(table);
-    // The program-level actions close the table: the snapshots first; adding videos, recent
-    // lists, settings, About, full screen, minimise and quit come with the managers that own
-    // their commands.
+    // The program-level actions close the table: the snapshots first, then adding videos, the
+    // recent lists, settings, About, full screen, minimise and quit.
     actions_detail::append_snapshot_actions(table);
+    actions_detail::append_program_actions(table);
     return table;
 }
 

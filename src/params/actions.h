@@ -60,6 +60,7 @@ void append_active_actions(ActionTable &table);
 void append_all_actions(ActionTable &table);
 void append_window_actions(ActionTable &table);
 void append_snapshot_actions(ActionTable &table);
+void append_program_actions(ActionTable &table);
 } // namespace actions_detail
 
 } // namespace tesselo

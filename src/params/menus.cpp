@@ -168,9 +168,21 @@ MenuItems video_all()
 
 MenuItems program()
 {
-    // The adding, recent-list, settings, About, full-screen, minimise and quit entries join this
-    // section with their actions.
-    return {act("Open Playlist"), act("Save Playlist"), act("Close Playlist")};
+    return {
+        sub("Add", {act("Add - Files"), act("Add - URL(s)"), act("Add - Clipboard"),
+                    act("Add - Recent Videos")}),
+        act("Open Playlist"),
+        act("Open Playlist (Recent)"),
+        act("Save Playlist"),
+        act("Close Playlist"),
+        sep(),
+        act("Settings"),
+        act("About"),
+        sep(),
+        act("Fullscreen"),
+        act("Minimize"),
+        act("Quit"),
+    };
 }
 
 } // namespace

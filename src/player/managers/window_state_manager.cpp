@@ -1,5 +1,6 @@
 #include "player/managers/window_state_manager.h"
 
+#include "dialogs/about_dialog.h"
 #include "dialogs/custom_message_box.h"
 #include "utils/crash.h"
 #include "utils/logging.h"
@@ -59,6 +60,11 @@ CommandMap WindowStateManager::commands()
         {QStringLiteral("minimize"), run([this] { minimize(); })},
         {QStringLiteral("close"), run([this] { close(); })},
         {QStringLiteral("fullscreen"), run([this] { fullscreen(); })},
+        {QStringLiteral("about"), run([this] { AboutDialog::show_about(window()); })},
+        // The settings dialog comes with its own manager; until then its action is disabled.
+        {QStringLiteral("settings"), run([] {})},
+        {QStringLiteral("is_settings_available"),
+         [](const QVariantList &) { return QVariant(false); }},
         {QStringLiteral("warning"),
          [this](const QVariantList &args) {
              warning(args.value(0).toString());
