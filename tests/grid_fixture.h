@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QGridLayout>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -22,6 +23,24 @@
 namespace grid_fixture {
 
 using namespace tesselo;
+
+// The record ids of the collection, in grid order.
+inline QList<QUuid> ids(const VideoBlocks &blocks)
+{
+    QList<QUuid> list;
+    for (const Video &v : blocks.videos())
+        list << v.id;
+    return list;
+}
+
+// The submenu of a menu entry with that text, or null.
+inline const QMenu *submenu(const QMenu *menu, const QString &title)
+{
+    for (const QAction *a : menu->actions())
+        if (a->text() == title && a->menu())
+            return a->menu();
+    return nullptr;
+}
 
 inline const QSize WINDOW_SIZE(1200, 720);
 

@@ -16,20 +16,13 @@
 #include <QTimer>
 
 using namespace tesselo;
+using grid_fixture::ids;
 using test_frames::EchoFrame;
 using test_frames::NativeFrame;
 
 Q_DECLARE_METATYPE(tesselo::SeekSyncMode)
 
 namespace {
-
-QList<QUuid> ids(const VideoBlocks &blocks)
-{
-    QList<QUuid> list;
-    for (const Video &v : blocks.videos())
-        list << v.id;
-    return list;
-}
 
 bool paused(const VideoBlock *b)
 {

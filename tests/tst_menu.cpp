@@ -12,6 +12,7 @@
 #include <memory>
 
 using namespace tesselo;
+using grid_fixture::submenu;
 
 namespace {
 
@@ -33,14 +34,6 @@ QStringList outline(const QMenu *menu)
         lines << line;
     }
     return lines;
-}
-
-const QMenu *submenu(const QMenu *menu, const QString &title)
-{
-    for (const QAction *a : menu->actions())
-        if (a->text() == title && a->menu())
-            return a->menu();
-    return nullptr;
 }
 
 // The recent lists are empty and the settings dialog does not exist yet: shown, disabled.

@@ -16,16 +16,10 @@
 #include <QTemporaryDir>
 
 using namespace tesselo;
+using grid_fixture::ids;
+using grid_fixture::submenu;
 
 namespace {
-
-QList<QUuid> ids(const VideoBlocks &blocks)
-{
-    QList<QUuid> list;
-    for (const Video &v : blocks.videos())
-        list << v.id;
-    return list;
-}
 
 QStringList texts(const QMenu *menu)
 {
@@ -33,14 +27,6 @@ QStringList texts(const QMenu *menu)
     for (const QAction *a : menu->actions())
         lines << a->text() + (a->menu() ? QStringLiteral(" >") : QString());
     return lines;
-}
-
-const QMenu *submenu(const QMenu *menu, const QString &title)
-{
-    for (const QAction *a : menu->actions())
-        if (a->text() == title && a->menu())
-            return a->menu();
-    return nullptr;
 }
 
 } // namespace

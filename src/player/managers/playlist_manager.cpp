@@ -1,6 +1,7 @@
 #include "player/managers/playlist_manager.h"
 
 #include "dialogs/custom_message_box.h"
+#include "utils/mime_uris.h"
 #include "utils/qt_helpers.h"
 #include "utils/settings.h"
 #include "widgets/video_blocks.h"
@@ -63,13 +64,11 @@ void PlaylistManager::process_arguments(const QStringList &arguments)
     if (arguments.isEmpty())
         return;
     // A playlist stands for the whole arrangement: the other arguments are not added to it.
-    for (const QString &argument : arguments) {
-        const QFileInfo info(argument);
-        if (info.isFile() && has_playlist_suffix(argument)) {
-            // Remembered and listed as recent by its full path, not relative to this start.
-            load_playlist_file(info.absoluteFilePath());
-            return;
-        }
+    const QString playlist = get_playlist_path(arguments);
+    if (!playlist.isEmpty()) {
+        // Remembered and listed as recent by its full path, not relative to this start.
+        load_playlist_file(QFileInfo(playlist).absoluteFilePath());
+        return;
     }
     QStringList skipped;
     const VideoList videos = filter_video_uris(arguments, &skipped);
