@@ -1,6 +1,8 @@
 // The window state manager and the cursor hiding, on the dummy driver: pausing on minimise,
 // a playlist's window state applied and saved back, the accepted close, and the cursor hidden
-// after its timeout and shown on the next activity.
+// after its timeout and shown on the next activity. The suite runs twice: on the offscreen
+// platform, and on an X server with a real window manager (tests/run_with_wm.sh), where
+// minimising and full screen really happen and the window manager's own minimise is tried.
 
 #include "grid_fixture.h"
 #include "models/playlist.h"
@@ -8,7 +10,13 @@
 #include "player/managers/playlist_manager.h"
 #include "player/managers/window_state_manager.h"
 
+#include <QElapsedTimer>
 #include <QMenu>
+#include <QProcess>
+#include <QScreen>
+#include <QX11Info>
+
+#include <xcb/xcb.h>
 
 using namespace grid_fixture;
 
@@ -21,6 +29,66 @@ bool cursor_hidden()
 {
     const QCursor *c = QGuiApplication::overrideCursor();
     return c && c->shape() == Qt::BlankCursor;
+}
+bool under_window_manager()
+{
+    return qEnvironmentVariableIsSet("TESSELO_TEST_WM") &&
+           QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// A window manager applies state changes later, and its answer to an earlier request can
+// overwrite a newer one: wait until the window's state and frame stay the same for a while.
+void wait_for_window_manager(QWidget &w)
+{
+    Fixture::settle();
+    if (!under_window_manager())
+        return;
+    QElapsedTimer total;
+    total.start();
+    QRect geometry = w.geometry();
+    Qt::WindowStates state = w.windowState();
+    QElapsedTimer stable;
+    stable.start();
+    while (stable.elapsed() < 300 && total.elapsed() < 5000) {
+        QTest::qWait(20);
+        if (w.geometry() != geometry || w.windowState() != state) {
+            geometry = w.geometry();
+            state = w.windowState();
+            stable.restart();
+        }
+    }
+}
+
+// A property of the window as the X server holds it (the window manager writes these).
+QString x_property(const QWidget &w, const char *name)
+{
+    QProcess xprop;
+    xprop.start(
+        QStringLiteral("xprop"),
+        {QStringLiteral("-id"), QString::number(w.window()->winId()), QString::fromLatin1(name)});
+    xprop.waitForFinished(5000);
+    return QString::fromLocal8Bit(xprop.readAllStandardOutput());
+}
+
+// What a taskbar or title-bar button does: ask the window manager to iconify the window.
+void window_manager_iconify(QWidget &w)
+{
+    xcb_connection_t *c = QX11Info::connection();
+    const QByteArray name("WM_CHANGE_STATE");
+    xcb_intern_atom_reply_t *atom =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, name.size(), name.constData()), nullptr);
+    QVERIFY(atom);
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(w.window()->winId());
+    event.type = atom->atom;
+    event.data.data32[0] = 3; // IconicState
+    free(atom);
+    xcb_send_event(c, 0, QX11Info::appRootWindow(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&event));
+    xcb_flush(c);
 }
 } // namespace
 
@@ -131,12 +199,12 @@ private Q_SLOTS:
         QFETCH(bool, valid_geometry);
         const QRect normal(QPoint(30, 30), QSize(800, 500));
         f.player().setGeometry(normal);
-        f.settle();
+        wait_for_window_manager(f.player());
         if (maximized)
             f.player().showMaximized();
         if (fullscreen)
             f.run(QStringLiteral("fullscreen"));
-        f.settle();
+        wait_for_window_manager(f.player());
         WindowState state = f.player().context().value(ctx::window_state);
         QCOMPARE(state.is_fullscreen, fullscreen);
         QCOMPARE(state.is_maximized, maximized);
@@ -146,10 +214,10 @@ private Q_SLOTS:
             f.run(QStringLiteral("fullscreen"));
         f.player().showNormal();
         f.player().setGeometry(QRect(QPoint(10, 10), QSize(1000, 650)));
-        f.settle();
+        wait_for_window_manager(f.player());
 
         window_state()->restore_window_state(state);
-        f.settle();
+        wait_for_window_manager(f.player());
         QCOMPARE(f.player().isFullScreen(), fullscreen);
         QCOMPARE(f.player().context().value(ctx::is_maximized_pre_fullscreen),
                  fullscreen && maximized);
@@ -158,7 +226,7 @@ private Q_SLOTS:
         QCOMPARE(now.is_maximized, maximized);
         if (fullscreen) {
             f.run(QStringLiteral("fullscreen"));
-            f.settle();
+            wait_for_window_manager(f.player());
             QVERIFY(!f.player().isFullScreen());
         }
         QCOMPARE(f.player().isMaximized(), maximized);
@@ -196,6 +264,46 @@ private Q_SLOTS:
         });
         f.run(QStringLiteral("close"));
         QCOMPARE(seen, (QStringList{QStringLiteral("closing"), QStringLiteral("exit")}));
+    }
+
+    // With a window manager: its own minimise (as from a taskbar) pauses what plays, and
+    // restoring resumes it; full screen really covers the screen and comes back to the
+    // window's normal frame.
+    void real_minimise_and_full_screen()
+    {
+        if (!under_window_manager())
+            QSKIP("needs an X server with a window manager (tests/run_with_wm.sh)");
+        Settings().set(keys::player_pause_minimized, true);
+        f.add(2);
+        const QRect normal(QPoint(60, 60), QSize(800, 500));
+        f.player().setGeometry(normal);
+        f.player().activateWindow();
+        wait_for_window_manager(f.player());
+        QVERIFY(!paused(f.blocks().at(0)) && !paused(f.blocks().at(1)));
+
+        window_manager_iconify(f.player());
+        QTRY_VERIFY_WITH_TIMEOUT(f.player().isMinimized(), 5000);
+        QVERIFY(x_property(f.player(), "WM_STATE").contains(QLatin1String("Iconic")));
+        QTRY_VERIFY(paused(f.blocks().at(0)) && paused(f.blocks().at(1)));
+        f.player().showNormal();
+        f.player().activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(!f.player().isMinimized(), 5000);
+        QTRY_VERIFY(!paused(f.blocks().at(0)) && !paused(f.blocks().at(1)));
+        wait_for_window_manager(f.player());
+
+        const QRect before = f.player().geometry();
+        f.run(QStringLiteral("fullscreen"));
+        wait_for_window_manager(f.player());
+        QVERIFY(f.player().isFullScreen());
+        QVERIFY(x_property(f.player(), "_NET_WM_STATE")
+                    .contains(QLatin1String("_NET_WM_STATE_FULLSCREEN")));
+        QCOMPARE(f.player().geometry(), f.player().screen()->geometry());
+        f.run(QStringLiteral("fullscreen"));
+        wait_for_window_manager(f.player());
+        QVERIFY(!f.player().isFullScreen());
+        QVERIFY(!x_property(f.player(), "_NET_WM_STATE")
+                     .contains(QLatin1String("_NET_WM_STATE_FULLSCREEN")));
+        QCOMPARE(f.player().geometry(), before);
     }
 
     // Stay on top is set before the window is first shown, except on Linux.
