@@ -36,14 +36,14 @@ QStringList outline(const QMenu *menu)
     return lines;
 }
 
-// The recent lists are empty and the settings dialog does not exist yet: shown, disabled.
+// The recent lists are empty: shown, disabled.
 const QStringList PROGRAM = {"Add >",
                              "Open Playlist",
                              "Recent Playlists (disabled)",
                              "Save Playlist",
                              "Close Playlist",
                              "---",
-                             "Settings (disabled)",
+                             "Settings",
                              "About",
                              "---",
                              "Fullscreen",
