@@ -37,18 +37,10 @@ QStringList outline(const QMenu *menu)
 }
 
 // The recent lists are empty: shown, disabled.
-const QStringList PROGRAM = {"Add >",
-                             "Open Playlist",
-                             "Recent Playlists (disabled)",
-                             "Save Playlist",
-                             "Close Playlist",
-                             "---",
-                             "Settings",
-                             "About",
-                             "---",
-                             "Fullscreen",
-                             "Minimize",
-                             "Quit"};
+const QStringList PROGRAM = {"Add >",         "Open Playlist",  "Recent Playlists (disabled)",
+                             "Save Playlist", "Close Playlist", "---",
+                             "Settings",      "About",          "---",
+                             "Fullscreen",    "Minimize",       "Quit"};
 const QStringList VIDEO_ALL = {"[ALL] >", "Seek Sync >", "Grid >", "Snapshots >",
                                "Playlist Settings >"};
 

@@ -79,7 +79,7 @@ private Q_SLOTS:
         QTest::newRow("host exact") << host << "video.example.com" << page << true;
         QTest::newRow("host is not the url") << host << "*/a/b*" << page << false;
         QTest::newRow("*. the domain itself") << host << "*.example.com"
-                                             << "https://example.com/v" << true;
+                                              << "https://example.com/v" << true;
         QTest::newRow("*. deep subdomain") << host << "*.example.com" << page << true;
         QTest::newRow("*. other domain") << host << "*.example.com"
                                          << "https://badexample.com/" << false;
@@ -90,16 +90,17 @@ private Q_SLOTS:
         QTest::newRow("? one character") << host << "vide?.example.com" << page << true;
         QTest::newRow("set") << host << "[uv]ideo.example.com" << page << true;
         QTest::newRow("negated set") << host << "[!v]ideo.example.com" << page << false;
-        QTest::newRow("regex characters are literal") << host << "video.example.c.m" << page
-                                                      << false;
+        QTest::newRow("regex characters are literal")
+            << host << "video.example.c.m" << page << false;
         QTest::newRow("url: star spans slashes") << url << "https://*/b?x=*" << page << true;
         QTest::newRow("url: whole text") << url << "https://*/a" << page << false;
         QTest::newRow("url: case counts") << url << "HTTPS://*" << page << false;
-        QTest::newRow("url: unclosed bracket is literal")
-            << url << "https://x/[a" << "https://x/[a" << true;
+        QTest::newRow("url: unclosed bracket is literal") << url << "https://x/[a"
+                                                          << "https://x/[a" << true;
         QTest::newRow("regex from the start") << regex << "https://user:pw@Vid" << page << true;
         QTest::newRow("regex not in the middle") << regex << "Video" << page << false;
-        QTest::newRow("blank never") << host << "   " << "https://   /" << false;
+        QTest::newRow("blank never") << host << "   "
+                                     << "https://   /" << false;
         QTest::newRow("disabled never") << off << "*" << page << false;
         QTest::newRow("bad regex never") << regex << "https://(" << page << false;
     }
@@ -125,13 +126,15 @@ private Q_SLOTS:
     // rows after it still decide.
     void hand_edited_bad_expression_is_skipped_with_a_warning()
     {
-        write_file(Settings().path(),
-                   "[streaming]\nresolver_priority_patterns=\"[{\\\"pattern\\\": \\\"https://(\\\", "
-                   "\\\"pattern_type\\\": \\\"regex\\\", \\\"resolver\\\": \\\"direct\\\"}, "
-                   "{\\\"pattern\\\": \\\"*.example.com\\\", \\\"pattern_type\\\": "
-                   "\\\"wildcard_host\\\", \\\"resolver\\\": \\\"site_extractor\\\"}]\"\n");
+        write_file(
+            Settings().path(),
+            "[streaming]\nresolver_priority_patterns=\"[{\\\"pattern\\\": \\\"https://(\\\", "
+            "\\\"pattern_type\\\": \\\"regex\\\", \\\"resolver\\\": \\\"direct\\\"}, "
+            "{\\\"pattern\\\": \\\"*.example.com\\\", \\\"pattern_type\\\": "
+            "\\\"wildcard_host\\\", \\\"resolver\\\": \\\"site_extractor\\\"}]\"\n");
         Settings().sync();
-        const ResolverPatterns patterns = Settings().get(keys::streaming_resolver_priority_patterns);
+        const ResolverPatterns patterns =
+            Settings().get(keys::streaming_resolver_priority_patterns);
         QCOMPARE(int(patterns.items.size()), 2);
 
         auto capture = std::make_shared<CaptureOutput>();
@@ -181,8 +184,7 @@ private Q_SLOTS:
 
         table->clearSelection();
         QVERIFY(!list.remove_button()->isEnabled());
-        table->selectionModel()->select(table->model()->index(1, 2),
-                                        QItemSelectionModel::Select);
+        table->selectionModel()->select(table->model()->index(1, 2), QItemSelectionModel::Select);
         QVERIFY(list.remove_button()->isEnabled());
         QVERIFY(list.up_button()->isEnabled());
         QVERIFY(list.down_button()->isEnabled());
@@ -210,7 +212,8 @@ private Q_SLOTS:
         QTest::newRow("up 1 and 3") << QList<int>{1, 3} << true << QStringList{"1", "3", "0", "2"};
         QTest::newRow("down 0 and 2")
             << QList<int>{0, 2} << false << QStringList{"1", "3", "0", "2"};
-        QTest::newRow("up from the top") << QList<int>{0} << true << QStringList{"0", "1", "2", "3"};
+        QTest::newRow("up from the top")
+            << QList<int>{0} << true << QStringList{"0", "1", "2", "3"};
         QTest::newRow("down from the bottom")
             << QList<int>{3} << false << QStringList{"0", "1", "2", "3"};
         QTest::newRow("up one") << QList<int>{2} << true << QStringList{"0", "2", "1", "3"};

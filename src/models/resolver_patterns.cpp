@@ -114,8 +114,8 @@ bool ResolverPattern::is_match(const QString &url) const
                              .arg(pattern, rx.errorString()));
             return false;
         }
-        return rx.match(url, 0, QRegularExpression::NormalMatch,
-                        QRegularExpression::AnchoredMatchOption)
+        return rx
+            .match(url, 0, QRegularExpression::NormalMatch, QRegularExpression::AnchoredMatchOption)
             .hasMatch();
     }
     case ResolverPatternType::DISABLED:

@@ -169,8 +169,8 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     set_ranges();
     load_settings();
 
-    driver_selected(control_as<QComboBox>(QString::fromLatin1(keys::player_video_driver.name))
-                        ->currentIndex());
+    driver_selected(
+        control_as<QComboBox>(QString::fromLatin1(keys::player_video_driver.name))->currentIndex());
     const std::pair<const char *, const char *> dependents[] = {
         {keys::misc_mouse_hide.name, keys::misc_mouse_hide_timeout.name},
         {keys::misc_overlay_hide.name, keys::misc_overlay_timeout.name},
@@ -360,9 +360,8 @@ void SettingsDialog::save_settings()
         } else if (const auto *box = qobject_cast<QComboBox *>(b.control)) {
             if (box->currentIndex() < 0)
                 continue;
-            if (const auto value =
-                    from_combo_data(SettingsStore::definition(b.key).default_value,
-                                    box->currentData()))
+            if (const auto value = from_combo_data(SettingsStore::definition(b.key).default_value,
+                                                   box->currentData()))
                 store.set(b.key, *value);
         } else if (const auto *list = qobject_cast<LanguageList *>(b.control)) {
             if (const auto code = list->value())

@@ -75,9 +75,9 @@ QWidget *SettingsDialog::build_player_page()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(check(keys::player_pause_background_videos.name,
-                            QT_TRANSLATE_NOOP("SettingsDialog",
-                                              "Pause background videos on single mode")));
+    layout->addWidget(
+        check(keys::player_pause_background_videos.name,
+              QT_TRANSLATE_NOOP("SettingsDialog", "Pause background videos on single mode")));
     layout->addWidget(check(keys::player_pause_minimized.name,
                             QT_TRANSLATE_NOOP("SettingsDialog", "Pause videos when minimized")));
     layout->addWidget(
@@ -96,7 +96,8 @@ QWidget *SettingsDialog::build_player_page()
     recent->addWidget(
         check(keys::player_recent_list_enabled.name,
               QT_TRANSLATE_NOOP("SettingsDialog", "Enable recent list, maximum size")));
-    recent->addLayout(with_unit(spin(keys::player_recent_list_max_size.name), tr_dialog("(items)")));
+    recent->addLayout(
+        with_unit(spin(keys::player_recent_list_max_size.name), tr_dialog("(items)")));
     layout->addLayout(recent);
 
     layout->addWidget(heading(tr_dialog("Timeouts"), page));
@@ -189,8 +190,9 @@ QWidget *SettingsDialog::build_video_page()
     layout->addWidget(heading(tr_dialog("Streaming Videos"), page));
     auto *stream = new QFormLayout;
     stream->addRow(tr_dialog("Stream quality"), combo(keys::video_defaults_stream_quality.name));
-    stream->addRow(tr_dialog("Auto reload time"),
-                   with_unit(spin(keys::video_defaults_auto_reload_timer.name), tr_dialog("(min)")));
+    stream->addRow(
+        tr_dialog("Auto reload time"),
+        with_unit(spin(keys::video_defaults_auto_reload_timer.name), tr_dialog("(min)")));
     layout->addLayout(stream);
     layout->addStretch();
     return page;
@@ -289,9 +291,10 @@ QWidget *SettingsDialog::build_advanced_page()
     QCheckBox *opaque =
         check(keys::internal_opaque_hw_overlay.name,
               QT_TRANSLATE_NOOP("SettingsDialog", "Opaque overlay (fix black screen)"));
-    QCheckBox *fake = check(keys::internal_fake_overlay_invisibility.name,
-                            QT_TRANSLATE_NOOP("SettingsDialog", "Fake overlay invisibility (fix "
-                                                                "overlay on top of other windows)"));
+    QCheckBox *fake =
+        check(keys::internal_fake_overlay_invisibility.name,
+              QT_TRANSLATE_NOOP("SettingsDialog", "Fake overlay invisibility (fix "
+                                                  "overlay on top of other windows)"));
     layout->addWidget(opaque);
     layout->addWidget(fake);
     m_experimental = {experimental, opaque, fake};
@@ -359,9 +362,8 @@ void SettingsDialog::fill_combos()
     add_enum_items(
         control_as<QComboBox>(QString::fromLatin1(keys::streaming_resolver_priority.name)),
         all_members<URLResolver>());
-    add_enum_items(
-        control_as<QComboBox>(QString::fromLatin1(keys::video_defaults_audio_mode.name)),
-        all_members<AudioChannelMode>());
+    add_enum_items(control_as<QComboBox>(QString::fromLatin1(keys::video_defaults_audio_mode.name)),
+                   all_members<AudioChannelMode>());
 }
 
 } // namespace tesselo

@@ -15,16 +15,14 @@ namespace tesselo {
 namespace {
 
 // Read only at start: the user is told to restart.
-const char *const RESTART_KEYS[] = {keys::player_language.name,
-                                    keys::logging_log_limit_backups.name,
-                                    keys::player_stay_on_top.name, keys::logging_log_limit.name,
-                                    keys::logging_log_limit_size.name};
+const char *const RESTART_KEYS[] = {
+    keys::player_language.name, keys::logging_log_limit_backups.name, keys::player_stay_on_top.name,
+    keys::logging_log_limit.name, keys::logging_log_limit_size.name};
 // Taken by new players only: every video is reloaded.
-const char *const RELOAD_KEYS[] = {keys::internal_opaque_hw_overlay.name,
-                                   keys::misc_vlc_options.name,
-                                   keys::internal_fake_overlay_invisibility.name,
-                                   keys::player_video_driver.name,
-                                   keys::player_video_driver_players.name};
+const char *const RELOAD_KEYS[] = {
+    keys::internal_opaque_hw_overlay.name, keys::misc_vlc_options.name,
+    keys::internal_fake_overlay_invisibility.name, keys::player_video_driver.name,
+    keys::player_video_driver_players.name};
 
 } // namespace
 
