@@ -10,12 +10,10 @@
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QSpinBox;
 class QStackedWidget;
-class QVBoxLayout;
 
 namespace tesselo {
 
