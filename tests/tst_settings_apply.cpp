@@ -10,6 +10,7 @@
 #include "utils/logging.h"
 #include "utils/settings.h"
 #include "vlc_player/player_process_hw.h"
+#include "widgets/resolver_patterns_list.h"
 #include "widgets/settings_dialog.h"
 #include "widgets/video_block.h"
 #include "widgets/video_blocks.h"
@@ -194,6 +195,98 @@ private Q_SLOTS:
         for (VideoBlock *b : blocks->list())
             b->close();
         QTRY_COMPARE_WITH_TIMEOUT(driver->process_manager()->worker_count(), 0, 15000);
+    }
+
+    // Rows dragged with the real pointer: dropped on the lower half of a row they land after it,
+    // on the upper half before it, below the rows at the end; non-adjacent rows move as one block.
+    void pattern_rows_reorder_by_dragging_data()
+    {
+        QTest::addColumn<QList<int>>("dragged");
+        QTest::addColumn<int>("onto_row"); // -1: the empty area below the rows
+        QTest::addColumn<bool>("lower_half");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("lower half")
+            << QList<int>{0} << 2 << true << QStringList{"1", "2", "0", "3"};
+        QTest::newRow("upper half")
+            << QList<int>{3} << 1 << false << QStringList{"0", "3", "1", "2"};
+        QTest::newRow("below the rows")
+            << QList<int>{1} << -1 << false << QStringList{"0", "2", "3", "1"};
+        QTest::newRow("two rows") << QList<int>{0, 2} << 3 << true
+                                  << QStringList{"1", "3", "0", "2"};
+    }
+    void pattern_rows_reorder_by_dragging()
+    {
+        QFETCH(QList<int>, dragged);
+        QFETCH(int, onto_row);
+        QFETCH(bool, lower_half);
+        QFETCH(QStringList, expected);
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QSKIP("xdotool moves the real pointer");
+        ResolverPatternsList list;
+        ResolverPatterns rows;
+        for (const char *text : {"0", "1", "2", "3"})
+            rows.items.push_back({QString::fromLatin1(text), ResolverPatternType::WILDCARD_URL,
+                                  URLResolver::SITE_EXTRACTOR});
+        list.setDataRows(rows);
+        list.setGeometry(100, 100, 500, 300);
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        TableWidgetDragRows *table = list.table();
+        table->clearSelection();
+        for (int r : dragged)
+            table->selectionModel()->select(table->model()->index(r, 0),
+                                            QItemSelectionModel::Select |
+                                                QItemSelectionModel::Rows);
+        auto global = [table](const QPoint &p) { return table->viewport()->mapToGlobal(p); };
+        const QRect from = table->visualRect(table->model()->index(dragged.first(), 0));
+        QPoint to;
+        if (onto_row < 0) {
+            to = QPoint(from.center().x(), table->viewport()->height() - 10);
+        } else {
+            const QRect r = table->visualRect(table->model()->index(onto_row, 0));
+            to = QPoint(r.center().x(),
+                        lower_half ? r.bottom() - r.height() / 4 : r.top() + r.height() / 4);
+        }
+        const QPoint a = global(from.center());
+        const QPoint b = global(to);
+        // The pointer presses on a selected row, moves past the drag distance and releases.
+        QProcess pointer;
+        pointer.start(QStringLiteral("xdotool"), {"mousemove",
+                                                  QString::number(a.x()),
+                                                  QString::number(a.y()),
+                                                  "sleep",
+                                                  "0.3",
+                                                  "mousedown",
+                                                  "1",
+                                                  "sleep",
+                                                  "0.3",
+                                                  "mousemove",
+                                                  QString::number(a.x()),
+                                                  QString::number(a.y() + 12),
+                                                  "sleep",
+                                                  "0.3",
+                                                  "mousemove",
+                                                  QString::number(b.x()),
+                                                  QString::number(b.y() - 1),
+                                                  "sleep",
+                                                  "0.3",
+                                                  "mousemove",
+                                                  QString::number(b.x()),
+                                                  QString::number(b.y()),
+                                                  "sleep",
+                                                  "0.5",
+                                                  "mouseup",
+                                                  "1"});
+        QStringList seen;
+        QTRY_VERIFY_WITH_TIMEOUT(pointer.state() == QProcess::NotRunning, 10000);
+        QTest::qWait(300);
+        for (const ResolverPattern &p : list.rows_data().items)
+            seen << p.pattern;
+        QCOMPARE(seen, expected);
+        // The moved rows keep their combos and end selected.
+        for (const ResolverPattern &p : list.rows_data().items)
+            QCOMPARE(p.resolver, URLResolver::SITE_EXTRACTOR);
+        QCOMPARE(table->selected_row_ids().size(), dragged.size());
     }
 };
 

@@ -305,7 +305,9 @@ private Q_SLOTS:
         Settings().set(keys::player_video_driver_players, 9);
         Settings().set(keys::video_defaults_stream_quality, QStringLiteral("900p"));
         Settings().set(keys::player_stay_on_top, true);
+        Settings().set(keys::player_language, QStringLiteral("xx_XX"));
         SettingsDialog dialog;
+        QVERIFY(!dialog.control_as<LanguageList>(keys::player_language.name)->value());
         auto *quality = dialog.control_as<QComboBox>(keys::video_defaults_stream_quality.name);
         QCOMPARE(quality->currentIndex(), -1);
         auto *overlay = dialog.control_as<QCheckBox>(keys::misc_overlay_hide.name);
@@ -333,6 +335,7 @@ private Q_SLOTS:
         QCOMPARE(Settings().get(keys::player_video_driver_players), 9);
         QCOMPARE(Settings().get(keys::video_defaults_stream_quality), QStringLiteral("900p"));
         QCOMPARE(Settings().get(keys::player_stay_on_top), true);
+        QCOMPARE(Settings().get(keys::player_language), QStringLiteral("xx_XX"));
     }
 
     void index_pages_and_texts()

@@ -11,6 +11,7 @@
 #include <QStyleOption>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace tesselo {
 
@@ -195,13 +196,23 @@ void TableWidgetDragRows::dropEvent(QDropEvent *event)
         return;
     }
     move_rows(selected_row_ids(), drop_row(event->pos()));
-    // The rows are moved already: a move action would make the drag's source remove the
-    // selection once more.
-    event->setDropAction(Qt::CopyAction);
+    m_moved_rows = selected_row_ids();
+    // The drag that ends here reports a move, after which the view removes the selected rows:
+    // the moved rows are selected again only once the drag is over.
+    clearSelection();
     event->accept();
     stopAutoScroll();
     setState(NoState);
     viewport()->update();
+}
+
+void TableWidgetDragRows::startDrag(Qt::DropActions supported_actions)
+{
+    m_moved_rows.clear();
+    QTableWidget::startDrag(supported_actions);
+    for (int row : std::exchange(m_moved_rows, {}))
+        selectionModel()->select(model()->index(row, 0),
+                                 QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 ResolverPatternsList::ResolverPatternsList(QWidget *parent)

@@ -57,9 +57,11 @@ Q_SIGNALS:
 
 protected:
     void dropEvent(QDropEvent *event) override;
+    void startDrag(Qt::DropActions supported_actions) override;
 
 private:
     RowDropIndicatorStyle *m_style;
+    QList<int> m_moved_rows; // rows a drop in this table moved, during the drag
 };
 
 class ResolverPatternsList final : public QWidget
