@@ -111,6 +111,15 @@ const IndexEntry INDEX[] = {
 };
 constexpr int PLAYER_INDEX_ROW = 1;
 
+// Spin boxes that apply only while their check box is checked: (check box key, spin box key).
+const std::pair<const char *, const char *> DEPENDENTS[] = {
+    {keys::misc_mouse_hide.name, keys::misc_mouse_hide_timeout.name},
+    {keys::misc_overlay_hide.name, keys::misc_overlay_timeout.name},
+    {keys::logging_log_limit.name, keys::logging_log_limit_size.name},
+    {keys::logging_log_limit.name, keys::logging_log_limit_backups.name},
+    {keys::player_recent_list_enabled.name, keys::player_recent_list_max_size.name},
+};
+
 } // namespace
 
 SettingsDialog::SettingsDialog(QWidget *parent)
@@ -171,14 +180,7 @@ SettingsDialog::SettingsDialog(QWidget *parent)
 
     driver_selected(
         control_as<QComboBox>(QString::fromLatin1(keys::player_video_driver.name))->currentIndex());
-    const std::pair<const char *, const char *> dependents[] = {
-        {keys::misc_mouse_hide.name, keys::misc_mouse_hide_timeout.name},
-        {keys::misc_overlay_hide.name, keys::misc_overlay_timeout.name},
-        {keys::logging_log_limit.name, keys::logging_log_limit_size.name},
-        {keys::logging_log_limit.name, keys::logging_log_limit_backups.name},
-        {keys::player_recent_list_enabled.name, keys::player_recent_list_max_size.name},
-    };
-    for (const auto &[flag, value] : dependents)
+    for (const auto &[flag, value] : DEPENDENTS)
         control(QString::fromLatin1(value))
             ->setEnabled(control_as<QCheckBox>(QString::fromLatin1(flag))->isChecked());
     m_wildcard_help->hide();
@@ -259,14 +261,7 @@ void SettingsDialog::connect_controls()
     auto *driver = control_as<QComboBox>(QString::fromLatin1(keys::player_video_driver.name));
     connect(driver, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &SettingsDialog::driver_selected);
-    const std::pair<const char *, const char *> dependents[] = {
-        {keys::misc_mouse_hide.name, keys::misc_mouse_hide_timeout.name},
-        {keys::misc_overlay_hide.name, keys::misc_overlay_timeout.name},
-        {keys::logging_log_limit.name, keys::logging_log_limit_size.name},
-        {keys::logging_log_limit.name, keys::logging_log_limit_backups.name},
-        {keys::player_recent_list_enabled.name, keys::player_recent_list_max_size.name},
-    };
-    for (const auto &[flag, value] : dependents)
+    for (const auto &[flag, value] : DEPENDENTS)
         connect(control_as<QCheckBox>(QString::fromLatin1(flag)), &QCheckBox::toggled,
                 control(QString::fromLatin1(value)), &QWidget::setEnabled);
     connect(m_open_log, &QPushButton::clicked, this, &SettingsDialog::open_logfile);
