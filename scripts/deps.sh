@@ -9,7 +9,7 @@ PACKAGES=(
     libbackward-cpp-dev libdw-dev
     libvlc-dev libvlc-bin vlc-plugin-base vlc-plugin-video-output
     fonts-hack-ttf
-    ffmpeg xvfb xauth x11-utils openbox
+    ffmpeg xvfb xauth x11-utils openbox xdotool
     yt-dlp streamlink
     imagemagick icnsutils librsvg2-bin
 )

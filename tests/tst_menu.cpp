@@ -36,19 +36,11 @@ QStringList outline(const QMenu *menu)
     return lines;
 }
 
-// The recent lists are empty and the settings dialog does not exist yet: shown, disabled.
-const QStringList PROGRAM = {"Add >",
-                             "Open Playlist",
-                             "Recent Playlists (disabled)",
-                             "Save Playlist",
-                             "Close Playlist",
-                             "---",
-                             "Settings (disabled)",
-                             "About",
-                             "---",
-                             "Fullscreen",
-                             "Minimize",
-                             "Quit"};
+// The recent lists are empty: shown, disabled.
+const QStringList PROGRAM = {"Add >",         "Open Playlist",  "Recent Playlists (disabled)",
+                             "Save Playlist", "Close Playlist", "---",
+                             "Settings",      "About",          "---",
+                             "Fullscreen",    "Minimize",       "Quit"};
 const QStringList VIDEO_ALL = {"[ALL] >", "Seek Sync >", "Grid >", "Snapshots >",
                                "Playlist Settings >"};
 

@@ -45,13 +45,11 @@ void append_program_actions(ActionTable &t)
             .show_if("is_recent_list_enabled")
             .enable_if("is_any_recent_playlists")
             .menu_generator("menu_generator_recent_playlists"));
-    // The settings dialog comes with its own manager; until then the entry is there, disabled.
     add(t, QStringLiteral("Settings"),
         Row({tr_actions(QT_TRANSLATE_NOOP("Actions", "Settings"))})
             .key("F6")
             .icon({QStringLiteral("settings")})
-            .func("settings")
-            .enable_if("is_settings_available"));
+            .func("settings"));
     add(t, QStringLiteral("About"),
         Row({tr_actions(QT_TRANSLATE_NOOP("Actions", "About"))})
             .key("F1")

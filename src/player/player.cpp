@@ -11,6 +11,7 @@
 #include "player/managers/mouse_hide_manager.h"
 #include "player/managers/playlist_manager.h"
 #include "player/managers/recent_list_manager.h"
+#include "player/managers/settings_manager.h"
 #include "player/managers/single_mode_manager.h"
 #include "player/managers/snapshots_manager.h"
 #include "player/managers/video_blocks_manager.h"
@@ -52,6 +53,7 @@ void Player::fill_tables()
         {QStringLiteral("log"), factory<LogManager>()},
         {QStringLiteral("add_videos"), factory<AddVideosManager>()},
         {QStringLiteral("recent_list"), factory<RecentListManager>()},
+        {QStringLiteral("settings"), factory<SettingsManager>()},
         {QStringLiteral("actions"), factory<ActionsManager>()},
         {QStringLiteral("menu"), factory<MenuManager>()},
     };
@@ -76,6 +78,8 @@ void Player::fill_tables()
     auto recent_list = [this] { return manager<RecentListManager>(QStringLiteral("recent_list")); };
     auto drag_n_drop = [this] { return manager<DragNDropManager>(QStringLiteral("drag_n_drop")); };
     auto add_videos = [this] { return manager<AddVideosManager>(QStringLiteral("add_videos")); };
+    auto log = [this] { return manager<LogManager>(QStringLiteral("log")); };
+    auto settings = [this] { return manager<SettingsManager>(QStringLiteral("settings")); };
 
     // Connection order within each group is the order in which slots run for one signal: after a
     // change in the number of videos the grid is re-laid first, then the active block is
@@ -171,6 +175,30 @@ void Player::fill_tables()
              [=] {
                  connect(video_blocks(), &VideoBlocksManager::reload_all_closed, video_driver(),
                          &VideoDriverManager::cleanup);
+             },
+         }},
+        // A new log level reaches this process first, then the workers.
+        {QStringLiteral("settings"),
+         {
+             [=] {
+                 connect(settings(), &SettingsManager::reload, video_blocks(),
+                         &VideoBlocksManager::reload_videos);
+             },
+             [=] {
+                 connect(settings(), &SettingsManager::set_log_level, log(),
+                         &LogManager::set_log_level);
+             },
+             [=] {
+                 connect(settings(), &SettingsManager::set_log_level, video_driver(),
+                         &VideoDriverManager::set_log_level);
+             },
+             [=] {
+                 connect(settings(), &SettingsManager::set_log_level_vlc, video_driver(),
+                         &VideoDriverManager::set_log_level_vlc);
+             },
+             [=] {
+                 connect(settings(), &SettingsManager::set_recent_list_enabled, recent_list(),
+                         &RecentListManager::set_recent_list_state);
              },
          }},
         {QStringLiteral("playlist"),

@@ -61,10 +61,6 @@ CommandMap WindowStateManager::commands()
         {QStringLiteral("close"), run([this] { close(); })},
         {QStringLiteral("fullscreen"), run([this] { fullscreen(); })},
         {QStringLiteral("about"), run([this] { AboutDialog::show_about(window()); })},
-        // The settings dialog comes with its own manager; until then its action is disabled.
-        {QStringLiteral("settings"), run([] {})},
-        {QStringLiteral("is_settings_available"),
-         [](const QVariantList &) { return QVariant(false); }},
         {QStringLiteral("warning"),
          [this](const QVariantList &args) {
              warning(args.value(0).toString());

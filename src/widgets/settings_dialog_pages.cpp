@@ -1,0 +1,369 @@
+// The pages of the settings dialog and the contents of its lists.
+#include "widgets/settings_dialog.h"
+
+#include "params/env.h"
+#include "params/languages.h"
+#include "utils/logging.h"
+#include "utils/settings.h"
+#include "widgets/language_list.h"
+#include "widgets/resolver_patterns_list.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace tesselo {
+
+namespace {
+
+QString tr_dialog(const char *text)
+{
+    return QCoreApplication::translate("SettingsDialog", text);
+}
+
+const QString TRANSLATION_URL = app::HOMEPAGE_URL + QStringLiteral("/translate");
+const QString VLC_OPTIONS_URL = QStringLiteral("https://wiki.videolan.org/VLC_command-line_help/");
+const QString EXAMPLE_DOMAIN = QStringLiteral("example.com");
+
+QLabel *heading(const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+// A control followed by its unit and a stretch, for one row of a form.
+QHBoxLayout *with_unit(QWidget *control, const QString &unit)
+{
+    auto *row = new QHBoxLayout;
+    row->addWidget(control);
+    if (!unit.isEmpty())
+        row->addWidget(new QLabel(unit));
+    row->addStretch();
+    return row;
+}
+
+template <class E> void add_enum_items(QComboBox *combo, const std::vector<E> &members)
+{
+    for (E value : members)
+        combo->addItem(enum_label(value), enum_text(value));
+}
+
+template <class E> std::vector<E> all_members()
+{
+    std::vector<E> out;
+    for (const auto &m : enum_members<E>())
+        out.push_back(m.value);
+    return out;
+}
+
+} // namespace
+
+QWidget *SettingsDialog::build_player_page()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(
+        check(keys::player_pause_background_videos.name,
+              QT_TRANSLATE_NOOP("SettingsDialog", "Pause background videos on single mode")));
+    layout->addWidget(check(keys::player_pause_minimized.name,
+                            QT_TRANSLATE_NOOP("SettingsDialog", "Pause videos when minimized")));
+    layout->addWidget(
+        check(keys::player_inhibit_screensaver.name,
+              QT_TRANSLATE_NOOP("SettingsDialog", "Disable screensaver while playing")));
+    layout->addWidget(check(keys::player_one_instance.name,
+                            QT_TRANSLATE_NOOP("SettingsDialog", "Allow only one instance")));
+    m_stay_on_top =
+        check(keys::player_stay_on_top.name, QT_TRANSLATE_NOOP("SettingsDialog", "Stay on top"));
+    layout->addWidget(m_stay_on_top);
+    layout->addWidget(
+        check(keys::player_show_overlay_border.name,
+              QT_TRANSLATE_NOOP("SettingsDialog", "Show overlay border for active video")));
+
+    auto *recent = new QHBoxLayout;
+    recent->addWidget(
+        check(keys::player_recent_list_enabled.name,
+              QT_TRANSLATE_NOOP("SettingsDialog", "Enable recent list, maximum size")));
+    recent->addLayout(
+        with_unit(spin(keys::player_recent_list_max_size.name), tr_dialog("(items)")));
+    layout->addLayout(recent);
+
+    layout->addWidget(heading(tr_dialog("Timeouts"), page));
+    auto *form = new QFormLayout;
+    form->addRow(tr_dialog("Video initialization timeout"),
+                 with_unit(spin(keys::player_video_init_timeout.name), tr_dialog("(sec)")));
+    form->addRow(check(keys::misc_overlay_hide.name,
+                       QT_TRANSLATE_NOOP("SettingsDialog", "Hide overlay after timeout")),
+                 with_unit(spin(keys::misc_overlay_timeout.name), tr_dialog("(sec)")));
+    form->addRow(check(keys::misc_mouse_hide.name,
+                       QT_TRANSLATE_NOOP("SettingsDialog", "Hide mouse after timeout")),
+                 with_unit(spin(keys::misc_mouse_hide_timeout.name), tr_dialog("(sec)")));
+    layout->addLayout(form);
+    layout->addStretch();
+    return page;
+}
+
+QWidget *SettingsDialog::build_language_page()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    m_languages = new LanguageList(page);
+    bind(keys::player_language.name, m_languages);
+    layout->addWidget(m_languages);
+    auto *help = new QLabel(
+        QStringLiteral("%1 <a href=\"%2\">%3</a>%4")
+            .arg(tr_dialog("If you have a handful of free time and a desire to support this "
+                           "project, please"),
+                 TRANSLATION_URL, tr_dialog("help with the translation"),
+                 tr_dialog(". No coding skills or special software is required!")),
+        page);
+    help->setTextFormat(Qt::RichText);
+    help->setWordWrap(true);
+    help->setOpenExternalLinks(true);
+    layout->addWidget(help);
+    return page;
+}
+
+QWidget *SettingsDialog::build_playlist_page()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(check(keys::playlist_save_window.name,
+                            QT_TRANSLATE_NOOP("SettingsDialog", "Save window position and size")));
+    layout->addWidget(check(keys::playlist_save_position.name,
+                            QT_TRANSLATE_NOOP("SettingsDialog", "Save videos playback position")));
+    layout->addWidget(
+        check(keys::playlist_save_state.name,
+              QT_TRANSLATE_NOOP("SettingsDialog", "Save videos playing / paused status")));
+    layout->addWidget(check(keys::playlist_track_changes.name,
+                            QT_TRANSLATE_NOOP("SettingsDialog", "Warn about unsaved changes")));
+    layout->addWidget(
+        check(keys::playlist_disable_click_pause.name,
+              QT_TRANSLATE_NOOP("SettingsDialog", "Disable pause with left mouse click")));
+    layout->addWidget(check(keys::playlist_disable_wheel_seek.name,
+                            QT_TRANSLATE_NOOP("SettingsDialog", "Disable seek with mouse wheel")));
+    auto *sync = new QFormLayout;
+    sync->addRow(tr_dialog("Seek sync mode"), combo(keys::playlist_seek_sync_mode.name));
+    layout->addLayout(sync);
+
+    layout->addWidget(heading(tr_dialog("Grid"), page));
+    auto *grid = new QFormLayout;
+    grid->addRow(tr_dialog("Grid mode"), combo(keys::playlist_grid_mode.name));
+    grid->addRow(tr_dialog("Grid size"), with_unit(spin(keys::playlist_grid_size.name), {}));
+    layout->addLayout(grid);
+    layout->addWidget(
+        check(keys::playlist_grid_fit.name, QT_TRANSLATE_NOOP("SettingsDialog", "Fit grid cells")));
+    layout->addWidget(check(keys::playlist_shuffle_on_load.name,
+                            QT_TRANSLATE_NOOP("SettingsDialog", "Shuffle on load")));
+    layout->addStretch();
+    return page;
+}
+
+QWidget *SettingsDialog::build_video_page()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    auto *form = new QFormLayout;
+    form->addRow(tr_dialog("Aspect mode"), combo(keys::video_defaults_aspect.name));
+    form->addRow(tr_dialog("Transform"), combo(keys::video_defaults_transform.name));
+    form->addRow(tr_dialog("Repeat mode"), combo(keys::video_defaults_repeat.name));
+    form->addRow(tr_dialog("Audio mode"), combo(keys::video_defaults_audio_mode.name));
+    layout->addLayout(form);
+    layout->addWidget(check(keys::video_defaults_random_loop.name,
+                            QT_TRANSLATE_NOOP("SettingsDialog", "Start at random position")));
+    layout->addWidget(
+        check(keys::video_defaults_paused.name, QT_TRANSLATE_NOOP("SettingsDialog", "Paused")));
+    layout->addWidget(
+        check(keys::video_defaults_muted.name, QT_TRANSLATE_NOOP("SettingsDialog", "Muted")));
+    layout->addWidget(heading(tr_dialog("Streaming Videos"), page));
+    auto *stream = new QFormLayout;
+    stream->addRow(tr_dialog("Stream quality"), combo(keys::video_defaults_stream_quality.name));
+    stream->addRow(
+        tr_dialog("Auto reload time"),
+        with_unit(spin(keys::video_defaults_auto_reload_timer.name), tr_dialog("(min)")));
+    layout->addLayout(stream);
+    layout->addStretch();
+    return page;
+}
+
+QWidget *SettingsDialog::build_streaming_page()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    auto *hls = new QCheckBox(QStringLiteral("%1 %2 %3")
+                                  .arg(tr_dialog("Use"), enum_label(URLResolver::LIVE_EXTRACTOR),
+                                       tr_dialog("for HLS streams when possible")),
+                              page);
+    bind(keys::streaming_hls_via_live_extractor.name, hls);
+    layout->addWidget(hls);
+    auto *form = new QFormLayout;
+    form->addRow(tr_dialog("Priority URL resolver"), combo(keys::streaming_resolver_priority.name));
+    layout->addLayout(form);
+
+    layout->addWidget(heading(tr_dialog("Resolver priority patterns"), page));
+    m_patterns = new ResolverPatternsList(page);
+    bind(keys::stored::streaming_resolver_priority_patterns.name, m_patterns);
+    layout->addWidget(m_patterns, 1);
+
+    auto *syntax = new QHBoxLayout;
+    syntax->addWidget(heading(tr_dialog("Wildcard syntax"), page));
+    m_wildcard_button = new QPushButton(QStringLiteral("?"), page);
+    m_wildcard_button->setMaximumSize(24, 24);
+    syntax->addWidget(m_wildcard_button);
+    syntax->addStretch();
+    layout->addLayout(syntax);
+
+    m_wildcard_help = new QLabel(
+        QStringLiteral("<b>%1</b> %2<br><b>%3</b> %4"
+                       "<p><i>%5</i><br>*.%6 %7 %6 %8 www.%6<br>**.%6 %9 <b>%10</b></p>")
+            .arg(tr_dialog("The asterisk"), tr_dialog("* matches zero or more characters."),
+                 tr_dialog("The question mark"), tr_dialog("? matches exactly one character."),
+                 tr_dialog("For Host Wildcard only:"), EXAMPLE_DOMAIN, tr_dialog("will match both"),
+                 tr_dialog("and"), tr_dialog("will match subdomains"), tr_dialog("only")),
+        page);
+    m_wildcard_help->setTextFormat(Qt::RichText);
+    m_wildcard_help->setWordWrap(true);
+    layout->addWidget(m_wildcard_help);
+    return page;
+}
+
+QWidget *SettingsDialog::build_logging_page()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    layout->addWidget(check(keys::logging_log_limit.name,
+                            QT_TRANSLATE_NOOP("SettingsDialog", "Limit log file size")));
+    auto *limits = new QFormLayout;
+    limits->addRow(tr_dialog("Log file size"),
+                   with_unit(spin(keys::logging_log_limit_size.name), tr_dialog("MB")));
+    limits->addRow(tr_dialog("Log files to keep"),
+                   with_unit(spin(keys::logging_log_limit_backups.name), {}));
+    layout->addLayout(limits);
+    layout->addWidget(heading(tr_dialog("Logging levels"), page));
+    auto *levels = new QFormLayout;
+    levels->addRow(tr_dialog("Log level"), combo(keys::logging_log_level.name));
+    levels->addRow(tr_dialog("Log level (VLC)"), combo(keys::logging_log_level_vlc.name));
+    layout->addLayout(levels);
+    layout->addStretch();
+    return page;
+}
+
+QWidget *SettingsDialog::build_advanced_page()
+{
+    auto *page = new QWidget;
+    auto *layout = new QVBoxLayout(page);
+    auto *decoder = new QGroupBox(tr_dialog("Video Decoder"), page);
+    decoder->setMaximumWidth(250);
+    // Only the title is bold: a style sheet's font does not pass to the group's children.
+    decoder->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
+    auto *decoder_form = new QFormLayout(decoder);
+    QComboBox *driver = combo(keys::player_video_driver.name);
+    decoder_form->addRow(driver);
+    decoder_form->addRow(tr_dialog("Videos per process"),
+                         spin(keys::player_video_driver_players.name));
+    layout->addWidget(decoder);
+
+    auto *options_label =
+        new QLabel(QStringLiteral("<b>%1</b> [<a href=\"%2\">%3</a>]")
+                       .arg(tr_dialog("VLC Options"), VLC_OPTIONS_URL, tr_dialog("reference")),
+                   page);
+    options_label->setTextFormat(Qt::RichText);
+    options_label->setOpenExternalLinks(true);
+    layout->addWidget(options_label);
+    auto *options = new QLineEdit(page);
+    bind(keys::misc_vlc_options.name, options);
+    layout->addWidget(options);
+
+    QLabel *experimental = heading(tr_dialog("Experimental"), page);
+    layout->addWidget(experimental);
+    QCheckBox *opaque =
+        check(keys::internal_opaque_hw_overlay.name,
+              QT_TRANSLATE_NOOP("SettingsDialog", "Opaque overlay (fix black screen)"));
+    QCheckBox *fake =
+        check(keys::internal_fake_overlay_invisibility.name,
+              QT_TRANSLATE_NOOP("SettingsDialog", "Fake overlay invisibility (fix "
+                                                  "overlay on top of other windows)"));
+    layout->addWidget(opaque);
+    layout->addWidget(fake);
+    m_experimental = {experimental, opaque, fake};
+    layout->addStretch();
+    return page;
+}
+
+void SettingsDialog::fill_combos()
+{
+    auto *driver = control_as<QComboBox>(QString::fromLatin1(keys::player_video_driver.name));
+#ifdef Q_OS_MACOS
+    const std::vector<VideoDriver> drivers = {VideoDriver::VLC_HW_SP, VideoDriver::VLC_SW,
+                                              VideoDriver::DUMMY};
+#else
+    const std::vector<VideoDriver> drivers = {VideoDriver::VLC_HW, VideoDriver::VLC_HW_SP,
+                                              VideoDriver::VLC_SW, VideoDriver::DUMMY};
+#endif
+    const QString vlc_version = env().VLC_VERSION.value_or(QString());
+    for (VideoDriver d : drivers) {
+        QString label = enum_label(d);
+        if (d != VideoDriver::DUMMY && !vlc_version.isEmpty())
+            label = QStringLiteral("%1 <VLC %2>").arg(label, vlc_version);
+        driver->addItem(label, enum_text(d));
+    }
+
+    add_enum_items(control_as<QComboBox>(QString::fromLatin1(keys::playlist_grid_mode.name)),
+                   all_members<GridMode>());
+    add_enum_items(control_as<QComboBox>(QString::fromLatin1(keys::video_defaults_aspect.name)),
+                   all_members<VideoAspect>());
+    add_enum_items(control_as<QComboBox>(QString::fromLatin1(keys::video_defaults_transform.name)),
+                   all_members<VideoTransform>());
+    add_enum_items(control_as<QComboBox>(QString::fromLatin1(keys::video_defaults_repeat.name)),
+                   all_members<VideoRepeat>());
+
+    auto level = [](const char *label) { return QCoreApplication::translate("ErrorLevel", label); };
+    auto *log_level = control_as<QComboBox>(QString::fromLatin1(keys::logging_log_level.name));
+    log_level->addItem(level(QT_TRANSLATE_NOOP("ErrorLevel", "None")), LogLevel::DISABLED);
+    log_level->addItem(level(QT_TRANSLATE_NOOP("ErrorLevel", "Critical")), LogLevel::CRITICAL);
+    log_level->addItem(level(QT_TRANSLATE_NOOP("ErrorLevel", "Error")), LogLevel::ERROR);
+    log_level->addItem(level(QT_TRANSLATE_NOOP("ErrorLevel", "Warning")), LogLevel::WARNING);
+    log_level->addItem(level(QT_TRANSLATE_NOOP("ErrorLevel", "Info")), LogLevel::INFO);
+    log_level->addItem(level(QT_TRANSLATE_NOOP("ErrorLevel", "Debug")), LogLevel::DEBUG);
+    auto *vlc_level = control_as<QComboBox>(QString::fromLatin1(keys::logging_log_level_vlc.name));
+    vlc_level->addItem(level("None"), LogLevel::DISABLED);
+    vlc_level->addItem(level("Error"), LogLevel::ERROR);
+    vlc_level->addItem(level("Warning"), LogLevel::WARNING);
+    vlc_level->addItem(level("Info"), LogLevel::INFO);
+    vlc_level->addItem(level("Debug"), LogLevel::DEBUG);
+
+    for (const Language &language : languages())
+        m_languages->add_language_row(language);
+
+    auto *quality =
+        control_as<QComboBox>(QString::fromLatin1(keys::video_defaults_stream_quality.name));
+    quality->addItem(tr_dialog("Best"), QStringLiteral("best"));
+    quality->addItem(tr_dialog("Worst"), QStringLiteral("worst"));
+    quality->addItem(tr_dialog("Best (Audio Only)"), QStringLiteral("best_audio_only"));
+    quality->addItem(tr_dialog("Worst (Audio Only)"), QStringLiteral("worst_audio_only"));
+    for (const char *code : {"2160p", "2160p60", "1440p", "1440p60", "1080p", "1080p60", "720p60",
+                             "720p", "480p", "360p", "240p", "144p"})
+        quality->addItem(QString::fromLatin1(code), QString::fromLatin1(code));
+
+    add_enum_items(control_as<QComboBox>(QString::fromLatin1(keys::playlist_seek_sync_mode.name)),
+                   all_members<SeekSyncMode>());
+    add_enum_items(
+        control_as<QComboBox>(QString::fromLatin1(keys::streaming_resolver_priority.name)),
+        all_members<URLResolver>());
+    add_enum_items(control_as<QComboBox>(QString::fromLatin1(keys::video_defaults_audio_mode.name)),
+                   all_members<AudioChannelMode>());
+}
+
+} // namespace tesselo
