@@ -184,6 +184,23 @@ protected:
     }
 };
 
+// Sends through an outbox to a peer that reads only when the test lets it.
+class OutboxSender final : public CommandLoopThreaded
+{
+public:
+    explicit OutboxSender(int limit)
+        : CommandLoopThreaded(QStringLiteral("OutboxSender"))
+    {
+        cmd_use_outbox({RecorderMessages::hello.name()}, limit);
+        cmd_loop_start_thread();
+    }
+    ~OutboxSender() override { cmd_loop_terminate(); }
+    mutable std::atomic<int> overflows{0};
+
+protected:
+    void cmd_outbox_overflow() const override { ++overflows; }
+};
+
 // One record for the whole run: a fresh record would get a fresh id.
 Video sample_video()
 {
@@ -323,7 +340,8 @@ std::vector<ProtocolCase> protocols()
 {
     return {
         {"driver to player", names_of<PlayerMessages>(), &VlcPlayerThreaded::commands},
-        {"player to driver", names_of<DriverMessages>(), &VLCVideoDriverThreaded::commands},
+        {"player and process manager to driver",
+         names_of<DriverMessages>() + names_of<OwnerMessages>(), &VLCVideoDriverThreaded::commands},
         {"main process to worker", names_of<WorkerMessages>(), &InstanceProcessWorker::commands},
         {"worker to process manager", names_of<ManagerMessages>(), &ProcessManager::commands},
     };
@@ -475,6 +493,70 @@ private Q_SLOTS:
         handled.sort();
         sent.sort();
         QCOMPARE(handled, sent);
+    }
+
+    // A peer that stops reading never makes a sender wait: what the channel cannot take waits in
+    // memory, the latest-state messages only once, and goes out in order once the peer reads.
+    void a_sender_never_waits_for_a_peer_that_stops_reading()
+    {
+        OutboxSender sender(1000);
+        Recorder peer(sender.cmd_child_pipe()); // not reading yet
+        const QString payload(20000, QLatin1Char('x'));
+        int sent = 0;
+        while (sender.cmd_outbox_size() == 0 && sent < 10000) {
+            QVERIFY(
+                sender.cmd_send(RecorderMessages::note, QStringLiteral("%1 ").arg(sent) + payload));
+            ++sent;
+        }
+        QVERIFY2(sender.cmd_outbox_size() == 1, "the channel never filled up");
+        for (int i = 0; i < 2000; ++i) {
+            sender.cmd_send(RecorderMessages::hello, QStringLiteral("view"), i);
+            if (i % 100 == 0)
+                sender.cmd_send(RecorderMessages::note, QStringLiteral("%1 ").arg(sent++));
+        }
+        QCOMPARE(sender.cmd_outbox_size(), 1 + 20 + 1);
+        QCOMPARE(sender.overflows.load(), 0);
+
+        peer.cmd_loop_start_thread();
+        QVERIFY(peer.wait_for_log(sent + 1));
+        QTest::qWait(100);
+        const QStringList log = peer.log();
+        QCOMPARE(log.size(), sent + 1);
+        int next = 0;
+        for (const QString &line : log)
+            if (!line.startsWith(QStringLiteral("hello")))
+                QCOMPARE(line.section(QLatin1Char(' '), 0, 0).toInt(), next++);
+        QCOMPARE(log.filter(QStringLiteral("hello")),
+                 QStringList{QStringLiteral("hello view 1999")});
+        // The one waiting view went out after the notes that were waiting before it.
+        QVERIFY(log.indexOf(QStringLiteral("hello view 1999")) > sent - 20 - 1);
+        peer.cmd_loop_terminate();
+    }
+
+    void an_outbox_past_its_bound_reports_once()
+    {
+        OutboxSender sender(10);
+        Recorder peer(sender.cmd_child_pipe()); // not reading
+        const QString payload(20000, QLatin1Char('x'));
+        for (int i = 0; i < 2000; ++i)
+            sender.cmd_send(RecorderMessages::note, payload);
+        QCOMPARE(sender.overflows.load(), 1);
+        QVERIFY(sender.cmd_outbox_size() > 10);
+        peer.cmd_loop_start_thread(); // drains the channel, so both can end
+        QVERIFY(peer.wait_for_log(2000));
+    }
+
+    // A message larger than the channel carries is refused at the sender, which goes on.
+    void a_message_too_large_is_refused_not_thrown()
+    {
+        Recorder sender;
+        Recorder peer(sender.cmd_child_pipe());
+        peer.cmd_loop_start_thread();
+        QVERIFY(
+            !sender.cmd_send(RecorderMessages::note, QString(MAX_MESSAGE_SIZE, QLatin1Char('x'))));
+        QVERIFY(sender.cmd_send(RecorderMessages::note, QStringLiteral("small")));
+        QVERIFY(peer.wait_for_log(1));
+        QCOMPARE(peer.log(), QStringList{QStringLiteral("small")});
     }
 
     void failing_init_reaches_the_crash_function()

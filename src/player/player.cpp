@@ -172,6 +172,10 @@ void Player::fill_tables()
                  connect(video_blocks(), &VideoBlocksManager::reload_all_closed, video_driver(),
                          &VideoDriverManager::cleanup);
              },
+             [=] {
+                 connect(video_driver(), &VideoDriverManager::warning, window_state(),
+                         &WindowStateManager::warning);
+             },
          }},
         {QStringLiteral("playlist"),
          {
