@@ -631,6 +631,67 @@ private Q_SLOTS:
         QCOMPARE(r.m_broken, 0);
     }
 
+    // Bytes a worker may receive that no sender of this build writes: each is refused as a
+    // malformed message, without building what it describes.
+    void malformed_arguments_are_refused_data()
+    {
+        QTest::addColumn<QByteArray>("arguments");
+        QTest::addColumn<int>("message");
+        auto bytes = [](const std::function<void(QDataStream &)> &fill) {
+            QByteArray b;
+            QDataStream ds(&b, QIODevice::WriteOnly);
+            ds.setVersion(MESSAGE_STREAM_VERSION);
+            fill(ds);
+            return b;
+        };
+        // new_player: id, initial data, two ends.
+        QTest::newRow("a picture in the initial data") << bytes([](QDataStream &ds) {
+            // As QDataStream writes a map holding a pixmap-typed variant; reading one
+            // in a worker, which has no GUI application, aborts.
+            ds << QStringLiteral("id") << quint32(1) << QStringLiteral("win_id")
+               << quint32(QMetaType::QPixmap) << qint8(0) << quint32(0) << qint32(-1) << qint32(-1);
+        }) << 0;
+        QTest::newRow("a nested map in the initial data") << bytes([](QDataStream &ds) {
+            ds << QStringLiteral("id") << quint32(1) << QStringLiteral("k") << quint8('m');
+        }) << 0;
+        QTest::newRow("an initial data map of 2^32-1 entries")
+            << bytes([](QDataStream &ds) { ds << QStringLiteral("id") << quint32(0xffffffff); })
+            << 0;
+        // init_worker: kind, id, then the options list.
+        QTest::newRow("an option list of 2^28 texts") << bytes([](QDataStream &ds) {
+            ds << QStringLiteral("InstanceProcessVLCHW") << QStringLiteral("id")
+               << quint32(0x10000000) << QStringLiteral("--x");
+        }) << 1;
+    }
+    void malformed_arguments_are_refused()
+    {
+        QFETCH(QByteArray, arguments);
+        QFETCH(int, message);
+        const bool is_new_player = message == 0;
+        QByteArray data;
+        {
+            QDataStream ds(&data, QIODevice::WriteOnly);
+            ds.setVersion(MESSAGE_STREAM_VERSION);
+            ds << MESSAGE_VERSION
+               << (is_new_player ? WorkerMessages::new_player.name()
+                                 : WorkerStartMessages::init_worker.name())
+               << quint8(is_new_player ? 4 : 1);
+        }
+        data += arguments;
+        ChannelEnd::Received received;
+        received.status = ChannelEnd::Received::Status::Message;
+        received.data = data;
+        std::optional<MessageReader> reader = MessageReader::parse(std::move(received));
+        QVERIFY(reader);
+        if (is_new_player) {
+            std::tuple<QString, QVariantMap, ChannelEnd, ChannelEnd> args;
+            QVERIFY(!decode_arguments(*reader, args));
+        } else {
+            std::tuple<WorkerStart> args;
+            QVERIFY(!decode_arguments(*reader, args));
+        }
+    }
+
     void records_arrive_whole()
     {
         Recorder r;
