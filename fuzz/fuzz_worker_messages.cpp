@@ -81,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
     if (size == 0)
         return 0;
     const std::vector<Decoder> &all = decoders();
-    all[bytes[0] % all.size()](QByteArray(reinterpret_cast<const char *>(bytes + 1), int(size - 1)));
+    all[bytes[0] % all.size()](
+        QByteArray(reinterpret_cast<const char *>(bytes + 1), int(size - 1)));
     return 0;
 }

@@ -424,17 +424,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("uri");
         QTest::addColumn<QString>("text");
         // libVLC makes a media of any path; a missing file or a refused connection fails when it
-        // is opened, which libVLC reports as an error event.
+        // is opened, which libVLC reports as a bare error event: the text names the cause the
+        // file system or the network gives.
         QTest::newRow("missing file")
-            << QStringLiteral("/nonexistent/none.mp4") << QStringLiteral("Player error");
+            << QStringLiteral("/nonexistent/none.mp4") << QStringLiteral("File not found");
+        QTest::newRow("empty file") << QStringLiteral("empty") << QStringLiteral("Empty file");
         // No demuxer finds a picture, so the input ends before it was ever loaded.
         QTest::newRow("truncated file")
             << QStringLiteral("truncated") << QStringLiteral("Video stopped before initialization");
-        QTest::newRow("not media")
-            << QStringLiteral("text") << QStringLiteral("Video stopped before initialization");
+        QTest::newRow("not media") << QStringLiteral("text") << QStringLiteral("Not a media file");
         QTest::newRow("unreachable url")
             << QStringLiteral("http://127.0.0.1:%1/x.mp4").arg(closed_port())
-            << QStringLiteral("Player error");
+            << QStringLiteral("Connection refused");
     }
     void failures_end_in_an_error_text()
     {
@@ -445,6 +446,10 @@ private Q_SLOTS:
             QFile in(m_clip), out(uri);
             QVERIFY(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
             out.write(in.read(1024)); // the header is cut inside the track table
+        } else if (uri == QLatin1String("empty")) {
+            uri = m_dir.filePath(QStringLiteral("empty.mp4"));
+            QFile out(uri);
+            QVERIFY(out.open(QIODevice::WriteOnly));
         } else if (uri == QLatin1String("text")) {
             uri = m_dir.filePath(QStringLiteral("notes.mp4"));
             QFile out(uri);
