@@ -491,6 +491,52 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(manager->process_manager()->worker_count(), 0, 15000);
     }
 
+    // The last picture of a stopped live stream stays in the cell: the snapshot shows over the
+    // native surface, which keeps its overhang while siblings come and go.
+    void the_pause_snapshot_shows_over_the_native_surface()
+    {
+        Player player;
+        player.resize(960, 540);
+        player.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        player.process_arguments({clip(0)});
+        auto *blocks = player.context().value(ctx::video_blocks);
+        QTRY_VERIFY_WITH_TIMEOUT(blocks->size() == 1 && blocks->at(0)->is_video_initialized(),
+                                 30000);
+        VideoBlock *block = blocks->at(0);
+        VideoFrameVLC *frame = block->video_driver();
+        auto centre_colour = [&] {
+            const QPoint c = block->mapTo(&player, block->rect().center());
+            return player.screen()
+                ->grabWindow(player.winId(), c.x(), c.y(), 1, 1)
+                .toImage()
+                .pixelColor(0, 0);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(close_to(centre_colour(), CLIPS[0].color), 10000);
+        const QRect overhang = frame->rect().adjusted(-2, -2, 2, 2);
+        QCOMPARE(frame->video_surface()->geometry(), overhang);
+
+        // What the player's snapshot would leave: a picture in a folder of its own.
+        QTemporaryDir shots;
+        QDir(shots.path()).mkdir(QStringLiteral("shot"));
+        const QString path = shots.filePath(QStringLiteral("shot/still.png"));
+        QImage still(320, 240, QImage::Format_RGB32);
+        still.fill(QColor(0, 255, 0));
+        QVERIFY(still.save(path));
+        Q_EMIT frame->video_driver()->snapshot_taken(path);
+        QVERIFY(frame->pause_snapshot()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(close_to(centre_colour(), QColor(0, 255, 0)), 3000);
+        QCOMPARE(frame->video_surface()->geometry(), overhang);
+
+        // A sibling shown and hidden again leaves the surface where it was.
+        frame->audio_only_placeholder()->show();
+        frame->audio_only_placeholder()->hide();
+        QCOMPARE(frame->video_surface()->geometry(), overhang);
+        block->close();
+        auto *manager = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
+        QTRY_COMPARE_WITH_TIMEOUT(manager->process_manager()->worker_count(), 0, 15000);
+    }
+
     void workers_are_shared_by_equal_options_only()
     {
         ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
