@@ -526,6 +526,14 @@ private Q_SLOTS:
         QVERIFY(overlay->exit_button()->isVisible());
         QVERIFY(!overlay->play_pause_button()->isVisible());
         QVERIFY(!overlay->volume_bar()->isVisible());
+        QVERIFY2(overlay->title_label()->y() < overlay->height() / 4,
+                 qPrintable(QString::number(overlay->title_label()->y())));
+        // The pointer coming into the cell is enough.
+        block->hide_overlay();
+        QVERIFY(overlay->isHidden());
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(block.get(), &enter);
+        QVERIFY(overlay->isVisible());
         QSignalSpy closing(block.get(), &VideoBlock::about_to_close);
         Q_EMIT overlay->exit_clicked();
         QCOMPARE(closing.count(), 1);

@@ -2,6 +2,7 @@
 // playback in the grid, worker allocation, crash paths, hanging workers and the log relay.
 #include "main/startup.h"
 #include "multiprocess/process_manager.h"
+#include "player/managers/active_block_manager.h"
 #include "player/managers/video_driver_manager.h"
 #include "player/player.h"
 #include "utils/libvlc.h"
@@ -10,6 +11,9 @@
 #include "vlc_player/player_messages.h"
 #include "vlc_player/player_process_hw.h"
 #include "vlc_player/video_driver_threaded.h"
+#include "widgets/overlay_block.h"
+#include "widgets/overlay_buttons.h"
+#include "widgets/overlay_widget.h"
 #include "widgets/status.h"
 #include "widgets/video_block.h"
 #include "widgets/video_blocks.h"
@@ -673,6 +677,18 @@ private Q_SLOTS:
         }
         QCOMPARE(crash.count(), 0);
         QCOMPARE(pm->worker_count(), 2);
+
+        // The pointer over a failed cell shows its title and exit button.
+        Settings().set(keys::misc_overlay_hide, false);
+        QCursor::setPos(doomed.front()->mapToGlobal(doomed.front()->rect().center()));
+        QTRY_VERIFY(doomed.front()->is_under_cursor());
+        player.manager<ActiveBlockManager>(QStringLiteral("active_block"))
+            ->update_active_under_mouse();
+        Settings().set(keys::misc_overlay_hide, true);
+        OverlayBlock *overlay = doomed.front()->overlay();
+        QVERIFY(overlay->isVisible());
+        QVERIFY(overlay->title_label()->isVisible() && overlay->exit_button()->isVisible());
+        QVERIFY(!overlay->play_pause_button()->isVisible());
 
         doomed.front()->reload();
         QTRY_VERIFY_WITH_TIMEOUT(doomed.front()->is_video_initialized(), 30000);

@@ -97,6 +97,8 @@ void OverlayBlock::build()
     bottom->addWidget(m_volume_button);
     playback->addLayout(bottom);
     column->addWidget(m_playback, 1);
+    // Takes the room of the hidden playback controls, so the title stays at the top.
+    column->addStretch(0);
 
     m_border = new OverlayBorder(this);
     m_border->hide();

@@ -365,6 +365,10 @@ void VideoBlock::hide_overlay()
 
 bool VideoBlock::event(QEvent *event)
 {
+    // A failed cell has no picture whose window reports the pointer's moves; its native window
+    // still reports the pointer coming in, and from then on the overlay takes the moves.
+    if (event->type() == QEvent::Enter && m_failed)
+        show_overlay();
     if (event->type() == QEvent::Type(OVERLAY_ACTIVITY_EVENT)) {
         show_overlay();
         return true;
