@@ -29,6 +29,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -727,6 +728,15 @@ private Q_SLOTS:
         const QList<VideoBlock *> doomed = blocks_of_worker(blocks, victim);
         QCOMPARE(doomed.size(), 4);
         const pid_t pid = pm->worker_pid(victim);
+        // The channels get a stock system's socket buffer (this machine may allow far more),
+        // which a few hundred resizes fill.
+        for (VideoBlock *b : doomed) {
+            const int size = 212992;
+            auto *driver = qobject_cast<VideoDriverVLCHW *>(b->video_driver()->video_driver());
+            QCOMPARE(::setsockopt(driver->cmd_child_pipe().second.fd(), SOL_SOCKET, SO_SNDBUF,
+                                  &size, sizeof(size)),
+                     0);
+        }
         ::kill(pid, SIGSTOP);
 
         QElapsedTimer since;
