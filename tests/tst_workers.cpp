@@ -2,6 +2,7 @@
 // playback in the grid, worker allocation, crash paths, hanging workers and the log relay.
 #include "main/startup.h"
 #include "multiprocess/process_manager.h"
+#include "multiprocess/worker_entry.h"
 #include "player/managers/active_block_manager.h"
 #include "player/managers/video_driver_manager.h"
 #include "player/player.h"
@@ -28,6 +29,7 @@
 #include "test_frames.h"
 
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -178,6 +180,37 @@ QList<VideoBlock *> blocks_of_worker(VideoBlocks *blocks, const QString &worker_
             d && d->worker_id() == worker_id)
             out << b;
     return out;
+}
+
+// Started as a worker by the load test: answers pings like a live worker, takes every player
+// and never loads anything, as a worker whose players hang inside libVLC.
+int run_silent_worker()
+{
+    const ChannelEnd loop = ChannelEnd::adopt(CHILD_CHANNEL_FD);
+    ChannelEnd callback;
+    QString id;
+    std::vector<ChannelEnd> players; // kept open, never read
+    for (;;) {
+        loop.wait_readable();
+        ChannelEnd::Received received = loop.receive();
+        if (received.status == ChannelEnd::Received::Status::Closed)
+            return 0;
+        std::optional<MessageReader> message = MessageReader::parse(std::move(received));
+        if (!message)
+            continue;
+        if (message->name() == WorkerStartMessages::init_worker.name()) {
+            std::tuple<WorkerStart> start;
+            if (!decode_arguments(*message, start))
+                return 2;
+            callback = std::get<0>(start).callback;
+            id = std::get<0>(start).id;
+        } else if (message->name() == WorkerMessages::ping.name()) {
+            send_message(callback, ManagerMessages::pong, id);
+        } else if (message->name() == WorkerMessages::new_player.name()) {
+            for (int i = 0; i < 2; ++i)
+                players.push_back(message->take_end(i));
+        }
+    }
 }
 
 // A channel pair for a player nobody drives: enough for the worker to create the player.
@@ -540,6 +573,34 @@ private Q_SLOTS:
         block->close();
         auto *manager = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
         QTRY_COMPARE_WITH_TIMEOUT(manager->process_manager()->worker_count(), 0, 15000);
+    }
+
+    // A worker that answers pings but whose player never answers a load is hung all the same:
+    // after the load's time-out it is ended and the cell fails.
+    void a_load_without_answer_ends_its_worker()
+    {
+        Settings().set(keys::player_video_init_timeout, 1);
+        Settings().set(keys::player_video_driver_players, 1);
+        ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
+        Settings().set(keys::player_video_init_timeout, 120);
+        Settings().set(keys::player_video_driver_players, 4);
+        QCOMPARE(pm.load_timeout(), std::chrono::milliseconds(6000));
+        InstanceProcess::set_worker_program(QCoreApplication::applicationFilePath());
+        VideoDriverVLCHW driver(&pm, {});
+        QSignalSpy errors(&driver, &VLCVideoDriver::error);
+        driver.start(0);
+        InstanceProcess::set_worker_program(QStringLiteral(TESSELO_BINARY));
+        MediaInput input;
+        input.uri = clip(0);
+        input.video = Video(VideoURI::trusted(clip(0)));
+        driver.load_video(input);
+        QTest::qWait(4000); // longer than the answer time-out: the pings are answered
+        QCOMPARE(errors.count(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 8000);
+        QCOMPARE(errors.at(0).at(0).toString(),
+                 QStringLiteral("Player process ended unexpectedly (not answering)"));
+        QVERIFY(read_log().contains(QStringLiteral("stopped answering (a load got no answer")));
+        driver.cleanup();
     }
 
     void workers_are_shared_by_equal_options_only()
@@ -978,5 +1039,15 @@ private Q_SLOTS:
     }
 };
 
-TESSELO_X11_TEST_MAIN(tst_Workers)
+int main(int argc, char **argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], WORKER_MARKER) == 0)
+        return run_silent_worker();
+    if (!qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    tst_Workers suite;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&suite, argc, argv);
+}
 #include "tst_workers.moc"

@@ -54,6 +54,13 @@ std::chrono::milliseconds answer_timeout_setting()
     const int seconds = Settings().get(keys::player_video_init_timeout);
     return std::chrono::seconds(std::max(2, seconds > 0 ? seconds : 120));
 }
+std::chrono::milliseconds load_timeout_setting(int player_limit)
+{
+    const int seconds = Settings().get(keys::player_video_init_timeout);
+    if (seconds <= 0)
+        return std::chrono::milliseconds(0);
+    return std::chrono::seconds(std::max(1, player_limit) * seconds + 5);
+}
 } // namespace
 
 PlayerHold::PlayerHold(std::shared_ptr<OpenPlayers> open)
@@ -76,6 +83,7 @@ ProcessManager::ProcessManager(QString kind, QObject *parent)
     , m_kind(std::move(kind))
     , m_player_limit(Settings().get(keys::player_video_driver_players))
     , m_answer_timeout(answer_timeout_setting())
+    , m_load_timeout(load_timeout_setting(m_player_limit))
 {
     set_crash_function([this](const QString &text) { crash_all(text); });
     cmd_loop_start_thread();

@@ -67,6 +67,10 @@ public:
     void declare_hung(const QString &worker_id, const QString &why);
     // How long a worker may leave a ping unanswered before it counts as hung.
     std::chrono::milliseconds answer_timeout() const { return m_answer_timeout; }
+    // How long a load may go without an answer (loaded or failed) before its worker counts as
+    // hung: each player ahead of it in the worker may take the whole loading time-out. Zero
+    // when loading has no time-out.
+    std::chrono::milliseconds load_timeout() const { return m_load_timeout; }
     // A hold for a player that will be asked for later: the manager does not end meanwhile.
     std::shared_ptr<PlayerHold> reserve() { return std::make_shared<PlayerHold>(m_open); }
     std::vector<QString> active_instances() const;
@@ -143,6 +147,7 @@ private:
     // When workers ended without being asked, and how: the newest DEATH_LIMIT at most.
     std::deque<std::pair<std::chrono::steady_clock::time_point, QString>> m_deaths;
     std::chrono::milliseconds m_answer_timeout;
+    std::chrono::milliseconds m_load_timeout;
     std::mutex m_watchdog_mutex;
     std::condition_variable m_watchdog_wake;
     bool m_watchdog_stop = false;

@@ -155,7 +155,33 @@ VideoDriverVLCHW::VideoDriverVLCHW(ProcessManager *process_manager, const QStrin
     , m_process_manager(process_manager)
     , m_vlc_options(vlc_options)
     , m_reservation(process_manager->reserve())
-{}
+{
+    m_load_timer.setSingleShot(true);
+    connect(&m_load_timer, &QTimer::timeout, this, &VideoDriverVLCHW::load_unanswered);
+    // Emitted on the driver's loop thread; the timer is stopped on the main thread.
+    for (auto answer : {&VLCVideoDriver::error, &VLCVideoDriver::crash})
+        connect(this, answer, &m_load_timer, &QTimer::stop, Qt::QueuedConnection);
+    connect(this, &VLCVideoDriver::load_finished, &m_load_timer, &QTimer::stop,
+            Qt::QueuedConnection);
+}
+
+void VideoDriverVLCHW::load_video(const MediaInput &input)
+{
+    VLCVideoDriverThreaded::load_video(input);
+    const auto timeout = m_process_manager->load_timeout();
+    if (timeout.count() > 0)
+        m_load_timer.start(int(timeout.count()));
+}
+
+void VideoDriverVLCHW::load_unanswered()
+{
+    if (m_player.worker_id.isEmpty())
+        return; // not asked of a worker yet: its window waits to be placed
+
+    m_process_manager->declare_hung(m_player.worker_id,
+                                    QStringLiteral("a load got no answer for %1 ms")
+                                        .arg(m_process_manager->load_timeout().count()));
+}
 
 void VideoDriverVLCHW::start(quint64 win_id)
 {
@@ -170,6 +196,7 @@ void VideoDriverVLCHW::start(quint64 win_id)
 
 void VideoDriverVLCHW::cleanup()
 {
+    m_load_timer.stop();
     VLCVideoDriverThreaded::cleanup();
     m_reservation.reset();
 }

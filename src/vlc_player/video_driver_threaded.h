@@ -6,6 +6,8 @@
 #include "multiprocess/process_manager.h"
 #include "vlc_player/video_driver_base.h"
 
+#include <QTimer>
+
 namespace tesselo {
 
 class VLCVideoDriverThreaded : public VLCVideoDriver, public CommandLoopThreaded
@@ -63,12 +65,17 @@ public:
     bool is_started() const { return m_started; }
     void cleanup() override;
     void adjust_view(QSize size, VideoAspect aspect, double scale, const VideoCrop &crop) override;
+    void load_video(const MediaInput &input) override;
 
 protected:
     void cmd_outbox_overflow() const override;
 
 private:
+    // A load that gets no answer at all means the player's worker hangs.
+    void load_unanswered();
+
     ProcessManager *m_process_manager;
+    QTimer m_load_timer;
     QStringList m_vlc_options;
     std::shared_ptr<PlayerHold> m_reservation;
     bool m_started = false;
