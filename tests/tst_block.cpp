@@ -4,7 +4,10 @@
 #include "utils/folder_siblings.h"
 #include "utils/settings.h"
 #include "widgets/block_arithmetic.h"
+#include "widgets/overlay_bars.h"
 #include "widgets/overlay_block.h"
+#include "widgets/overlay_buttons.h"
+#include "widgets/overlay_widget.h"
 #include "widgets/status.h"
 #include "widgets/video_block.h"
 #include "widgets/video_frame_dummy.h"
@@ -503,6 +506,45 @@ private Q_SLOTS:
         QVERIFY(!block->overlay()->isHidden());
         Settings().set(keys::misc_overlay_hide, true);
         Settings().set(keys::misc_overlay_timeout, 3);
+    }
+
+    // A failed cell still answers the pointer: its title and exit button show, the playback
+    // controls do not; a reload brings them back.
+    void a_failed_cell_shows_title_and_exit_on_activity()
+    {
+        const bool hide_before = Settings().get(keys::misc_overlay_hide);
+        Settings().set(keys::misc_overlay_hide, true);
+        auto block = loaded();
+        block->show();
+        Q_EMIT block->video_driver()->error(QStringLiteral("File not found"));
+        QVERIFY(block->overlay()->isHidden());
+        QEvent activity{QEvent::Type(OVERLAY_ACTIVITY_EVENT)};
+        QApplication::sendEvent(block.get(), &activity);
+        OverlayBlock *overlay = block->overlay();
+        QVERIFY(overlay->isVisible());
+        QVERIFY(overlay->title_label()->isVisible());
+        QVERIFY(overlay->exit_button()->isVisible());
+        QVERIFY(!overlay->play_pause_button()->isVisible());
+        QVERIFY(!overlay->volume_bar()->isVisible());
+        QVERIFY2(overlay->title_label()->y() < overlay->height() / 4,
+                 qPrintable(QString::number(overlay->title_label()->y())));
+        // The pointer coming into the cell is enough.
+        block->hide_overlay();
+        QVERIFY(overlay->isHidden());
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(block.get(), &enter);
+        QVERIFY(overlay->isVisible());
+        QSignalSpy closing(block.get(), &VideoBlock::about_to_close);
+        Q_EMIT overlay->exit_clicked();
+        QCOMPARE(closing.count(), 1);
+
+        auto again = loaded();
+        again->show();
+        Q_EMIT again->video_driver()->error(QStringLiteral("Empty file"));
+        again->reload();
+        QApplication::sendEvent(again.get(), &activity);
+        QVERIFY(again->overlay()->play_pause_button()->isVisible());
+        Settings().set(keys::misc_overlay_hide, hide_before);
     }
 
     void live_streams_reload_on_their_timer()

@@ -184,6 +184,23 @@ protected:
     }
 };
 
+// Sends through an outbox to a peer that reads only when the test lets it.
+class OutboxSender final : public CommandLoopThreaded
+{
+public:
+    explicit OutboxSender(int limit)
+        : CommandLoopThreaded(QStringLiteral("OutboxSender"))
+    {
+        cmd_use_outbox({RecorderMessages::hello.name()}, limit);
+        cmd_loop_start_thread();
+    }
+    ~OutboxSender() override { cmd_loop_terminate(); }
+    mutable std::atomic<int> overflows{0};
+
+protected:
+    void cmd_outbox_overflow() const override { ++overflows; }
+};
+
 // One record for the whole run: a fresh record would get a fresh id.
 Video sample_video()
 {
@@ -323,7 +340,8 @@ std::vector<ProtocolCase> protocols()
 {
     return {
         {"driver to player", names_of<PlayerMessages>(), &VlcPlayerThreaded::commands},
-        {"player to driver", names_of<DriverMessages>(), &VLCVideoDriverThreaded::commands},
+        {"player and process manager to driver",
+         names_of<DriverMessages>() + names_of<OwnerMessages>(), &VLCVideoDriverThreaded::commands},
         {"main process to worker", names_of<WorkerMessages>(), &InstanceProcessWorker::commands},
         {"worker to process manager", names_of<ManagerMessages>(), &ProcessManager::commands},
     };
@@ -477,6 +495,70 @@ private Q_SLOTS:
         QCOMPARE(handled, sent);
     }
 
+    // A peer that stops reading never makes a sender wait: what the channel cannot take waits in
+    // memory, the latest-state messages only once, and goes out in order once the peer reads.
+    void a_sender_never_waits_for_a_peer_that_stops_reading()
+    {
+        OutboxSender sender(1000);
+        Recorder peer(sender.cmd_child_pipe()); // not reading yet
+        const QString payload(20000, QLatin1Char('x'));
+        int sent = 0;
+        while (sender.cmd_outbox_size() == 0 && sent < 10000) {
+            QVERIFY(
+                sender.cmd_send(RecorderMessages::note, QStringLiteral("%1 ").arg(sent) + payload));
+            ++sent;
+        }
+        QVERIFY2(sender.cmd_outbox_size() == 1, "the channel never filled up");
+        for (int i = 0; i < 2000; ++i) {
+            sender.cmd_send(RecorderMessages::hello, QStringLiteral("view"), i);
+            if (i % 100 == 0)
+                sender.cmd_send(RecorderMessages::note, QStringLiteral("%1 ").arg(sent++));
+        }
+        QCOMPARE(sender.cmd_outbox_size(), 1 + 20 + 1);
+        QCOMPARE(sender.overflows.load(), 0);
+
+        peer.cmd_loop_start_thread();
+        QVERIFY(peer.wait_for_log(sent + 1));
+        QTest::qWait(100);
+        const QStringList log = peer.log();
+        QCOMPARE(log.size(), sent + 1);
+        int next = 0;
+        for (const QString &line : log)
+            if (!line.startsWith(QStringLiteral("hello")))
+                QCOMPARE(line.section(QLatin1Char(' '), 0, 0).toInt(), next++);
+        QCOMPARE(log.filter(QStringLiteral("hello")),
+                 QStringList{QStringLiteral("hello view 1999")});
+        // The one waiting view went out after the notes that were waiting before it.
+        QVERIFY(log.indexOf(QStringLiteral("hello view 1999")) > sent - 20 - 1);
+        peer.cmd_loop_terminate();
+    }
+
+    void an_outbox_past_its_bound_reports_once()
+    {
+        OutboxSender sender(10);
+        Recorder peer(sender.cmd_child_pipe()); // not reading
+        const QString payload(20000, QLatin1Char('x'));
+        for (int i = 0; i < 2000; ++i)
+            sender.cmd_send(RecorderMessages::note, payload);
+        QCOMPARE(sender.overflows.load(), 1);
+        QVERIFY(sender.cmd_outbox_size() > 10);
+        peer.cmd_loop_start_thread(); // drains the channel, so both can end
+        QVERIFY(peer.wait_for_log(2000));
+    }
+
+    // A message larger than the channel carries is refused at the sender, which goes on.
+    void a_message_too_large_is_refused_not_thrown()
+    {
+        Recorder sender;
+        Recorder peer(sender.cmd_child_pipe());
+        peer.cmd_loop_start_thread();
+        QVERIFY(
+            !sender.cmd_send(RecorderMessages::note, QString(MAX_MESSAGE_SIZE, QLatin1Char('x'))));
+        QVERIFY(sender.cmd_send(RecorderMessages::note, QStringLiteral("small")));
+        QVERIFY(peer.wait_for_log(1));
+        QCOMPARE(peer.log(), QStringList{QStringLiteral("small")});
+    }
+
     void failing_init_reaches_the_crash_function()
     {
         Recorder r;
@@ -547,6 +629,67 @@ private Q_SLOTS:
         QCOMPARE(r.m_burst_count, 2 * per_sender);
         QCOMPARE(int(r.m_burst.size()), 2 * per_sender);
         QCOMPARE(r.m_broken, 0);
+    }
+
+    // Bytes a worker may receive that no sender of this build writes: each is refused as a
+    // malformed message, without building what it describes.
+    void malformed_arguments_are_refused_data()
+    {
+        QTest::addColumn<QByteArray>("arguments");
+        QTest::addColumn<int>("message");
+        auto bytes = [](const std::function<void(QDataStream &)> &fill) {
+            QByteArray b;
+            QDataStream ds(&b, QIODevice::WriteOnly);
+            ds.setVersion(MESSAGE_STREAM_VERSION);
+            fill(ds);
+            return b;
+        };
+        // new_player: id, initial data, two ends.
+        QTest::newRow("a picture in the initial data") << bytes([](QDataStream &ds) {
+            // As QDataStream writes a map holding a pixmap-typed variant; reading one
+            // in a worker, which has no GUI application, aborts.
+            ds << QStringLiteral("id") << quint32(1) << QStringLiteral("win_id")
+               << quint32(QMetaType::QPixmap) << qint8(0) << quint32(0) << qint32(-1) << qint32(-1);
+        }) << 0;
+        QTest::newRow("a nested map in the initial data") << bytes([](QDataStream &ds) {
+            ds << QStringLiteral("id") << quint32(1) << QStringLiteral("k") << quint8('m');
+        }) << 0;
+        QTest::newRow("an initial data map of 2^32-1 entries")
+            << bytes([](QDataStream &ds) { ds << QStringLiteral("id") << quint32(0xffffffff); })
+            << 0;
+        // init_worker: kind, id, then the options list.
+        QTest::newRow("an option list of 2^28 texts") << bytes([](QDataStream &ds) {
+            ds << QStringLiteral("InstanceProcessVLCHW") << QStringLiteral("id")
+               << quint32(0x10000000) << QStringLiteral("--x");
+        }) << 1;
+    }
+    void malformed_arguments_are_refused()
+    {
+        QFETCH(QByteArray, arguments);
+        QFETCH(int, message);
+        const bool is_new_player = message == 0;
+        QByteArray data;
+        {
+            QDataStream ds(&data, QIODevice::WriteOnly);
+            ds.setVersion(MESSAGE_STREAM_VERSION);
+            ds << MESSAGE_VERSION
+               << (is_new_player ? WorkerMessages::new_player.name()
+                                 : WorkerStartMessages::init_worker.name())
+               << quint8(is_new_player ? 4 : 1);
+        }
+        data += arguments;
+        ChannelEnd::Received received;
+        received.status = ChannelEnd::Received::Status::Message;
+        received.data = data;
+        std::optional<MessageReader> reader = MessageReader::parse(std::move(received));
+        QVERIFY(reader);
+        if (is_new_player) {
+            std::tuple<QString, QVariantMap, ChannelEnd, ChannelEnd> args;
+            QVERIFY(!decode_arguments(*reader, args));
+        } else {
+            std::tuple<WorkerStart> args;
+            QVERIFY(!decode_arguments(*reader, args));
+        }
     }
 
     void records_arrive_whole()

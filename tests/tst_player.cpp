@@ -168,6 +168,14 @@ QList<int> player_track_ids(libvlc_media_player_t *mp, bool video)
     return ids;
 }
 
+// A player whose loaded media the test makes up, to see what travels and what cannot.
+class ReportingPlayer final : public VlcPlayerThreaded
+{
+public:
+    using VlcPlayerThreaded::VlcPlayerThreaded;
+    void report(const Media &media) { notify_load_video_done(media); }
+};
+
 int closed_port()
 {
     QTcpServer server;
@@ -321,6 +329,66 @@ private Q_SLOTS:
         end_and_check_silence(s);
     }
 
+    // A file's track titles can be as long as it likes: they arrive cut with an ellipsis, and
+    // the description travels where the titles alone would be larger than the channel.
+    void long_track_titles_arrive_trimmed()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("titles.mkv"));
+        QStringList args{"-f", "lavfi", "-i",   "color=c=gray:size=160x120:rate=25:duration=3",
+                         "-f", "lavfi", "-i",   "anullsrc=r=8000:cl=mono",
+                         "-t", "3",     "-map", "0:v"};
+        for (int i = 0; i < 60; ++i)
+            args << "-map"
+                 << "1:a" << QStringLiteral("-metadata:s:a:%1").arg(i)
+                 << QStringLiteral("title=%1%2").arg(i).arg(QString(4000, QChar(0x00e9)));
+        args << "-c:v"
+             << "libx264"
+             << "-pix_fmt"
+             << "yuv420p"
+             << "-c:a"
+             << "pcm_s16le" << path;
+        QVERIFY(run_ffmpeg(args));
+        Session s = start(input_for(path));
+        QVERIFY(s.driver->wait_for_any({QStringLiteral("loaded"), QStringLiteral("error")}, 60s));
+        QCOMPARE(s.driver->index(QStringLiteral("error")), -1);
+        const Media media = s.driver->media();
+        QCOMPARE(media.audio_tracks.size(), 60);
+        int titled = 0;
+        for (const auto &entry : media.audio_tracks) {
+            const std::optional<QString> &title = entry.second.description;
+            if (!title || title->size() < MAX_TRACK_TEXT)
+                continue;
+            ++titled;
+            QCOMPARE(title->size(), MAX_TRACK_TEXT);
+            QVERIFY(title->endsWith(QChar(0x2026)));
+        }
+        QCOMPARE(titled, 60);
+        end_and_check_silence(s);
+    }
+
+    void a_description_too_large_fails_only_its_video()
+    {
+        auto driver = std::make_unique<Driver>();
+        auto player =
+            std::make_unique<ReportingPlayer>(m_instance->vlc_instance(), driver->cmd_child_pipe());
+        Media media;
+        for (int i = 0; i < 3000; ++i) {
+            AudioTrack track;
+            track.codec = QString(MAX_TRACK_TEXT, QLatin1Char('c'));
+            track.language = QString(MAX_TRACK_TEXT, QLatin1Char('l'));
+            track.description = QString(MAX_TRACK_TEXT, QLatin1Char('d'));
+            media.audio_tracks.insert(i, track);
+        }
+        player->report(media);
+        QVERIFY(
+            driver->wait_for(QStringLiteral("error"), 10s,
+                             QStringLiteral("The media's description is too large to pass on")));
+        QCOMPARE(driver->index(QStringLiteral("loaded")), -1);
+        // The channel still carries the next description.
+        player->report(Media{});
+        QVERIFY(driver->wait_for(QStringLiteral("loaded"), 10s));
+    }
+
     void paused_start_stays_paused()
     {
         Session s = start(input_for(m_clip, true, 2000));
@@ -356,17 +424,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("uri");
         QTest::addColumn<QString>("text");
         // libVLC makes a media of any path; a missing file or a refused connection fails when it
-        // is opened, which libVLC reports as an error event.
+        // is opened, which libVLC reports as a bare error event: the text names the cause the
+        // file system or the network gives.
         QTest::newRow("missing file")
-            << QStringLiteral("/nonexistent/none.mp4") << QStringLiteral("Player error");
+            << QStringLiteral("/nonexistent/none.mp4") << QStringLiteral("File not found");
+        QTest::newRow("empty file") << QStringLiteral("empty") << QStringLiteral("Empty file");
         // No demuxer finds a picture, so the input ends before it was ever loaded.
         QTest::newRow("truncated file")
             << QStringLiteral("truncated") << QStringLiteral("Video stopped before initialization");
-        QTest::newRow("not media")
-            << QStringLiteral("text") << QStringLiteral("Video stopped before initialization");
+        QTest::newRow("not media") << QStringLiteral("text") << QStringLiteral("Not a media file");
         QTest::newRow("unreachable url")
             << QStringLiteral("http://127.0.0.1:%1/x.mp4").arg(closed_port())
-            << QStringLiteral("Player error");
+            << QStringLiteral("Connection refused");
     }
     void failures_end_in_an_error_text()
     {
@@ -377,6 +446,10 @@ private Q_SLOTS:
             QFile in(m_clip), out(uri);
             QVERIFY(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
             out.write(in.read(1024)); // the header is cut inside the track table
+        } else if (uri == QLatin1String("empty")) {
+            uri = m_dir.filePath(QStringLiteral("empty.mp4"));
+            QFile out(uri);
+            QVERIFY(out.open(QIODevice::WriteOnly));
         } else if (uri == QLatin1String("text")) {
             uri = m_dir.filePath(QStringLiteral("notes.mp4"));
             QFile out(uri);

@@ -2,6 +2,8 @@
 // playback in the grid, worker allocation, crash paths, hanging workers and the log relay.
 #include "main/startup.h"
 #include "multiprocess/process_manager.h"
+#include "multiprocess/worker_entry.h"
+#include "player/managers/active_block_manager.h"
 #include "player/managers/video_driver_manager.h"
 #include "player/player.h"
 #include "utils/libvlc.h"
@@ -9,6 +11,11 @@
 #include "utils/settings.h"
 #include "vlc_player/player_messages.h"
 #include "vlc_player/player_process_hw.h"
+#include "vlc_player/video_driver_threaded.h"
+#include "widgets/overlay_block.h"
+#include "widgets/overlay_buttons.h"
+#include "widgets/overlay_widget.h"
+#include "widgets/status.h"
 #include "widgets/video_block.h"
 #include "widgets/video_blocks.h"
 #include "widgets/video_frame_dummy.h"
@@ -22,6 +29,9 @@
 #include "test_frames.h"
 
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -129,6 +139,79 @@ public:
 private:
     std::function<void(QObject *, QEvent *)> m_fn;
 };
+
+// The driver's side of one player: the pair handed to the process manager, and what the
+// process manager says about the player on it.
+struct Owner
+{
+    ChannelPair channel = make_channel();
+    ChannelPair pipe() const { return {channel.second, channel.first}; }
+    // The text of player_lost, once it has come (every other message is skipped).
+    std::optional<QString> lost()
+    {
+        for (;;) {
+            auto message = MessageReader::parse(channel.first.receive());
+            if (!message)
+                return std::nullopt;
+            std::tuple<QString> text;
+            if (message->name() == OwnerMessages::player_lost.name() &&
+                decode_arguments(*message, text))
+                return std::get<0>(text);
+        }
+    }
+    // Waits up to `ms` for player_lost.
+    std::optional<QString> wait_lost(int ms)
+    {
+        QElapsedTimer t;
+        t.start();
+        std::optional<QString> text;
+        while (!(text = lost()) && t.elapsed() < ms)
+            QTest::qWait(10);
+        return text;
+    }
+};
+
+// The blocks whose players live in the worker `worker_id`.
+QList<VideoBlock *> blocks_of_worker(VideoBlocks *blocks, const QString &worker_id)
+{
+    QList<VideoBlock *> out;
+    for (VideoBlock *b : blocks->list())
+        if (auto *d = qobject_cast<VideoDriverVLCHW *>(b->video_driver()->video_driver());
+            d && d->worker_id() == worker_id)
+            out << b;
+    return out;
+}
+
+// Started as a worker by the load test: answers pings like a live worker, takes every player
+// and never loads anything, as a worker whose players hang inside libVLC.
+int run_silent_worker()
+{
+    const ChannelEnd loop = ChannelEnd::adopt(CHILD_CHANNEL_FD);
+    ChannelEnd callback;
+    QString id;
+    std::vector<ChannelEnd> players; // kept open, never read
+    for (;;) {
+        loop.wait_readable();
+        ChannelEnd::Received received = loop.receive();
+        if (received.status == ChannelEnd::Received::Status::Closed)
+            return 0;
+        std::optional<MessageReader> message = MessageReader::parse(std::move(received));
+        if (!message)
+            continue;
+        if (message->name() == WorkerStartMessages::init_worker.name()) {
+            std::tuple<WorkerStart> start;
+            if (!decode_arguments(*message, start))
+                return 2;
+            callback = std::get<0>(start).callback;
+            id = std::get<0>(start).id;
+        } else if (message->name() == WorkerMessages::ping.name()) {
+            send_message(callback, ManagerMessages::pong, id);
+        } else if (message->name() == WorkerMessages::new_player.name()) {
+            for (int i = 0; i < 2; ++i)
+                players.push_back(message->take_end(i));
+        }
+    }
+}
 
 // A channel pair for a player nobody drives: enough for the worker to create the player.
 ChannelPair idle_pipe()
@@ -446,6 +529,80 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(manager->process_manager()->worker_count(), 0, 15000);
     }
 
+    // The last picture of a stopped live stream stays in the cell: the snapshot shows over the
+    // native surface, which keeps its overhang while siblings come and go.
+    void the_pause_snapshot_shows_over_the_native_surface()
+    {
+        Player player;
+        player.resize(960, 540);
+        player.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        player.process_arguments({clip(0)});
+        auto *blocks = player.context().value(ctx::video_blocks);
+        QTRY_VERIFY_WITH_TIMEOUT(blocks->size() == 1 && blocks->at(0)->is_video_initialized(),
+                                 30000);
+        VideoBlock *block = blocks->at(0);
+        VideoFrameVLC *frame = block->video_driver();
+        auto centre_colour = [&] {
+            const QPoint c = block->mapTo(&player, block->rect().center());
+            return player.screen()
+                ->grabWindow(player.winId(), c.x(), c.y(), 1, 1)
+                .toImage()
+                .pixelColor(0, 0);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(close_to(centre_colour(), CLIPS[0].color), 10000);
+        const QRect overhang = frame->rect().adjusted(-2, -2, 2, 2);
+        QCOMPARE(frame->video_surface()->geometry(), overhang);
+
+        // What the player's snapshot would leave: a picture in a folder of its own.
+        QTemporaryDir shots;
+        QDir(shots.path()).mkdir(QStringLiteral("shot"));
+        const QString path = shots.filePath(QStringLiteral("shot/still.png"));
+        QImage still(320, 240, QImage::Format_RGB32);
+        still.fill(QColor(0, 255, 0));
+        QVERIFY(still.save(path));
+        Q_EMIT frame->video_driver()->snapshot_taken(path);
+        QVERIFY(frame->pause_snapshot()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(close_to(centre_colour(), QColor(0, 255, 0)), 3000);
+        QCOMPARE(frame->video_surface()->geometry(), overhang);
+
+        // A sibling shown and hidden again leaves the surface where it was.
+        frame->audio_only_placeholder()->show();
+        frame->audio_only_placeholder()->hide();
+        QCOMPARE(frame->video_surface()->geometry(), overhang);
+        block->close();
+        auto *manager = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
+        QTRY_COMPARE_WITH_TIMEOUT(manager->process_manager()->worker_count(), 0, 15000);
+    }
+
+    // A worker that answers pings but whose player never answers a load is hung all the same:
+    // after the load's time-out it is ended and the cell fails.
+    void a_load_without_answer_ends_its_worker()
+    {
+        Settings().set(keys::player_video_init_timeout, 1);
+        Settings().set(keys::player_video_driver_players, 1);
+        ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
+        Settings().set(keys::player_video_init_timeout, 120);
+        Settings().set(keys::player_video_driver_players, 4);
+        QCOMPARE(pm.load_timeout(), std::chrono::milliseconds(6000));
+        InstanceProcess::set_worker_program(QCoreApplication::applicationFilePath());
+        VideoDriverVLCHW driver(&pm, {});
+        QSignalSpy errors(&driver, &VLCVideoDriver::error);
+        driver.start(0);
+        InstanceProcess::set_worker_program(QStringLiteral(TESSELO_BINARY));
+        MediaInput input;
+        input.uri = clip(0);
+        input.video = Video(VideoURI::trusted(clip(0)));
+        driver.load_video(input);
+        QTest::qWait(4000); // longer than the answer time-out: the pings are answered
+        QCOMPARE(errors.count(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 8000);
+        QCOMPARE(errors.at(0).at(0).toString(),
+                 QStringLiteral("Player process ended unexpectedly (not answering)"));
+        QVERIFY(read_log().contains(QStringLiteral("stopped answering (a load got no answer")));
+        driver.cleanup();
+    }
+
     void workers_are_shared_by_equal_options_only()
     {
         ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
@@ -461,57 +618,255 @@ private Q_SLOTS:
         QCOMPARE(pm.worker_count(), 0);
     }
 
-    void a_killed_worker_is_a_crash_naming_it()
+    // A worker that ends without being asked takes only its own players: each owner hears why,
+    // once, and nothing else is torn down. Three such ends within ten seconds are no longer one
+    // video's trouble and take the crash path, naming each.
+    void worker_deaths_fail_only_their_players()
     {
         ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
         QSignalSpy crash(&pm, &ProcessManager::crash);
-        pm.init_player({{player_init::win_id, 0}}, idle_pipe(), {});
-        pm.init_player({{player_init::win_id, 0}}, idle_pipe(), {QStringLiteral("--no-audio")});
-        const std::vector<pid_t> pids = pm.worker_pids();
-        QCOMPARE(int(pids.size()), 2);
+        Owner owners[3];
+        QStringList workers;
+        for (int i = 0; i < 3; ++i)
+            workers << pm.init_player({{player_init::win_id, 0}}, owners[i].pipe(),
+                                      {QStringLiteral("--sub-margin=%1").arg(i)})
+                           .worker_id;
+        QCOMPARE(pm.worker_count(), 3);
         QTest::qWait(500);
-        ::kill(pids.at(0), SIGKILL);
-        QTRY_COMPARE_WITH_TIMEOUT(crash.count(), 1, 5000);
+        const pid_t first = pm.worker_pid(workers.at(0));
+        ::kill(first, SIGKILL);
+        QTRY_COMPARE_WITH_TIMEOUT(pm.worker_count(), 2, 1000);
+        const std::optional<QString> lost = owners[0].wait_lost(1000);
+        QVERIFY(lost);
+        QCOMPARE(*lost,
+                 QStringLiteral("Player process ended unexpectedly (killed by signal 9 (KILL))"));
+        QVERIFY(!owners[1].lost() && !owners[2].lost());
+        QTest::qWait(300);
+        QCOMPARE(crash.count(), 0);
+        QVERIFY(alive(pm.worker_pid(workers.at(1))) && alive(pm.worker_pid(workers.at(2))));
+        const QString log = read_log();
+        QCOMPARE(log.count(QStringLiteral("| ProcessManager | ERROR | Worker process "
+                                          "InstanceProcessVLCHW_%1 (id %1) killed by signal 9")
+                               .arg(workers.at(0))),
+                 1);
+
+        // A fresh player with the dead worker's options gets a new worker.
+        Owner again;
+        const PlayerInstance fresh = pm.init_player({{player_init::win_id, 0}}, again.pipe(),
+                                                    {QStringLiteral("--sub-margin=0")});
+        QVERIFY(fresh.worker_id != workers.at(0));
+
+        ::kill(pm.worker_pid(workers.at(1)), SIGKILL);
+        QVERIFY(owners[1].wait_lost(1000));
+        QCOMPARE(crash.count(), 0);
+        ::kill(pm.worker_pid(workers.at(2)), SIGKILL);
+        QTRY_COMPARE_WITH_TIMEOUT(crash.count(), 1, 2000);
         const QString text = crash.at(0).at(0).toString();
-        QVERIFY2(text.contains(QStringLiteral("InstanceProcessVLCHW_")) &&
-                     text.contains(QStringLiteral("killed by signal 9")),
-                 qPrintable(text));
-        // Every other worker is terminated with it.
-        QTRY_VERIFY_WITH_TIMEOUT(!alive(pids.at(1)), 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(pm.worker_count(), 0, 5000);
+        for (const QString &id : workers)
+            QVERIFY2(text.contains(
+                         QStringLiteral("InstanceProcessVLCHW_%1: killed by signal 9").arg(id)),
+                     qPrintable(text));
     }
 
-    void killing_a_worker_ends_the_program_in_the_crash_dialog()
+    // The main process asked the worker to end once its last player was released: whatever
+    // its libVLC teardown does then is logged, and no video is affected.
+    void a_worker_ending_after_releasing_its_players_is_only_logged()
+    {
+        ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
+        QSignalSpy crash(&pm, &ProcessManager::crash);
+        Owner owner;
+        const PlayerInstance player = pm.init_player({{player_init::win_id, 0}}, owner.pipe(), {});
+        const pid_t pid = pm.worker_pid(player.worker_id);
+        QTest::qWait(500);
+        // Stopped, the worker cannot end by itself: the release reaches the manager as the
+        // worker would send it, and the worker then ends badly in its teardown.
+        ::kill(pid, SIGSTOP);
+        QVERIFY(send_message(pm.cmd_child_pipe().first, ManagerMessages::release_player,
+                             player.worker_id, player.player_id));
+        QTRY_VERIFY_WITH_TIMEOUT(pm.active_instances().empty(), 2000);
+        ::kill(pid, SIGKILL);
+        QTRY_COMPARE_WITH_TIMEOUT(pm.worker_count(), 0, 2000);
+        QTest::qWait(300);
+        QCOMPARE(crash.count(), 0);
+        QVERIFY(!owner.lost());
+        QVERIFY(read_log().contains(
+            QStringLiteral("| ProcessManager | WARNING | Worker process InstanceProcessVLCHW_%1 "
+                           "killed by signal 9 (KILL) after releasing its players")
+                .arg(player.worker_id)));
+    }
+
+    // Nine clips in three workers; one worker is killed as a codec crash or the out-of-memory
+    // killer would: its cells show why within a second, the others play on without a pause,
+    // and a failed cell reloads on a live worker.
+    void killing_one_worker_of_nine_clips_fails_only_its_cells()
+    {
+        Player player;
+        player.resize(960, 540);
+        player.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        QStringList args;
+        for (int i = 0; i < 9; ++i)
+            args << clip(i % 5);
+        player.process_arguments(args);
+        auto *blocks = player.context().value(ctx::video_blocks);
+        QCOMPARE(blocks->size(), 9);
+        for (VideoBlock *b : blocks->list())
+            QTRY_VERIFY_WITH_TIMEOUT(b->is_video_initialized(), 60000);
+        auto *manager = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
+        ProcessManager *pm = manager->process_manager();
+        QSignalSpy crash(pm, &ProcessManager::crash);
+        QCOMPARE(pm->worker_count(), 3);
+        const QString victim = pm->active_instances().front();
+        const QList<VideoBlock *> doomed = blocks_of_worker(blocks, victim);
+        QCOMPARE(doomed.size(), 4);
+        QList<VideoBlock *> others;
+        for (VideoBlock *b : blocks->list())
+            if (!doomed.contains(b))
+                others << b;
+
+        ::kill(pm->worker_pid(victim), SIGKILL);
+        for (VideoBlock *b : doomed)
+            QTRY_COMPARE_WITH_TIMEOUT(
+                b->video_status()->status_text(),
+                QStringLiteral("Player process ended unexpectedly (killed by signal 9 (KILL))"),
+                1000);
+        QHash<VideoBlock *, qint64> before;
+        for (VideoBlock *b : others)
+            before[b] = b->time();
+        for (VideoBlock *b : others) {
+            QTRY_VERIFY_WITH_TIMEOUT(b->time() > before[b], 3000);
+            QVERIFY(b->is_video_initialized());
+        }
+        QCOMPARE(crash.count(), 0);
+        QCOMPARE(pm->worker_count(), 2);
+
+        // The pointer over a failed cell shows its title and exit button.
+        Settings().set(keys::misc_overlay_hide, false);
+        QCursor::setPos(doomed.front()->mapToGlobal(doomed.front()->rect().center()));
+        QTRY_VERIFY(doomed.front()->is_under_cursor());
+        player.manager<ActiveBlockManager>(QStringLiteral("active_block"))
+            ->update_active_under_mouse();
+        Settings().set(keys::misc_overlay_hide, true);
+        OverlayBlock *overlay = doomed.front()->overlay();
+        QVERIFY(overlay->isVisible());
+        QVERIFY(overlay->title_label()->isVisible() && overlay->exit_button()->isVisible());
+        QVERIFY(!overlay->play_pause_button()->isVisible());
+
+        doomed.front()->reload();
+        QTRY_VERIFY_WITH_TIMEOUT(doomed.front()->is_video_initialized(), 30000);
+        const auto *driver =
+            qobject_cast<VideoDriverVLCHW *>(doomed.front()->video_driver()->video_driver());
+        QVERIFY(driver->worker_id() != victim);
+        const qint64 reloaded_at = doomed.front()->time();
+        QTRY_VERIFY_WITH_TIMEOUT(doomed.front()->time() > reloaded_at, 5000);
+        for (VideoBlock *b : blocks->list())
+            b->close();
+        QTRY_COMPARE_WITH_TIMEOUT(pm->worker_count(), 0, 15000);
+    }
+
+    // A stopped worker reads nothing. Every resize still sends the view to its players, and the
+    // main thread must go on at once; the worker is found hung and its cells fail.
+    void a_stopped_worker_never_stops_the_main_thread()
+    {
+        // The time-out a worker has to answer derives from the loading time-out.
+        Settings().set(keys::player_video_init_timeout, 4);
+        Settings().sync();
+        Player player;
+        player.resize(960, 540);
+        player.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        QStringList args;
+        for (int i = 0; i < 5; ++i)
+            args << clip(i);
+        player.process_arguments(args);
+        auto *blocks = player.context().value(ctx::video_blocks);
+        for (VideoBlock *b : blocks->list())
+            QTRY_VERIFY_WITH_TIMEOUT(b->is_video_initialized(), 30000);
+        ProcessManager *pm =
+            player.manager<VideoDriverManager>(QStringLiteral("video_driver"))->process_manager();
+        QSignalSpy crash(pm, &ProcessManager::crash);
+        const QString victim = pm->active_instances().front();
+        const QList<VideoBlock *> doomed = blocks_of_worker(blocks, victim);
+        QCOMPARE(doomed.size(), 4);
+        const pid_t pid = pm->worker_pid(victim);
+        // The channels get a stock system's socket buffer (this machine may allow far more),
+        // which a few hundred resizes fill.
+        for (VideoBlock *b : doomed) {
+            const int size = 212992;
+            auto *driver = qobject_cast<VideoDriverVLCHW *>(b->video_driver()->video_driver());
+            QCOMPARE(::setsockopt(driver->cmd_child_pipe().second.fd(), SOL_SOCKET, SO_SNDBUF,
+                                  &size, sizeof(size)),
+                     0);
+        }
+        ::kill(pid, SIGSTOP);
+
+        QElapsedTimer since;
+        qint64 longest_gap = 0;
+        QTimer tick;
+        tick.setInterval(10);
+        connect(&tick, &QTimer::timeout,
+                [&] { longest_gap = std::max(longest_gap, since.restart()); });
+        since.start();
+        tick.start();
+        QElapsedTimer resizing;
+        resizing.start();
+        for (int i = 0; i < 2000; ++i) {
+            for (VideoBlock *b : doomed)
+                b->video_driver()->resize(300 + i % 40, 200 + i % 30);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(resizing.elapsed() < 20000, qPrintable(QString::number(resizing.elapsed())));
+        for (VideoBlock *b : doomed)
+            QTRY_COMPARE_WITH_TIMEOUT(
+                b->video_status()->status_text(),
+                QStringLiteral("Player process ended unexpectedly (not answering)"), 10000);
+        tick.stop();
+        QVERIFY2(longest_gap < 1000,
+                 qPrintable(QStringLiteral("the event loop stopped for %1 ms").arg(longest_gap)));
+        QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 3000);
+        QCOMPARE(crash.count(), 0);
+        VideoBlock *survivor = nullptr;
+        for (VideoBlock *b : blocks->list())
+            if (!doomed.contains(b))
+                survivor = b;
+        const qint64 before = survivor->time();
+        QTRY_VERIFY_WITH_TIMEOUT(survivor->time() > before, 3000);
+        QVERIFY(read_log().contains(
+            QStringLiteral("| ProcessManager | ERROR | Worker process InstanceProcessVLCHW_%1 "
+                           "stopped answering")
+                .arg(victim)));
+        for (VideoBlock *b : blocks->list())
+            b->close();
+        QTRY_COMPARE_WITH_TIMEOUT(pm->worker_count(), 0, 15000);
+        Settings().set(keys::player_video_init_timeout, 120);
+        Settings().sync();
+    }
+
+    // The same by hand: the program keeps running without a dialog when a worker is killed.
+    void killing_a_worker_keeps_the_program_running()
     {
         QTemporaryDir data;
-        const QString app_dir = data.filePath(QStringLiteral("korvane/Tesselo"));
-        QDir().mkpath(app_dir);
-        QVERIFY(write_file(app_dir + QStringLiteral("/settings.ini"),
-                           "[misc]\nvlc_options=\"--no-xlib --aout=adummy\"\n"));
-        QProcess program;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
-        env.insert(QStringLiteral("TESSELO_TEST_AUTOCLOSE"), QStringLiteral("1"));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        program.setProcessEnvironment(env);
-        program.start(QStringLiteral(TESSELO_BINARY), {clip(0), clip(1)});
+        const QString app_dir = prepare_data_dir(data);
+        GroupLeaderProcess program;
+        program.setProcessEnvironment(program_environment(data));
+        program.start(QStringLiteral(TESSELO_BINARY),
+                      {clip(0), clip(1), clip(2), clip(3), clip(4)});
         QVERIFY(program.waitForStarted());
+        const pid_t main_pid = pid_t(program.processId());
         QList<pid_t> workers;
-        QTRY_VERIFY_WITH_TIMEOUT(!(workers = children_of(pid_t(program.processId()))).isEmpty(),
-                                 10000);
-        QTest::qWait(1500);
+        QTRY_VERIFY_WITH_TIMEOUT((workers = children_of(main_pid)).size() == 2, 10000);
+        QTest::qWait(3000);
         ::kill(workers.first(), SIGKILL);
+        QTest::qWait(2000);
+        QCOMPARE(program.state(), QProcess::Running);
+        QVERIFY(alive(workers.last()));
+        const QString text = read_file(app_dir + QStringLiteral("/tesselo.log"));
+        QCOMPARE(text.count(QStringLiteral("| ProcessManager | ERROR | Worker process")), 1);
+        QVERIFY2(!text.contains(QStringLiteral("Auto-closing dialog")),
+                 qPrintable(text.right(2000)));
+        QCOMPARE(::kill(-main_pid, SIGINT), 0);
         QVERIFY(program.waitForFinished(15000));
-        QCOMPARE(program.exitCode(), 1);
-        QFile log(app_dir + QStringLiteral("/tesselo.log"));
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        const QString text = QString::fromUtf8(log.readAll());
-        QVERIFY2(
-            text.contains(QStringLiteral("| UNHANDLED | CRITICAL | PlayerException: Worker process "
-                                         "InstanceProcessVLCHW_")),
-            qPrintable(text.right(2000)));
-        for (pid_t w : workers)
-            QTRY_VERIFY_WITH_TIMEOUT(!alive(w), 3000);
+        QCOMPARE(program.exitCode(), 0);
     }
 
     // Ctrl+C in the terminal sends SIGINT to every process of the group, workers included, at
@@ -555,20 +910,86 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(!alive(w), 3000);
     }
 
-    void a_worker_without_libvlc_instance_is_a_crash()
+    // Options libVLC refuses are the user's to fix: the cells say VLC failed, one warning names
+    // the options and where they come from, and the program goes on.
+    void refused_engine_options_fail_the_cells_and_warn_once()
+    {
+        QTemporaryDir data;
+        const QString app_dir = data.filePath(QStringLiteral("korvane/Tesselo"));
+        QDir().mkpath(app_dir);
+        QVERIFY(write_file(app_dir + QStringLiteral("/settings.ini"),
+                           "[misc]\nvlc_options=\"--no-xlib --no-such-option-at-all\"\n"));
+        GroupLeaderProcess program;
+        program.setProcessEnvironment(program_environment(data));
+        program.start(QStringLiteral(TESSELO_BINARY),
+                      {clip(0), clip(1), clip(2), clip(3), clip(4)});
+        QVERIFY(program.waitForStarted());
+        const pid_t main_pid = pid_t(program.processId());
+        const QString log_path = app_dir + QStringLiteral("/tesselo.log");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            read_file(log_path).contains(QStringLiteral("Auto-closing dialog")), 15000);
+        QTest::qWait(2000);
+        QCOMPARE(program.state(), QProcess::Running);
+        const QString text = read_file(log_path);
+        QCOMPARE(text.count(QStringLiteral("Auto-closing dialog")), 1);
+        QVERIFY2(
+            text.contains(QStringLiteral(
+                "Auto-closing dialog \"Warning\": VLC failed to initialize with the options "
+                "\"--no-xlib --no-such-option-at-all\", which come from misc/vlc_options in ")),
+            qPrintable(text.right(3000)));
+        QVERIFY(!text.contains(QStringLiteral("UNHANDLED")));
+        QCOMPARE(::kill(-main_pid, SIGINT), 0);
+        QVERIFY(program.waitForFinished(15000));
+        QCOMPARE(program.exitCode(), 0);
+    }
+
+    void refused_engine_options_show_in_every_cell()
     {
         Settings().set(keys::misc_vlc_options, QStringLiteral("--no-xlib --no-such-option-at-all"));
         Settings().sync();
-        ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
-        QSignalSpy crash(&pm, &ProcessManager::crash);
-        pm.init_player({{player_init::win_id, 0}}, idle_pipe(), {});
-        const pid_t pid = pm.worker_pids().at(0);
-        QTRY_VERIFY_WITH_TIMEOUT(crash.count() >= 1, 10000);
-        QVERIFY2(crash.at(0).at(0).toString().contains(QStringLiteral("VLC failed to initialize")),
-                 qPrintable(crash.at(0).at(0).toString()));
-        QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 5000);
+        Player player;
+        player.resize(960, 540);
+        player.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        auto *manager = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
+        QSignalSpy warning(manager, &VideoDriverManager::warning);
+        player.process_arguments({clip(0), clip(1)});
+        auto *blocks = player.context().value(ctx::video_blocks);
+        for (VideoBlock *b : blocks->list())
+            QTRY_COMPARE_WITH_TIMEOUT(b->video_status()->status_text(),
+                                      QStringLiteral("VLC failed to initialize"), 15000);
+        // A later video with the same options fails at once, without another worker.
+        player.process_arguments({clip(2)});
+        QTRY_COMPARE_WITH_TIMEOUT(blocks->size(), 3, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(blocks->at(2)->video_status()->status_text(),
+                                  QStringLiteral("VLC failed to initialize"), 5000);
+        QCOMPARE(warning.count(), 1);
+        QCOMPARE(manager->process_manager()->worker_count(), 0);
         Settings().set(keys::misc_vlc_options, QStringLiteral("--no-xlib --aout=adummy"));
         Settings().sync();
+        for (VideoBlock *b : blocks->list())
+            b->close();
+    }
+
+    // Descriptors the program inherited without close-on-exec stay out of its workers.
+    void workers_inherit_no_stray_descriptor()
+    {
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("inherited")));
+        const int fd = ::open(path.constData(), O_CREAT | O_RDWR, 0600); // no O_CLOEXEC
+        QVERIFY(fd > CHILD_CHANNEL_FD);
+        ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
+        const PlayerInstance player = pm.init_player({{player_init::win_id, 0}}, idle_pipe(), {});
+        const pid_t pid = pm.worker_pid(player.worker_id);
+        QTest::qWait(500);
+        const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+        QStringList targets;
+        for (const QFileInfo &entry : fds.entryInfoList(QDir::System | QDir::NoDotAndDotDot))
+            targets << entry.symLinkTarget();
+        ::close(fd);
+        QVERIFY(!targets.isEmpty());
+        QVERIFY2(!targets.contains(QFile::decodeName(path)), qPrintable(targets.join(' ')));
+        pm.cleanup();
     }
 
     void a_hanging_worker_is_terminated_after_five_seconds()
@@ -618,5 +1039,15 @@ private Q_SLOTS:
     }
 };
 
-TESSELO_X11_TEST_MAIN(tst_Workers)
+int main(int argc, char **argv)
+{
+    if (argc > 1 && std::strcmp(argv[1], WORKER_MARKER) == 0)
+        return run_silent_worker();
+    if (!qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    tst_Workers suite;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&suite, argc, argv);
+}
 #include "tst_workers.moc"

@@ -47,8 +47,20 @@ int ChannelEnd::fd() const
 
 bool ChannelEnd::send(const QByteArray &data, const std::vector<int> &fds) const
 {
+    return send_flags(data, fds, 0) == SendResult::Sent;
+}
+
+ChannelEnd::SendResult ChannelEnd::try_send(const QByteArray &data,
+                                            const std::vector<int> &fds) const
+{
+    return send_flags(data, fds, MSG_DONTWAIT);
+}
+
+ChannelEnd::SendResult ChannelEnd::send_flags(const QByteArray &data, const std::vector<int> &fds,
+                                              int flags) const
+{
     if (!m_fd)
-        return false;
+        return SendResult::Closed;
     if (data.size() > MAX_MESSAGE_SIZE)
         throw ChannelError("Message too large for the channel");
     if (fds.size() > MAX_FDS_PER_MESSAGE)
@@ -69,13 +81,15 @@ bool ChannelEnd::send(const QByteArray &data, const std::vector<int> &fds) const
         std::memcpy(CMSG_DATA(cmsg), fds.data(), bytes);
     }
     for (;;) {
-        if (::sendmsg(m_fd->fd, &msg, MSG_NOSIGNAL) >= 0)
-            return true;
+        if (::sendmsg(m_fd->fd, &msg, MSG_NOSIGNAL | flags) >= 0)
+            return SendResult::Sent;
         if (errno == EINTR)
             continue;
+        if (errno == EAGAIN || errno == EWOULDBLOCK)
+            return SendResult::WouldBlock;
         if (errno == EMSGSIZE)
             throw ChannelError("Message too large for the channel");
-        return false;
+        return SendResult::Closed;
     }
 }
 
@@ -133,6 +147,16 @@ void ChannelEnd::wait_readable() const
     }
 }
 
+bool ChannelEnd::wait_readable_or_writable(bool writable) const
+{
+    if (!m_fd)
+        return false;
+    pollfd p{m_fd->fd, short(POLLIN | (writable ? POLLOUT : 0)), 0};
+    while (::poll(&p, 1, -1) < 0 && errno == EINTR) {
+    }
+    return writable && (p.revents & POLLOUT);
+}
+
 ChannelPair make_channel()
 {
     int fds[2];
@@ -160,8 +184,9 @@ pid_t spawn_with_channel(const QString &program, const QStringList &arguments,
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    // dup2 onto the fixed number clears close-on-exec for the copy only; every other descriptor
-    // of this process is opened close-on-exec and stays behind.
+    // dup2 onto the fixed number clears close-on-exec for the copy only; every descriptor this
+    // process opens is close-on-exec, and those above the channel that it inherited without the
+    // flag (from whatever started it) are closed in the child.
     int copy = -1;
     if (end.fd() == CHILD_CHANNEL_FD) {
         copy = ::fcntl(end.fd(), F_DUPFD_CLOEXEC, 10);
@@ -170,6 +195,7 @@ pid_t spawn_with_channel(const QString &program, const QStringList &arguments,
     } else {
         posix_spawn_file_actions_adddup2(&actions, end.fd(), CHILD_CHANNEL_FD);
     }
+    posix_spawn_file_actions_addclosefrom_np(&actions, CHILD_CHANNEL_FD + 1);
     // The child starts with SIGINT blocked: a terminal's Ctrl+C reaches the whole process
     // group, and the worker, which the main process ends itself, ignores it before unblocking.
     posix_spawnattr_t attributes;

@@ -31,6 +31,10 @@ public:
     // socket's send buffer is full. False when the peer is gone (logged by the caller).
     bool send(const QByteArray &data, const std::vector<int> &fds = {}) const;
 
+    enum class SendResult { Sent, WouldBlock, Closed };
+    // As send, but never waits: WouldBlock when the socket's send buffer is full.
+    SendResult try_send(const QByteArray &data, const std::vector<int> &fds = {}) const;
+
     struct Received
     {
         enum class Status { Message, Nothing, Closed };
@@ -42,8 +46,13 @@ public:
     Received receive() const;
     // Waits without time limit until the end is readable or at end of file.
     void wait_readable() const;
+    // Waits until the end is readable, or, with `writable`, until it can take a message too;
+    // true when it can take one.
+    bool wait_readable_or_writable(bool writable) const;
 
 private:
+    SendResult send_flags(const QByteArray &data, const std::vector<int> &fds, int flags) const;
+
     struct Fd
     {
         explicit Fd(int fd)
@@ -73,7 +82,8 @@ ChannelPair make_channel();
 inline constexpr int MAX_MESSAGE_SIZE = 200 * 1024;
 
 // Starts `program` with `arguments`, its standard streams inherited, and `end` as descriptor 3
-// (CHILD_CHANNEL_FD) of the new process; no other descriptor of this process leaks into it.
+// (CHILD_CHANNEL_FD) of the new process; no other descriptor leaks into it, not even one this
+// process inherited without close-on-exec.
 // Returns the child's pid; throws ChannelError when it cannot be started.
 inline constexpr int CHILD_CHANNEL_FD = 3;
 pid_t spawn_with_channel(const QString &program, const QStringList &arguments,

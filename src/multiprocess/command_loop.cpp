@@ -14,7 +14,8 @@ const CommandTable::Handler *CommandTable::find(const QString &name) const
 
 void CommandTable::insert(const QString &name, Handler handler)
 {
-    if (name.isEmpty() || name == LOOP_STOP.name() || m_handlers.contains(name))
+    if (name.isEmpty() || name == LOOP_STOP.name() || name == LOOP_WAKE.name() ||
+        m_handlers.contains(name))
         throw std::logic_error(
             QStringLiteral("Command name taken twice or reserved: %1").arg(name).toStdString());
     m_handlers.insert(name, std::move(handler));
@@ -60,10 +61,109 @@ bool CommandLoop::send_on(const ChannelEnd &end, const MessageWriter &message) c
     return false;
 }
 
+void CommandLoop::cmd_use_outbox(const QStringList &latest_only, int limit)
+{
+    std::lock_guard lock(m_outbox_mutex);
+    m_use_outbox = true;
+    m_latest_only = latest_only;
+    m_outbox_limit = limit;
+}
+
+int CommandLoop::cmd_outbox_size() const
+{
+    std::lock_guard lock(m_outbox_mutex);
+    return int(m_outbox.size());
+}
+
+std::deque<MessageWriter> CommandLoop::cmd_take_outbox()
+{
+    std::lock_guard lock(m_outbox_mutex);
+    std::deque<MessageWriter> out;
+    for (Outgoing &o : m_outbox)
+        out.push_back(std::move(o.message));
+    m_outbox.clear();
+    return out;
+}
+
+bool CommandLoop::send_command(const QString &name, MessageWriter message) const
+{
+    if (message.data().size() > MAX_MESSAGE_SIZE) {
+        m_loop_logger.error(QStringLiteral("Message %1 not sent: %2 bytes, more than the channel "
+                                           "carries")
+                                .arg(name)
+                                .arg(message.data().size()));
+        cmd_message_too_large(name);
+        return false;
+    }
+    if (!m_use_outbox)
+        return send_on(m_command_end, message);
+    bool overflow = false;
+    {
+        std::lock_guard lock(m_outbox_mutex);
+        if (m_outbox.empty()) {
+            switch (m_command_end.try_send(message.data(), message.fds())) {
+            case ChannelEnd::SendResult::Sent:
+                return true;
+            case ChannelEnd::SendResult::Closed:
+                m_loop_logger.warning(QStringLiteral("Message not sent, the channel is closed"));
+                return false;
+            case ChannelEnd::SendResult::WouldBlock:
+                break;
+            }
+        }
+        if (m_latest_only.contains(name)) {
+            for (Outgoing &o : m_outbox) {
+                if (o.name == name) {
+                    o.message = std::move(message);
+                    return true;
+                }
+            }
+        }
+        m_outbox.push_back({name, std::move(message)});
+        if (m_outbox.size() == 1) {
+            // The loop waits for readable input only: tell it there is output to wait for. When
+            // its own queue is full it has input to take and looks at the outbox anyway.
+            const MessageWriter wake = encode_message<>(LOOP_WAKE.name());
+            m_self_end.try_send(wake.data(), wake.fds());
+        }
+        if (int(m_outbox.size()) > m_outbox_limit && !m_outbox_overflowed) {
+            m_outbox_overflowed = true;
+            overflow = true;
+        }
+    }
+    if (overflow)
+        cmd_outbox_overflow();
+    return true;
+}
+
+void CommandLoop::flush_outbox() const
+{
+    std::lock_guard lock(m_outbox_mutex);
+    while (!m_outbox.empty()) {
+        const MessageWriter &m = m_outbox.front().message;
+        const ChannelEnd::SendResult r = m_command_end.try_send(m.data(), m.fds());
+        if (r == ChannelEnd::SendResult::WouldBlock)
+            return;
+        if (r == ChannelEnd::SendResult::Closed) {
+            m_loop_logger.warning(
+                QStringLiteral("%1 messages not sent, the channel is closed").arg(m_outbox.size()));
+            m_outbox.clear();
+            return;
+        }
+        m_outbox.pop_front();
+    }
+}
+
 CommandLoop::LoopEnd CommandLoop::cmd_loop_run()
 {
     for (;;) {
-        m_command_end.wait_readable();
+        bool pending = false;
+        if (m_use_outbox) {
+            std::lock_guard lock(m_outbox_mutex);
+            pending = !m_outbox.empty();
+        }
+        if (m_command_end.wait_readable_or_writable(pending))
+            flush_outbox();
         ChannelEnd::Received received = m_command_end.receive();
         if (received.status == ChannelEnd::Received::Status::Nothing)
             continue;
@@ -78,6 +178,8 @@ CommandLoop::LoopEnd CommandLoop::cmd_loop_run()
         }
         if (message->name() == QLatin1String(LOOP_STOP.text()))
             return LoopEnd::Stopped;
+        if (message->name() == QLatin1String(LOOP_WAKE.text()))
+            continue;
         cmd_process_command(*message);
     }
 }

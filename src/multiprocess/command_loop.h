@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <iterator>
 #include <mutex>
@@ -88,12 +89,12 @@ public:
     CommandLoop &operator=(const CommandLoop &) = delete;
 
     // To the holder of the other end; returns at once. Safe from any thread. False when the
-    // peer is gone (logged).
+    // peer is gone or the message is too large for the channel (logged).
     template <class... A>
     bool cmd_send(const MessageName<A...> &message,
                   const typename MessageArgument<A>::type &...args) const
     {
-        return send_on(m_command_end, encode_message<A...>(message.name(), args...));
+        return send_command(message.name(), encode_message<A...>(message.name(), args...));
     }
     // To this object's own loop, behind whatever is already queued.
     template <class... A>
@@ -102,6 +103,14 @@ public:
     {
         return send_on(m_self_end, encode_message<A...>(message.name(), args...));
     }
+
+    // From now on cmd_send never waits for the peer: a message the channel cannot take at once
+    // waits in memory, in order, and the loop thread sends it when the peer reads again. A
+    // waiting message named in `latest_only` (one that only carries the latest state) is
+    // replaced by a newer one of its name; a queue that grows past `limit` messages calls
+    // cmd_outbox_overflow once. Called before the loop runs.
+    void cmd_use_outbox(const QStringList &latest_only, int limit);
+    int cmd_outbox_size() const;
 
     // (self end, command end), for the peer's constructor.
     ChannelPair cmd_child_pipe() const { return {m_self_end, m_command_end}; }
@@ -119,13 +128,34 @@ protected:
     virtual const CommandTable &command_table() const;
     const Logger &loop_logger() const { return m_loop_logger; }
     void set_loop_logger_name(const QString &name) { m_loop_logger = Logger(name); }
+    // The peer stopped reading: the outbox went past its limit. Called on the sending thread.
+    virtual void cmd_outbox_overflow() const {}
+    // A message of this name could not be sent: it is larger than the channel carries.
+    virtual void cmd_message_too_large(const QString &name) const { Q_UNUSED(name) }
+    // Empties the outbox and returns what was waiting, oldest first.
+    std::deque<MessageWriter> cmd_take_outbox();
 
 private:
     bool send_on(const ChannelEnd &end, const MessageWriter &message) const;
+    bool send_command(const QString &name, MessageWriter message) const;
+    // Sends what the channel takes now, from the loop thread.
+    void flush_outbox() const;
+
+    struct Outgoing
+    {
+        QString name;
+        MessageWriter message;
+    };
 
     ChannelEnd m_command_end;
     ChannelEnd m_self_end;
     Logger m_loop_logger{QStringLiteral("CommandLoop")};
+    bool m_use_outbox = false;
+    QStringList m_latest_only;
+    int m_outbox_limit = 0;
+    mutable std::mutex m_outbox_mutex;
+    mutable std::deque<Outgoing> m_outbox;
+    mutable bool m_outbox_overflowed = false;
 };
 
 // A command loop on a thread of its own. An exception escaping the initialisation function or a

@@ -56,26 +56,41 @@ void InstanceProcess::start()
     m_loop = ChannelEnd(); // only the worker reads its loop
 }
 
-QString InstanceProcess::request_new_player(const QVariantMap &init_data, const ChannelPair &pipe)
+namespace {
+template <class... A>
+bool post_message(const ChannelEnd &end, const MessageName<A...> &message,
+                  const typename MessageArgument<A>::type &...args)
 {
-    const QString player_id = random_hex_id();
-    send_message(m_post, WorkerMessages::new_player, player_id, init_data, pipe.first, pipe.second);
-    return player_id;
+    const MessageWriter w = encode_message<A...>(message.name(), args...);
+    return end.try_send(w.data(), w.fds()) == ChannelEnd::SendResult::Sent;
+}
+} // namespace
+
+bool InstanceProcess::request_new_player(const QString &player_id, const QVariantMap &init_data,
+                                         const ChannelPair &pipe)
+{
+    return post_message(m_post, WorkerMessages::new_player, player_id, init_data, pipe.first,
+                        pipe.second);
 }
 
-void InstanceProcess::request_set_log_level(int level)
+bool InstanceProcess::request_set_log_level(int level)
 {
-    send_message(m_post, WorkerMessages::set_log_level, level);
+    return post_message(m_post, WorkerMessages::set_log_level, level);
 }
 
-void InstanceProcess::request_set_log_level_vlc(int level)
+bool InstanceProcess::request_set_log_level_vlc(int level)
 {
-    send_message(m_post, WorkerMessages::set_log_level_vlc, level);
+    return post_message(m_post, WorkerMessages::set_log_level_vlc, level);
 }
 
-void InstanceProcess::request_cleanup()
+bool InstanceProcess::request_ping()
 {
-    send_message(m_post, WorkerMessages::cleanup);
+    return post_message(m_post, WorkerMessages::ping);
+}
+
+bool InstanceProcess::request_cleanup()
+{
+    return post_message(m_post, WorkerMessages::cleanup);
 }
 
 InstanceProcessWorker::InstanceProcessWorker(ChannelPair pipe, const WorkerStart &start)
@@ -100,6 +115,7 @@ const CommandTable &InstanceProcessWorker::commands()
         TESSELO_COMMAND(t, W, M, set_log_level_vlc);
         TESSELO_COMMAND(t, W, M, cleanup);
         TESSELO_COMMAND(t, W, M, player_released);
+        TESSELO_COMMAND(t, W, M, ping);
         t.check_handles<M>();
         return t;
     }();
@@ -112,6 +128,15 @@ int InstanceProcessWorker::run()
     logger.debug(QStringLiteral("Starting process..."));
     try {
         init_instance();
+    } catch (const std::exception &e) {
+        // Its engine refused what the user configured: the main process fails the players
+        // asked of this worker and tells the user once, and goes on.
+        const QString text = QString::fromStdString(e.what());
+        logger.error(text);
+        send_message(m_callback, ManagerMessages::instance_failed, m_id, text);
+        return 1;
+    }
+    try {
         cmd_loop_run();
     } catch (...) {
         const QString report = build_report(std::current_exception());
@@ -159,6 +184,11 @@ void InstanceProcessWorker::player_released(const QString &player_id)
     player.reset(); // joins the ended loop thread
 }
 
+void InstanceProcessWorker::ping()
+{
+    send_message(m_callback, ManagerMessages::pong, m_id);
+}
+
 void InstanceProcessWorker::cleanup()
 {
     {
@@ -173,7 +203,7 @@ void InstanceProcessWorker::crash(const QString &traceback_text)
 {
     if (m_crashed.exchange(true))
         return;
-    send_message(m_callback, ManagerMessages::crash_all, traceback_text);
+    send_message(m_callback, ManagerMessages::worker_failed, m_id, traceback_text);
 }
 
 } // namespace tesselo

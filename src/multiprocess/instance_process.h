@@ -11,6 +11,7 @@
 
 #include <QStringList>
 #include <QVariantMap>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -46,16 +47,28 @@ public:
     QString name() const { return m_start.kind + QLatin1Char('_') + m_start.id; }
     pid_t pid() const { return m_pid; }
 
+    // Why a worker was given up before it ended by itself.
+    enum class Failure { None, Hung, Failed, Refused };
+
     // Counted by the process manager under its lock.
     int player_count = 0;
     bool is_dead = false;
+    Failure failure = Failure::None;
+    // Players asked for and not yet released, with the end that reaches each one's driver: a
+    // worker that ends without being asked fails exactly these.
+    std::map<QString, ChannelEnd> players;
+    std::chrono::steady_clock::time_point last_answer = std::chrono::steady_clock::now();
 
-    // Posts new_player to the worker and returns the new player's id at once.
-    QString request_new_player(const QVariantMap &init_data, const ChannelPair &pipe);
-    void request_set_log_level(int level);
-    void request_set_log_level_vlc(int level);
+    // Every request returns at once and never waits for the worker: false when its channel is
+    // full (the worker stopped reading) or closed.
+    // Posts new_player for the player `player_id` to the worker.
+    bool request_new_player(const QString &player_id, const QVariantMap &init_data,
+                            const ChannelPair &pipe);
+    bool request_set_log_level(int level);
+    bool request_set_log_level_vlc(int level);
+    bool request_ping();
     // The worker releases its instance, stops its loop and ends.
-    void request_cleanup();
+    bool request_cleanup();
 
 private:
     WorkerStart m_start;
@@ -84,6 +97,7 @@ public:
     void cleanup();
     // Posted by a releasing player to this loop, so the player object is destroyed here.
     void player_released(const QString &player_id);
+    void ping();
 
     // Called by a player at the end of its cleanup, on the player's thread.
     void release_player(const QString &player_id);

@@ -55,6 +55,9 @@ public:
     ChannelEnd take_end(int index);
     // Every argument was read and nothing is left over.
     bool is_complete() const { return m_stream->status() == QDataStream::Ok && m_stream->atEnd(); }
+    // Whether `count` elements of at least `min_bytes` each can still follow: a count that
+    // cannot is a malformed message, never an allocation.
+    bool can_hold(quint32 count, int min_bytes) const;
 
 private:
     MessageReader(QByteArray data, std::vector<ChannelEnd> ends);
@@ -122,14 +125,22 @@ template <> struct MessageCodec<QString> : StreamCodec<QString>
 template <> struct MessageCodec<QByteArray> : StreamCodec<QByteArray>
 {
 };
-template <> struct MessageCodec<QStringList> : StreamCodec<QStringList>
+// A count, then each text; the count is checked against the bytes left before anything is made.
+template <> struct MessageCodec<QStringList>
 {
+    static void write(MessageWriter &w, const QStringList &v);
+    static bool read(MessageReader &r, QStringList &v);
 };
 template <> struct MessageCodec<QSize> : StreamCodec<QSize>
 {
 };
-template <> struct MessageCodec<QVariantMap> : StreamCodec<QVariantMap>
+// Initial data maps carry plain values only: numbers, booleans and texts, each with a kind
+// byte. Any other kind (a picture, a nested map) is a programming error when sending and a
+// malformed message when received, so a receiver never builds what it does not expect.
+template <> struct MessageCodec<QVariantMap>
 {
+    static void write(MessageWriter &w, const QVariantMap &v);
+    static bool read(MessageReader &r, QVariantMap &v);
 };
 
 // Enumerations of the shared vocabulary travel as their stored text, so a value arrives as the
@@ -200,6 +211,8 @@ template <class T> struct MessageCodec<std::vector<T>>
         quint32 n = 0;
         r.stream() >> n;
         v.clear();
+        if (!r.can_hold(n, 1)) // every element takes at least a byte
+            return false;
         for (quint32 i = 0; i < n; ++i) {
             T item{};
             if (!read_argument(r, item))
@@ -231,6 +244,8 @@ template <class Map, class K, class V> struct MapCodec
         quint32 n = 0;
         r.stream() >> n;
         m.clear();
+        if (!r.can_hold(n, 2))
+            return false;
         for (quint32 i = 0; i < n; ++i) {
             K key{};
             V value{};

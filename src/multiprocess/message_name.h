@@ -23,6 +23,8 @@ private:
 
 // Posted by a loop to itself to end; no table may take it.
 inline constexpr MessageName<> LOOP_STOP{"loop_stop"};
+// Posted by a sender to a loop whose outbox has just got a waiting message; no table may take it.
+inline constexpr MessageName<> LOOP_WAKE{"loop_wake"};
 
 // A protocol is the set of messages one kind of receiver answers to. Declared from a list
 // X(name, (argument types...)): one constant per message, named after the operation that

@@ -1,8 +1,10 @@
 #include "multiprocess/process_manager.h"
 
 #include "utils/crash.h"
+#include "utils/random_id.h"
 #include "utils/settings.h"
 
+#include <algorithm>
 #include <csignal>
 #include <sys/socket.h>
 #include <sys/wait.h>
@@ -27,6 +29,38 @@ QString describe_status(int status)
         return QStringLiteral("exited with status %1").arg(WEXITSTATUS(status));
     return QStringLiteral("ended with wait status %1").arg(status);
 }
+
+bool is_clean_exit(int status)
+{
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The text a cell shows when its player's worker went away.
+QString lost_text(const QString &how)
+{
+    return QStringLiteral("Player process ended unexpectedly (%1)").arg(how);
+}
+
+void tell_owner(const ChannelEnd &owner, const QString &text)
+{
+    const MessageWriter w = encode_message<QString>(OwnerMessages::player_lost.name(), text);
+    // The owner's loop reads its end all the time; a full one means it is already gone.
+    owner.try_send(w.data(), w.fds());
+}
+
+std::chrono::milliseconds answer_timeout_setting()
+{
+    // A worker's own loop never waits for a video: the loading time-out is a generous bound.
+    const int seconds = Settings().get(keys::player_video_init_timeout);
+    return std::chrono::seconds(std::max(2, seconds > 0 ? seconds : 120));
+}
+std::chrono::milliseconds load_timeout_setting(int player_limit)
+{
+    const int seconds = Settings().get(keys::player_video_init_timeout);
+    if (seconds <= 0)
+        return std::chrono::milliseconds(0);
+    return std::chrono::seconds(std::max(1, player_limit) * seconds + 5);
+}
 } // namespace
 
 PlayerHold::PlayerHold(std::shared_ptr<OpenPlayers> open)
@@ -48,9 +82,12 @@ ProcessManager::ProcessManager(QString kind, QObject *parent)
     , CommandLoopThreaded(QStringLiteral("ProcessManager"))
     , m_kind(std::move(kind))
     , m_player_limit(Settings().get(keys::player_video_driver_players))
+    , m_answer_timeout(answer_timeout_setting())
+    , m_load_timeout(load_timeout_setting(m_player_limit))
 {
     set_crash_function([this](const QString &text) { crash_all(text); });
     cmd_loop_start_thread();
+    m_watchdog = std::thread([this] { watchdog_body(); });
     // Workers are fresh processes: their records come back over one socket, one datagram each.
     int fds[2];
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds) == 0) {
@@ -80,7 +117,9 @@ const CommandTable &ProcessManager::commands()
         using P = ProcessManager;
         using M = ManagerMessages;
         TESSELO_COMMAND(t, P, M, release_player);
-        TESSELO_COMMAND(t, P, M, crash_all);
+        TESSELO_COMMAND(t, P, M, worker_failed);
+        TESSELO_COMMAND(t, P, M, instance_failed);
+        TESSELO_COMMAND(t, P, M, pong);
         TESSELO_COMMAND(t, P, M, worker_exited);
         t.check_handles<M>();
         return t;
@@ -103,8 +142,8 @@ WorkerStart ProcessManager::create_instance(const QStringList &options)
 InstanceProcess *ProcessManager::get_available_instance(const QStringList &options)
 {
     for (const auto &w : m_instances)
-        if (!w->is_dead && w->options() == options && w->player_count > 0 &&
-            w->player_count < m_player_limit)
+        if (!w->is_dead && w->failure == InstanceProcess::Failure::None &&
+            w->options() == options && w->player_count > 0 && w->player_count < m_player_limit)
             return w.get();
     return nullptr;
 }
@@ -141,11 +180,67 @@ PlayerInstance ProcessManager::init_player(const QVariantMap &init_data, const C
 {
     // A retiring manager still serves frames that reserved a player before it retired.
     std::lock_guard lock(m_mutex);
+    auto hold = std::make_shared<PlayerHold>(m_open);
+    if (m_refused.count(options)) {
+        tell_owner(pipe.first, QStringLiteral("VLC failed to initialize"));
+        return {QString(), QString(), hold};
+    }
     InstanceProcess *worker = get_instance(options);
     // Choosing the worker and counting the player in are one step under the lock.
     worker->player_count += 1;
-    return {worker->id(), worker->request_new_player(init_data, pipe),
-            std::make_shared<PlayerHold>(m_open)};
+    const QString player_id = random_hex_id();
+    worker->players[player_id] = pipe.first;
+    if (!worker->request_new_player(player_id, init_data, pipe))
+        end_hung(worker, QStringLiteral("its channel is full"));
+    return {worker->id(), player_id, hold};
+}
+
+void ProcessManager::declare_hung(const QString &worker_id, const QString &why)
+{
+    std::lock_guard lock(m_mutex);
+    for (const auto &w : m_instances)
+        if (w->id() == worker_id)
+            end_hung(w.get(), why);
+}
+
+void ProcessManager::end_hung(InstanceProcess *worker, const QString &why)
+{
+    if (worker->failure != InstanceProcess::Failure::None || m_cleaning_up)
+        return;
+    worker->failure = InstanceProcess::Failure::Hung;
+    logger().error(QStringLiteral("Worker process %1 stopped answering (%2): ending it")
+                       .arg(worker->name(), why));
+    // Its watcher reports the end, which fails its players.
+    ::kill(worker->pid(), SIGKILL);
+}
+
+void ProcessManager::watchdog_body()
+{
+    std::unique_lock wait_lock(m_watchdog_mutex);
+    while (!m_watchdog_wake.wait_for(wait_lock, std::chrono::seconds(1),
+                                     [this] { return m_watchdog_stop; })) {
+        const auto now = std::chrono::steady_clock::now();
+        std::lock_guard lock(m_mutex);
+        for (const auto &w : m_instances) {
+            if (w->is_dead || w->failure != InstanceProcess::Failure::None)
+                continue;
+            if (now - w->last_answer > m_answer_timeout)
+                end_hung(w.get(), QStringLiteral("no answer for %1 ms")
+                                      .arg(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                               now - w->last_answer)
+                                               .count()));
+            else
+                w->request_ping();
+        }
+    }
+}
+
+void ProcessManager::pong(const QString &worker_id)
+{
+    std::lock_guard lock(m_mutex);
+    for (const auto &w : m_instances)
+        if (w->id() == worker_id)
+            w->last_answer = std::chrono::steady_clock::now();
 }
 
 std::vector<QString> ProcessManager::active_instances() const
@@ -173,6 +268,15 @@ std::vector<pid_t> ProcessManager::worker_pids() const
     return pids;
 }
 
+pid_t ProcessManager::worker_pid(const QString &worker_id) const
+{
+    std::lock_guard lock(m_mutex);
+    for (const auto &w : m_instances)
+        if (w->id() == worker_id)
+            return w->pid();
+    return -1;
+}
+
 void ProcessManager::set_log_level(int level)
 {
     std::lock_guard lock(m_mutex);
@@ -191,11 +295,11 @@ void ProcessManager::set_log_level_vlc(int level)
 
 void ProcessManager::release_player(const QString &worker_id, const QString &player_id)
 {
-    Q_UNUSED(player_id)
     std::lock_guard lock(m_mutex);
     for (const auto &w : m_instances) {
         if (w->id() != worker_id)
             continue;
+        w->players.erase(player_id);
         w->player_count -= 1;
         if (w->player_count <= 0 && !w->is_dead) {
             w->is_dead = true;
@@ -204,10 +308,45 @@ void ProcessManager::release_player(const QString &worker_id, const QString &pla
     }
 }
 
-void ProcessManager::worker_exited(const QString &worker_id, int status)
+void ProcessManager::worker_failed(const QString &worker_id, const QString &traceback_text)
 {
-    bool expected = false;
+    std::lock_guard lock(m_mutex);
+    for (const auto &w : m_instances) {
+        if (w->id() != worker_id || w->failure != InstanceProcess::Failure::None)
+            continue;
+        w->failure = InstanceProcess::Failure::Failed;
+        logger().error(QStringLiteral("Worker process %1 failed, ending it\n%2")
+                           .arg(w->name(), traceback_text));
+        ::kill(w->pid(), SIGKILL);
+    }
+}
+
+void ProcessManager::instance_failed(const QString &worker_id, const QString &text)
+{
+    bool first = false;
+    {
+        std::lock_guard lock(m_mutex);
+        for (const auto &w : m_instances) {
+            if (w->id() != worker_id)
+                continue;
+            w->failure = InstanceProcess::Failure::Refused;
+            first = std::none_of(m_refused.begin(), m_refused.end(),
+                                 [&](const auto &r) { return r.second == text; });
+            m_refused.emplace(w->options(), text);
+        }
+    }
+    if (first) {
+        logger().error(text);
+        Q_EMIT engine_refused(text);
+    }
+}
+
+void ProcessManager::worker_exited(const QString &worker_id, int status_code)
+{
+    std::map<QString, ChannelEnd> players;
     QString name;
+    bool asked = false;
+    auto failure = InstanceProcess::Failure::None;
     {
         std::lock_guard lock(m_mutex);
         // Its watcher posted this as its last act.
@@ -218,16 +357,57 @@ void ProcessManager::worker_exited(const QString &worker_id, int status)
         for (auto it = m_instances.begin(); it != m_instances.end(); ++it) {
             if ((*it)->id() != worker_id)
                 continue;
-            expected = (*it)->is_dead && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            asked = (*it)->is_dead;
+            failure = (*it)->failure;
             name = (*it)->name();
+            players = std::move((*it)->players);
             m_instances.erase(it);
             break;
         }
         if (m_instances.empty())
             m_instances_killed.notify_all();
     }
-    if (!expected && !m_cleaning_up)
-        crash_all(QStringLiteral("Worker process %1 %2").arg(name, describe_status(status)));
+    // After a crash every worker is being terminated on purpose.
+    if (name.isEmpty() || m_cleaning_up || m_crashed)
+        return;
+    if (failure == InstanceProcess::Failure::Refused) {
+        for (const auto &[id, owner] : players)
+            tell_owner(owner, QStringLiteral("VLC failed to initialize"));
+        return;
+    }
+    if (asked || players.empty()) {
+        // Nothing of the user's went with it, whatever its libVLC teardown did.
+        if (!is_clean_exit(status_code))
+            logger().warning(QStringLiteral("Worker process %1 %2 after releasing its players")
+                                 .arg(name, describe_status(status_code)));
+        return;
+    }
+    const QString how = failure == InstanceProcess::Failure::Hung ? QStringLiteral("not answering")
+                        : failure == InstanceProcess::Failure::Failed
+                            ? QStringLiteral("player failure")
+                            : describe_status(status_code);
+    QString status = describe_status(status_code);
+    if (failure != InstanceProcess::Failure::None)
+        status += QStringLiteral(" (%1)").arg(how);
+    logger().error(QStringLiteral("Worker process %1 (id %2) %3; its %4 players fail")
+                       .arg(name, worker_id, status)
+                       .arg(players.size()));
+    for (const auto &[id, owner] : players)
+        tell_owner(owner, lost_text(how));
+
+    const auto now = std::chrono::steady_clock::now();
+    m_deaths.emplace_back(now, QStringLiteral("%1: %2").arg(name, how));
+    while (!m_deaths.empty() && now - m_deaths.front().first > DEATH_WINDOW)
+        m_deaths.pop_front();
+    if (int(m_deaths.size()) >= DEATH_LIMIT) {
+        QStringList lines;
+        for (const auto &d : m_deaths)
+            lines << d.second;
+        crash_all(QStringLiteral("Worker processes ended unexpectedly %1 times within %2 s:\n%3")
+                      .arg(DEATH_LIMIT)
+                      .arg(DEATH_WINDOW.count())
+                      .arg(lines.join(QLatin1Char('\n'))));
+    }
 }
 
 void ProcessManager::crash_all(const QString &traceback_text)
@@ -244,6 +424,13 @@ void ProcessManager::cleanup()
 {
     if (m_cleaning_up.exchange(true))
         return;
+    {
+        std::lock_guard lock(m_watchdog_mutex);
+        m_watchdog_stop = true;
+    }
+    m_watchdog_wake.notify_all();
+    if (m_watchdog.joinable())
+        m_watchdog.join();
     logger().debug(QStringLiteral("Waiting for processes to shut down..."));
     {
         std::unique_lock lock(m_mutex);

@@ -6,7 +6,9 @@
 #include "utils/logging.h"
 
 #include <QObject>
+#include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <list>
 #include <map>
 #include <memory>
@@ -56,14 +58,26 @@ public:
     explicit ProcessManager(QString kind, QObject *parent = nullptr);
     ~ProcessManager() override;
 
-    // Finds or starts a worker for `options` and asks it for a player; does not wait.
+    // Finds or starts a worker for `options` and asks it for a player; does not wait. Options
+    // the engine refused before fail the player at once, without a new worker.
     PlayerInstance init_player(const QVariantMap &init_data, const ChannelPair &pipe,
                                const QStringList &options);
+    // The worker stopped reading (a driver's queue for it went past its bound): it is ended
+    // and its players fail. Safe from any thread.
+    void declare_hung(const QString &worker_id, const QString &why);
+    // How long a worker may leave a ping unanswered before it counts as hung.
+    std::chrono::milliseconds answer_timeout() const { return m_answer_timeout; }
+    // How long a load may go without an answer (loaded or failed) before its worker counts as
+    // hung: each player ahead of it in the worker may take the whole loading time-out. Zero
+    // when loading has no time-out.
+    std::chrono::milliseconds load_timeout() const { return m_load_timeout; }
     // A hold for a player that will be asked for later: the manager does not end meanwhile.
     std::shared_ptr<PlayerHold> reserve() { return std::make_shared<PlayerHold>(m_open); }
     std::vector<QString> active_instances() const;
     int worker_count() const;
     std::vector<pid_t> worker_pids() const;
+    // The process of a worker that has not ended yet, or -1.
+    pid_t worker_pid(const QString &worker_id) const;
     void set_log_level(int level);
     virtual void set_log_level_vlc(int level);
     // Waits up to 5 seconds for the workers to end, terminates those left, stops the loop.
@@ -76,13 +90,26 @@ public:
 
     // Messages on the manager's loop.
     void release_player(const QString &worker_id, const QString &player_id);
+    void worker_failed(const QString &worker_id, const QString &traceback_text);
+    void instance_failed(const QString &worker_id, const QString &text);
+    void pong(const QString &worker_id);
+    void worker_exited(const QString &worker_id, int status_code);
+    // Ends every worker and reports the crash; the end of the road, for failures that are not
+    // one worker's alone.
     void crash_all(const QString &traceback_text);
-    void worker_exited(const QString &worker_id, int status);
+
+    // Workers that end without being asked this many times within DEATH_WINDOW are no longer
+    // one video's trouble: the crash path takes over.
+    static constexpr int DEATH_LIMIT = 3;
+    static constexpr std::chrono::seconds DEATH_WINDOW{10};
     // Answers to every message of ManagerMessages.
     static const CommandTable &commands();
 
 Q_SIGNALS:
     void crash(const QString &text);
+    // The engine refused the options of a worker; once per option list, with the text for the
+    // user. Emitted on the manager's loop thread.
+    void engine_refused(const QString &text);
     // From the retirement thread, after cleanup(): the owner may now delete the manager.
     void retired();
 
@@ -98,6 +125,9 @@ protected:
 private:
     InstanceProcess *get_instance(const QStringList &options);
     void watch(InstanceProcess *worker);
+    // Under the lock: ends a worker that no longer answers.
+    void end_hung(InstanceProcess *worker, const QString &why);
+    void watchdog_body();
 
     mutable std::mutex m_mutex; // the workers map and every worker's count and flag
     std::condition_variable m_instances_killed;
@@ -112,6 +142,16 @@ private:
     std::shared_ptr<OpenPlayers> m_open = std::make_shared<OpenPlayers>();
     std::atomic<bool> m_retiring{false};
     std::thread m_retirement;
+    // Option lists the engine refused, with the text for the user, which is shown once.
+    std::map<QStringList, QString> m_refused;
+    // When workers ended without being asked, and how: the newest DEATH_LIMIT at most.
+    std::deque<std::pair<std::chrono::steady_clock::time_point, QString>> m_deaths;
+    std::chrono::milliseconds m_answer_timeout;
+    std::chrono::milliseconds m_load_timeout;
+    std::mutex m_watchdog_mutex;
+    std::condition_variable m_watchdog_wake;
+    bool m_watchdog_stop = false;
+    std::thread m_watchdog;
 };
 
 // Workers hosting one libVLC instance each; they get the libVLC log threshold.

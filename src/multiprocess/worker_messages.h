@@ -56,20 +56,31 @@ template <> struct MessageCodec<WorkerStart>
 #define TESSELO_WORKER_START_MESSAGES(X) X(init_worker, (WorkerStart))
 TESSELO_PROTOCOL(WorkerStartMessages, TESSELO_WORKER_START_MESSAGES)
 
-// Main process to worker, and a worker to itself (player_released).
+// Main process to worker, and a worker to itself (player_released). The worker answers ping
+// with pong: one that does not is hung.
 #define TESSELO_WORKER_MESSAGES(X)                                                                 \
     X(new_player, (QString, QVariantMap, ChannelEnd, ChannelEnd))                                  \
     X(set_log_level, (int))                                                                        \
     X(set_log_level_vlc, (int))                                                                    \
     X(cleanup, ())                                                                                 \
-    X(player_released, (QString))
+    X(player_released, (QString))                                                                  \
+    X(ping, ())
 TESSELO_PROTOCOL(WorkerMessages, TESSELO_WORKER_MESSAGES)
 
-// Worker to the process manager, and the manager's worker watchers to its loop.
+// Worker to the process manager, and the manager's worker watchers to its loop. A worker whose
+// engine refused its options says so (instance_failed, with the text for the user); one that
+// fails otherwise sends its report (worker_failed) and is ended.
 #define TESSELO_MANAGER_MESSAGES(X)                                                                \
     X(release_player, (QString, QString))                                                          \
-    X(crash_all, (QString))                                                                        \
+    X(worker_failed, (QString, QString))                                                           \
+    X(instance_failed, (QString, QString))                                                         \
+    X(pong, (QString))                                                                             \
     X(worker_exited, (QString, int))
 TESSELO_PROTOCOL(ManagerMessages, TESSELO_MANAGER_MESSAGES)
+
+// The process manager to the owner of a player (its driver), on the player's own channel: the
+// player is gone with its worker, and the text says why.
+#define TESSELO_OWNER_MESSAGES(X) X(player_lost, (QString))
+TESSELO_PROTOCOL(OwnerMessages, TESSELO_OWNER_MESSAGES)
 
 } // namespace tesselo

@@ -176,6 +176,10 @@ void Player::fill_tables()
                  connect(video_blocks(), &VideoBlocksManager::reload_all_closed, video_driver(),
                          &VideoDriverManager::cleanup);
              },
+             [=] {
+                 connect(video_driver(), &VideoDriverManager::warning, window_state(),
+                         &WindowStateManager::warning);
+             },
          }},
         // A new log level reaches this process first, then the workers.
         {QStringLiteral("settings"),

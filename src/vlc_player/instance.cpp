@@ -3,6 +3,7 @@
 #include "params/env.h"
 #include "utils/libvlc.h"
 #include "utils/logging.h"
+#include "utils/settings.h"
 #include "utils/vlc_user_options.h"
 
 #include <QDir>
@@ -77,9 +78,24 @@ void InstanceVLC::init_instance()
         argv.push_back(b.constData());
     m_instance = vlc().libvlc_new(int(argv.size()), argv.data());
     if (!m_instance)
-        throw std::runtime_error("VLC failed to initialize");
+        throw std::runtime_error(refusal_text().toStdString());
     vlc().libvlc_set_user_agent(m_instance, VLC_USER_AGENT_NAME, VLC_USER_AGENT);
     vlc().libvlc_log_set(m_instance, &InstanceVLC::log_callback, this);
+}
+
+QString InstanceVLC::refusal_text()
+{
+    // Only the user's options can be wrong: ours work with every libVLC 3.
+    QString text = QStringLiteral("VLC failed to initialize");
+    const QStringList user = user_vlc_options();
+    if (!user.isEmpty())
+        text += QStringLiteral(" with the options \"%1\", which come from misc/vlc_options in "
+                               "%2; correct or remove them there")
+                    .arg(user.join(QLatin1Char(' ')), Settings().path());
+    const char *why = vlc().libvlc_errmsg();
+    if (why && *why)
+        text += QStringLiteral(" (VLC: %1)").arg(QString::fromUtf8(why));
+    return text;
 }
 
 void InstanceVLC::cleanup_instance()

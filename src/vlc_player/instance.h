@@ -25,7 +25,8 @@ public:
 
     // Fixed options, this instance's own, the user's, then the plugin cache and system options.
     QStringList init_options() const;
-    // Throws std::runtime_error("VLC failed to initialize") when libVLC refuses.
+    // Throws std::runtime_error when libVLC refuses: "VLC failed to initialize", naming the
+    // user's options and where they come from, with libVLC's own message when it gives one.
     void init_instance();
     // Detaches the log callback, then releases the instance. Idempotent.
     void cleanup_instance();
@@ -43,6 +44,7 @@ public:
     static QString format_message(const char *module, const char *format, va_list args);
 
 private:
+    static QString refusal_text();
     static void log_callback(void *data, int level, const libvlc_log_t *ctx, const char *fmt,
                              va_list args);
 

@@ -6,7 +6,17 @@
 #include "utils/settings.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QMimeDatabase>
 #include <QRegularExpression>
+#include <QUrl>
+
+#include <cerrno>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace tesselo {
 
@@ -65,10 +75,88 @@ int VlcPlayerBase::init_time_left() const
 
 void VlcPlayerBase::error(const QString &message)
 {
+    const QString text = m_is_video_initialized.load() ? message : with_cause(message);
     unless_released([&] {
-        m_logger.error(message);
-        notify_error(message);
+        m_logger.error(text == message ? message : QStringLiteral("%1 (%2)").arg(text, message));
+        notify_error(text);
     });
+}
+
+QString VlcPlayerBase::with_cause(const QString &message)
+{
+    QString uri;
+    {
+        std::lock_guard lock(m_input_uri_mutex);
+        uri = m_input_uri;
+    }
+    if (uri.isEmpty())
+        return message;
+    const QString cause = failure_cause(uri);
+    if (!cause.isEmpty())
+        return cause;
+    // A readable file whose content is known to be something else, such as text.
+    if (!is_url(uri)) {
+        const QString type =
+            QMimeDatabase().mimeTypeForFile(uri, QMimeDatabase::MatchContent).name();
+        const bool media_like = type.startsWith(QLatin1String("video/")) ||
+                                type.startsWith(QLatin1String("audio/")) ||
+                                type == QLatin1String("application/octet-stream");
+        if (!media_like)
+            return QStringLiteral("Not a media file");
+    }
+    return message;
+}
+
+QString VlcPlayerBase::failure_cause(const QString &location)
+{
+    if (!is_url(location)) {
+        const QFileInfo file(location);
+        if (!file.exists())
+            return QStringLiteral("File not found");
+        if (!file.isReadable())
+            return QStringLiteral("File not readable");
+        if (file.isFile() && file.size() == 0)
+            return QStringLiteral("Empty file");
+        return {};
+    }
+    const QUrl url(location);
+    static const QHash<QString, int> default_ports{{QStringLiteral("http"), 80},
+                                                   {QStringLiteral("https"), 443},
+                                                   {QStringLiteral("rtsp"), 554},
+                                                   {QStringLiteral("rtmp"), 1935}};
+    const int port = url.port(default_ports.value(url.scheme(), -1));
+    if (url.host().isEmpty() || port <= 0)
+        return {};
+    addrinfo hints{};
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo *found = nullptr;
+    if (::getaddrinfo(url.host().toUtf8().constData(), QByteArray::number(port).constData(), &hints,
+                      &found) != 0)
+        return QStringLiteral("Host not found");
+    bool refused = found != nullptr;
+    for (addrinfo *a = found; a && refused; a = a->ai_next) {
+        const int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            continue;
+        int rc = ::connect(fd, a->ai_addr, a->ai_addrlen);
+        if (rc != 0 && errno == EINPROGRESS) {
+            pollfd p{fd, POLLOUT, 0};
+            // Only a quick, certain answer counts; a slow network says nothing here.
+            if (::poll(&p, 1, 500) == 1) {
+                int err = 0;
+                socklen_t len = sizeof(err);
+                ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len);
+                rc = err == 0 ? 0 : -1;
+                errno = err;
+            } else {
+                errno = ETIMEDOUT;
+            }
+        }
+        refused = rc != 0 && errno == ECONNREFUSED;
+        ::close(fd);
+    }
+    ::freeaddrinfo(found);
+    return refused ? QStringLiteral("Connection refused") : QString();
 }
 
 void VlcPlayerBase::set_timer(std::unique_ptr<AsyncTimer> &slot, std::unique_ptr<AsyncTimer> timer)
@@ -112,6 +200,10 @@ void VlcPlayerBase::load_video(const MediaInput &media_input)
     m_init_start = std::chrono::steady_clock::now();
     m_time_retries = 0;
     m_media_input = media_input;
+    {
+        std::lock_guard lock(m_input_uri_mutex);
+        m_input_uri = media_input.uri;
+    }
     m_media.reset();
     m_tracks.reset();
     m_is_video_initialized = false;

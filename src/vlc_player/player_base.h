@@ -42,6 +42,10 @@ public:
     static int audio_channel_number(AudioChannelMode mode);
     // A lower-case scheme followed by "://".
     static bool is_url(const QString &location);
+    // What the file system or the network says about an input that failed to load: "File not
+    // found", "File not readable", "Empty file", "Host not found", "Connection refused"; empty
+    // when it has nothing to say.
+    static QString failure_cause(const QString &location);
 
     VlcPlayerBase(libvlc_instance_t *instance, const QString &class_name);
     virtual ~VlcPlayerBase(); // releases what cleanup() did not
@@ -145,6 +149,8 @@ private:
 
     // Copies of input fields for the event threads.
     std::atomic<bool> m_input_is_live{false};
+    std::mutex m_input_uri_mutex;
+    QString m_input_uri;
     std::atomic<qint64> m_live_first_time{0};
 
     std::mutex m_report_mutex;
@@ -152,6 +158,10 @@ private:
 
     EventManager m_event_manager;
     EventWaiter m_event_waiter;
+
+private:
+    // The error text for a failure before loading ended: the cause, where one is known.
+    QString with_cause(const QString &message);
 };
 
 } // namespace tesselo

@@ -1,6 +1,7 @@
 #include "vlc_player/player_threaded.h"
 
 #include "vlc_player/player_messages.h"
+#include "vlc_player/tracks.h"
 
 namespace tesselo {
 
@@ -72,7 +73,15 @@ void VlcPlayerThreaded::notify_playback_status_changed(bool is_paused)
 
 void VlcPlayerThreaded::notify_load_video_done(const Media &media)
 {
-    cmd_send(DriverMessages::load_video_done, media);
+    cmd_send(DriverMessages::load_video_done, trim_track_texts(media));
+}
+
+void VlcPlayerThreaded::cmd_message_too_large(const QString &name) const
+{
+    Q_UNUSED(name)
+    // Only this video fails; the error text itself is short.
+    cmd_send(DriverMessages::error_state,
+             QStringLiteral("The media's description is too large to pass on"));
 }
 
 void VlcPlayerThreaded::notify_snapshot_taken(const QString &path)

@@ -32,6 +32,7 @@ protected:
     void notify_playback_status_changed(bool is_paused) override;
     void notify_load_video_done(const Media &media) override;
     void notify_snapshot_taken(const QString &path) override;
+    void cmd_message_too_large(const QString &name) const override;
     void loopback_load_video_st2_set_media() override;
     void loopback_load_video_st3_extract_media_track() override;
     void loopback_load_video_st4_loaded() override;

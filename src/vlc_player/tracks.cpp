@@ -7,6 +7,40 @@
 namespace tesselo {
 
 namespace {
+QString trimmed_text(const QString &text)
+{
+    if (text.size() <= MAX_TRACK_TEXT)
+        return text;
+    return text.left(MAX_TRACK_TEXT - 1) + QChar(0x2026);
+}
+
+void trim_track(MediaTrack &track)
+{
+    track.codec = trimmed_text(track.codec);
+    if (track.language)
+        track.language = trimmed_text(*track.language);
+    if (track.description)
+        track.description = trimmed_text(*track.description);
+}
+} // namespace
+
+Media trim_track_texts(const Media &media)
+{
+    Media out = media;
+    out.video_tracks = {};
+    out.audio_tracks = {};
+    for (auto [id, track] : media.video_tracks) {
+        trim_track(track);
+        out.video_tracks.insert(id, std::move(track));
+    }
+    for (auto [id, track] : media.audio_tracks) {
+        trim_track(track);
+        out.audio_tracks.insert(id, std::move(track));
+    }
+    return out;
+}
+
+namespace {
 
 std::optional<QString> optional_text(const char *text)
 {

@@ -11,6 +11,12 @@
 
 namespace tesselo {
 
+// The longest track text (codec, language, description) that travels to the main process.
+inline constexpr int MAX_TRACK_TEXT = 200;
+// `media` with every longer track text cut to MAX_TRACK_TEXT characters, ending in an ellipsis:
+// a file's titles must not make its description too large for the channel.
+Media trim_track_texts(const Media &media);
+
 class TracksManager final
 {
 public:

@@ -2,7 +2,29 @@
 
 #include "vlc_player/player_messages.h"
 
+#include <poll.h>
+#include <thread>
+
 namespace tesselo {
+
+namespace {
+// What cleanup leaves for a player that reads slowly goes out from a thread of its own, so the
+// player still hears its cleanup and is released; a player that does not read within this time
+// is hung, which its process manager notices by itself.
+constexpr int COURIER_TIMEOUT_MS = 30000;
+
+void deliver_later(ChannelEnd end, std::deque<MessageWriter> messages)
+{
+    std::thread([end = std::move(end), messages = std::move(messages)] {
+        for (const MessageWriter &m : messages) {
+            pollfd p{end.fd(), POLLOUT, 0};
+            if (::poll(&p, 1, COURIER_TIMEOUT_MS) <= 0 ||
+                end.try_send(m.data(), m.fds()) != ChannelEnd::SendResult::Sent)
+                return;
+        }
+    }).detach();
+}
+} // namespace
 
 VLCVideoDriverThreaded::VLCVideoDriverThreaded(const QString &class_name, QObject *parent)
     : VLCVideoDriver(parent)
@@ -10,6 +32,11 @@ VLCVideoDriverThreaded::VLCVideoDriverThreaded(const QString &class_name, QObjec
 {
     qRegisterMetaType<Media>("tesselo::Media");
     set_crash_function([this](const QString &text) { Q_EMIT crash(text); });
+    // The main thread never waits for a player; of the messages that only carry the latest
+    // state, the newest one is enough.
+    cmd_use_outbox({PlayerMessages::adjust_view.name(), PlayerMessages::audio_set_volume.name(),
+                    PlayerMessages::set_playback_rate.name()},
+                   OUTBOX_LIMIT);
     cmd_loop_start_thread();
 }
 
@@ -30,7 +57,9 @@ const CommandTable &VLCVideoDriverThreaded::commands()
         TESSELO_COMMAND(t, D, M, snapshot_taken_emit);
         TESSELO_COMMAND(t, D, M, error_state);
         TESSELO_COMMAND(t, D, M, update_status_emit);
+        TESSELO_COMMAND(t, D, OwnerMessages, player_lost);
         t.check_handles<M>();
+        t.check_handles<OwnerMessages>();
         return t;
     }();
     return table;
@@ -43,7 +72,26 @@ void VLCVideoDriverThreaded::cleanup()
     m_cleaned_up = true;
     cmd_send(PlayerMessages::cleanup);
     cmd_loop_terminate(); // waits for our own loop thread
+    std::deque<MessageWriter> left = cmd_take_outbox();
+    if (!left.empty() && !m_player_lost)
+        deliver_later(cmd_child_pipe().second, std::move(left));
     m_player.hold.reset();
+}
+
+void VLCVideoDriverThreaded::player_lost(const QString &text)
+{
+    m_player_lost = true;
+    cmd_take_outbox(); // nobody reads them any more
+    // The process manager logged the worker's end once, for all its players.
+    logger().debug(text);
+    error_state(text);
+}
+
+void VLCVideoDriverThreaded::cmd_message_too_large(const QString &name) const
+{
+    Q_UNUSED(name)
+    // From the sending thread: the error reaches the frame through the loop, like the player's.
+    cmd_send_self(DriverMessages::error_state, QStringLiteral("Message too large for the channel"));
 }
 
 void VLCVideoDriverThreaded::load_video(const MediaInput &input)
@@ -107,7 +155,33 @@ VideoDriverVLCHW::VideoDriverVLCHW(ProcessManager *process_manager, const QStrin
     , m_process_manager(process_manager)
     , m_vlc_options(vlc_options)
     , m_reservation(process_manager->reserve())
-{}
+{
+    m_load_timer.setSingleShot(true);
+    connect(&m_load_timer, &QTimer::timeout, this, &VideoDriverVLCHW::load_unanswered);
+    // Emitted on the driver's loop thread; the timer is stopped on the main thread.
+    for (auto answer : {&VLCVideoDriver::error, &VLCVideoDriver::crash})
+        connect(this, answer, &m_load_timer, &QTimer::stop, Qt::QueuedConnection);
+    connect(this, &VLCVideoDriver::load_finished, &m_load_timer, &QTimer::stop,
+            Qt::QueuedConnection);
+}
+
+void VideoDriverVLCHW::load_video(const MediaInput &input)
+{
+    VLCVideoDriverThreaded::load_video(input);
+    const auto timeout = m_process_manager->load_timeout();
+    if (timeout.count() > 0)
+        m_load_timer.start(int(timeout.count()));
+}
+
+void VideoDriverVLCHW::load_unanswered()
+{
+    if (m_player.worker_id.isEmpty())
+        return; // not asked of a worker yet: its window waits to be placed
+
+    m_process_manager->declare_hung(m_player.worker_id,
+                                    QStringLiteral("a load got no answer for %1 ms")
+                                        .arg(m_process_manager->load_timeout().count()));
+}
 
 void VideoDriverVLCHW::start(quint64 win_id)
 {
@@ -122,8 +196,18 @@ void VideoDriverVLCHW::start(quint64 win_id)
 
 void VideoDriverVLCHW::cleanup()
 {
+    m_load_timer.stop();
     VLCVideoDriverThreaded::cleanup();
     m_reservation.reset();
+}
+
+void VideoDriverVLCHW::cmd_outbox_overflow() const
+{
+    if (m_player.worker_id.isEmpty())
+        return;
+    m_process_manager->declare_hung(
+        m_player.worker_id,
+        QStringLiteral("more than %1 messages wait for one of its players").arg(OUTBOX_LIMIT));
 }
 
 void VideoDriverVLCHW::adjust_view(QSize size, VideoAspect aspect, double scale,

@@ -6,6 +6,8 @@
 #include "multiprocess/process_manager.h"
 #include "vlc_player/video_driver_base.h"
 
+#include <QTimer>
+
 namespace tesselo {
 
 class VLCVideoDriverThreaded : public VLCVideoDriver, public CommandLoopThreaded
@@ -28,16 +30,25 @@ public:
     void set_video_track(int track_id) override;
     void set_audio_channel_mode(AudioChannelMode mode) override;
 
-    // Answers to every message of DriverMessages.
+    // The worker serving the player; empty until the player was asked for.
+    const QString &worker_id() const { return m_player.worker_id; }
+    // The process manager's word that the player went with its worker: the text says why.
+    void player_lost(const QString &text);
+
+    // Answers to every message of DriverMessages and OwnerMessages.
     static const CommandTable &commands();
+    // Messages waiting for the player beyond this many mean it stopped reading.
+    static constexpr int OUTBOX_LIMIT = 500;
 
 protected:
     const CommandTable &command_table() const override { return commands(); }
+    void cmd_message_too_large(const QString &name) const override;
     // The player in its worker; held until cleanup, so its process manager keeps serving it.
     PlayerInstance m_player;
 
 private:
     bool m_cleaned_up = false;
+    std::atomic<bool> m_player_lost{false};
 };
 
 // The main-process side of a player that draws into this window's native child window.
@@ -54,9 +65,17 @@ public:
     bool is_started() const { return m_started; }
     void cleanup() override;
     void adjust_view(QSize size, VideoAspect aspect, double scale, const VideoCrop &crop) override;
+    void load_video(const MediaInput &input) override;
+
+protected:
+    void cmd_outbox_overflow() const override;
 
 private:
+    // A load that gets no answer at all means the player's worker hangs.
+    void load_unanswered();
+
     ProcessManager *m_process_manager;
+    QTimer m_load_timer;
     QStringList m_vlc_options;
     std::shared_ptr<PlayerHold> m_reservation;
     bool m_started = false;

@@ -71,27 +71,34 @@ void OverlayBlock::build()
     top->addLayout(info_row);
     column->addLayout(top);
 
+    m_playback = new QWidget(controls);
+    m_playback->setMouseTracking(true);
+    auto *playback = new QVBoxLayout(m_playback);
+    playback->setContentsMargins(0, 0, 0, 0);
     auto *middle = new QHBoxLayout;
     middle->addStretch();
     auto *volume_column = new QVBoxLayout;
     volume_column->addStretch();
-    m_volume_bar = new OverlayVolumeBar(controls);
+    m_volume_bar = new OverlayVolumeBar(m_playback);
     volume_column->addWidget(m_volume_bar, 1);
     middle->addLayout(volume_column);
-    column->addLayout(middle, 1);
+    playback->addLayout(middle, 1);
 
     auto *bottom = new QHBoxLayout;
-    m_play_pause = new OverlayPlayPauseButton(controls);
-    m_time = new OverlayShortLabel(controls);
-    m_progress = new OverlayProgressBar(controls);
-    m_placeholder = new QWidget(controls);
-    m_volume_button = new OverlayVolumeButton(controls);
+    m_play_pause = new OverlayPlayPauseButton(m_playback);
+    m_time = new OverlayShortLabel(m_playback);
+    m_progress = new OverlayProgressBar(m_playback);
+    m_placeholder = new QWidget(m_playback);
+    m_volume_button = new OverlayVolumeButton(m_playback);
     bottom->addWidget(m_play_pause);
     bottom->addWidget(m_time);
     bottom->addWidget(m_progress, 1);
     bottom->addWidget(m_placeholder, 1);
     bottom->addWidget(m_volume_button);
-    column->addLayout(bottom);
+    playback->addLayout(bottom);
+    column->addWidget(m_playback, 1);
+    // Takes the room of the hidden playback controls, so the title stays at the top.
+    column->addStretch(0);
 
     m_border = new OverlayBorder(this);
     m_border->hide();
@@ -196,6 +203,13 @@ void OverlayBlock::set_is_active(bool active)
 void OverlayBlock::set_volume_button_visible(bool visible)
 {
     m_volume_button->setVisible(visible);
+}
+
+void OverlayBlock::set_failed(bool failed)
+{
+    m_playback->setVisible(!failed);
+    if (failed)
+        m_hover_time->hide();
 }
 
 void OverlayBlock::remove_opacity_effect()

@@ -40,6 +40,8 @@ public:
     OverlayShortLabel *time_label() const { return m_time; }
     OverlayProgressBar *progress_bar() const { return m_progress; }
     QWidget *progress_placeholder() const { return m_placeholder; }
+    // The playback controls: everything below the title and info rows.
+    QWidget *playback_controls() const { return m_playback; }
     OverlayVolumeButton *volume_button() const { return m_volume_button; }
     OverlayBorder *border() const { return m_border; }
     OverlayShortLabelFloating *hover_time_label() const { return m_hover_time; }
@@ -67,6 +69,8 @@ public Q_SLOTS:
     void set_volume_position(qreal fraction);
     void set_is_active(bool active);
     void set_volume_button_visible(bool visible);
+    // A failed cell has nothing to play: only the title and the exit button are shown.
+    void set_failed(bool failed);
 
 protected:
     bool event(QEvent *event) override;
@@ -89,6 +93,7 @@ private:
     OverlayProgressBar *m_progress = nullptr;
     QWidget *m_placeholder = nullptr;
     OverlayVolumeButton *m_volume_button = nullptr;
+    QWidget *m_playback = nullptr;
     OverlayBorder *m_border = nullptr;
     OverlayShortLabelFloating *m_hover_time = nullptr;
     QTimer *m_info_timer = nullptr;

@@ -251,6 +251,7 @@ void VideoBlock::error()
 {
     m_failed = true;
     set_status(QStringLiteral("error"));
+    m_overlay->set_failed(true);
     cleanup();
 }
 
@@ -258,6 +259,7 @@ void VideoBlock::network_error()
 {
     m_failed = true;
     set_status(QStringLiteral("network-error"));
+    m_overlay->set_failed(true);
     cleanup();
 }
 
@@ -280,6 +282,7 @@ void VideoBlock::crash(const QString &text)
 void VideoBlock::reset()
 {
     m_failed = false;
+    m_overlay->set_failed(false);
     clear_pause_request();
     set_status(QStringLiteral("processing"));
     VideoFrameVLC *old = m_frame;
@@ -345,7 +348,8 @@ QString VideoBlock::get_auto_reload_timer() const
 
 void VideoBlock::show_overlay()
 {
-    if (!guard_initialized())
+    // A failed cell still shows its title and exit button, so it can be told apart and closed.
+    if (!guard_initialized() && !m_failed)
         return;
     m_overlay->show();
     if (Settings().get(keys::misc_overlay_hide))
@@ -361,6 +365,10 @@ void VideoBlock::hide_overlay()
 
 bool VideoBlock::event(QEvent *event)
 {
+    // A failed cell has no picture whose window reports the pointer's moves; its native window
+    // still reports the pointer coming in, and from then on the overlay takes the moves.
+    if (event->type() == QEvent::Enter && m_failed)
+        show_overlay();
     if (event->type() == QEvent::Type(OVERLAY_ACTIVITY_EVENT)) {
         show_overlay();
         return true;
@@ -371,7 +379,7 @@ bool VideoBlock::event(QEvent *event)
 void VideoBlock::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (!Settings().get(keys::misc_overlay_hide) && guard_initialized())
+    if (!Settings().get(keys::misc_overlay_hide) && (guard_initialized() || m_failed))
         m_overlay->show();
 }
 

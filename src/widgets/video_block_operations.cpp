@@ -52,8 +52,9 @@ const std::vector<Operation> &table()
              return QVariant();
          }},
         {"close_silently", ACT_ALL, plain(&VideoBlock::close_silently)},
-        {"show_overlay", ACT, plain(&VideoBlock::show_overlay)},
-        {"hide_overlay", ACT, plain(&VideoBlock::hide_overlay)},
+        // A failed block shows its title and exit button too; the block decides what to show.
+        {"show_overlay", ACTIVE | ANY_STATE, plain(&VideoBlock::show_overlay)},
+        {"hide_overlay", ACTIVE | ANY_STATE, plain(&VideoBlock::hide_overlay)},
         {"auto_reload_timer", ACT, plain(&VideoBlock::auto_reload_timer)},
         {"set_auto_reload_timer", ACT_ALL, with_number(&VideoBlock::set_auto_reload_timer)},
         {"get_auto_reload_timer", ACT,

@@ -260,6 +260,7 @@ void VideoFrameVLC::on_playback_status(int status)
     if (is_live_video() && !is_paused) {
         m_pause_snapshot->hide();
         m_pause_snapshot->reset();
+        set_surface_covered(false);
     }
     m_status_change_in_progress = false;
     Q_EMIT playback_status_changed(is_paused);
@@ -276,6 +277,8 @@ void VideoFrameVLC::on_snapshot_taken(const QString &path)
     }
     m_pause_snapshot->adjust_view(size(), m_aspect, m_scale);
     m_pause_snapshot->show();
+    m_pause_snapshot->raise();
+    set_surface_covered(true);
     if (!path.isEmpty()) {
         // Each snapshot has a temporary folder of its own.
         const QString folder = QFileInfo(path).absolutePath();

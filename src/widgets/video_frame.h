@@ -112,6 +112,10 @@ protected:
 
     void resizeEvent(QResizeEvent *event) override;
 
+    // Whether the pause snapshot covers the picture. A surface that is a native window is
+    // drawn over every sibling, so such a frame hides it meanwhile; others need nothing.
+    virtual void set_surface_covered(bool covered) { Q_UNUSED(covered) }
+
     void on_load_finished(const Media &media);
     void on_playback_status(int status);
     void on_snapshot_taken(const QString &path);

@@ -2,6 +2,8 @@
 
 #include "vlc_player/video_driver_threaded.h"
 
+#include <QLayout>
+
 namespace tesselo {
 
 namespace {
@@ -20,6 +22,11 @@ VideoFrameVLCHW::VideoFrameVLCHW(const QStringList &vlc_options, ProcessManager 
     : VideoFrameVLCProcess(process_manager, parent)
 {
     setup(vlc_options);
+    // The surface overhangs the cell, which a layout would undo whenever a sibling is shown:
+    // it is placed by hand, at every resize.
+    layout()->removeWidget(m_surface);
+    // The layout showed the next widget as its current one: the snapshot, which has nothing yet.
+    pause_snapshot()->hide();
     m_surface->hide();
     // Zero time: runs once the events queued now (the grid's showing and laying out of new
     // blocks) are handled; every show or resize before that starts it again.
@@ -41,6 +48,14 @@ QWidget *VideoFrameVLCHW::ui_video_surface()
     m_surface->setAttribute(Qt::WA_NoSystemBackground);
     m_surface->setAutoFillBackground(false);
     return m_surface;
+}
+
+void VideoFrameVLCHW::set_surface_covered(bool covered)
+{
+    if (!is_surface_handed_out())
+        return; // hand_out_surface shows it when its time comes
+    m_surface->setVisible(!covered);
+    place_surface();
 }
 
 VLCVideoDriver *VideoFrameVLCHW::driver_setup(const QStringList &vlc_options)

@@ -40,6 +40,7 @@ protected:
     QWidget *ui_video_surface() override;
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void set_surface_covered(bool covered) override;
 
 private:
     void place_surface();

@@ -53,6 +53,9 @@ ProcessManager *VideoDriverManager::current_process_manager()
             std::make_unique<ProcessManagerVLC>(QString::fromLatin1(InstanceProcessVLCHW::KIND));
         connect(m_process_manager.get(), &ProcessManager::crash, this, &VideoDriverManager::crash,
                 Qt::QueuedConnection);
+        // The cells show the failure; the box says what to fix.
+        connect(m_process_manager.get(), &ProcessManager::engine_refused, this,
+                &VideoDriverManager::warning, Qt::QueuedConnection);
     }
     return m_process_manager.get();
 }

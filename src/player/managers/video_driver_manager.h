@@ -38,6 +38,10 @@ public Q_SLOTS:
     // A failure of the driver machinery ends in the crash dialog.
     void crash(const QString &text);
 
+Q_SIGNALS:
+    // Something the user can fix, such as engine options libVLC refuses.
+    void warning(const QString &text);
+
 private:
     // Reads the driver setting once, when the manager is made and at each reload (the only
     // way a changed driver takes effect), and makes its factory.
