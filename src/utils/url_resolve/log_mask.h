@@ -1,0 +1,16 @@
+#pragma once
+// What the debug log may show of a stream's secrets: header names with masked values, and URLs
+// whose query values (often access tokens) are masked.
+
+#include "models/stream.h"
+
+#include <QString>
+
+namespace tesselo {
+
+// "scheme://host/path?key=***&other=***"; user information is dropped.
+QString mask_url(const QString &url);
+// "{Cookie: ***, User-Agent: ***}"
+QString mask_headers(const HashableDict &headers);
+
+} // namespace tesselo
