@@ -70,30 +70,59 @@ private Q_SLOTS:
         QTest::addColumn<QString>("quality");
         QTest::addColumn<QString>("expected");
         const QString four = QStringLiteral("v:360p,v:480p,v:720p60,v:1080p");
-        QTest::newRow("720p takes 720p60") << four << "720p" << "720p60";
-        QTest::newRow("exact 1080p") << four << "1080p" << "1080p";
-        QTest::newRow("2160p falls to 1080p") << four << "2160p" << "1080p";
-        QTest::newRow("below all gives best") << four << "144p" << "1080p";
-        QTest::newRow("best") << four << "best" << "1080p";
-        QTest::newRow("worst") << four << "worst" << "360p";
-        QTest::newRow("best_audio_only without audio") << four << "best_audio_only" << "1080p";
-        QTest::newRow("worst_audio_only without audio") << four << "worst_audio_only" << "1080p";
-        QTest::newRow("unknown word") << four << "audio" << "1080p";
-        QTest::newRow("same number: later wins")
-            << "v:720p,v:1080p,v:1080p60" << "1080p" << "1080p";
-        QTest::newRow("same number, not exact")
-            << "v:720p,v:1080p,v:1080p60" << "1080" << "1080p60";
-        QTest::newRow("unknown resolutions") << "v:mystery,v:Unknown 2" << "720p" << "Unknown 2";
-        QTest::newRow("audio only set: best") << "a:a0,a:a1" << "best" << "a1";
-        QTest::newRow("audio only set: worst") << "a:a0,a:a1" << "worst" << "a0";
-        QTest::newRow("audio only set: 720p") << "a:a0,a:a1" << "720p" << "a1";
-        QTest::newRow("audio never by resolution")
-            << "v:360p,a:720p audio" << "720p" << "360p";
-        QTest::newRow("best_audio_only") << "v:360p,a:a0,a:a1" << "best_audio_only" << "a1";
-        QTest::newRow("worst_audio_only") << "v:360p,a:a0,a:a1" << "worst_audio_only" << "a0";
-        QTest::newRow("stream name") << "v:360p,a:a0,a:a1" << "a0" << "a0";
-        QTest::newRow("single generic") << "v:generic" << "720p" << "generic";
-        QTest::newRow("single generic, audio code") << "v:generic" << "worst_audio_only"
+        QTest::newRow("720p takes 720p60") << four << "720p"
+                                           << "720p60";
+        QTest::newRow("exact 1080p") << four << "1080p"
+                                     << "1080p";
+        QTest::newRow("2160p falls to 1080p") << four << "2160p"
+                                              << "1080p";
+        QTest::newRow("below all gives best") << four << "144p"
+                                              << "1080p";
+        QTest::newRow("best") << four << "best"
+                              << "1080p";
+        QTest::newRow("worst") << four << "worst"
+                               << "360p";
+        QTest::newRow("best_audio_only without audio") << four << "best_audio_only"
+                                                       << "1080p";
+        QTest::newRow("worst_audio_only without audio") << four << "worst_audio_only"
+                                                        << "1080p";
+        QTest::newRow("unknown word") << four << "audio"
+                                      << "1080p";
+        QTest::newRow("same number: later wins") << "v:720p,v:1080p,v:1080p60"
+                                                 << "1080p"
+                                                 << "1080p";
+        QTest::newRow("same number, not exact") << "v:720p,v:1080p,v:1080p60"
+                                                << "1080"
+                                                << "1080p60";
+        QTest::newRow("unknown resolutions") << "v:mystery,v:Unknown 2"
+                                             << "720p"
+                                             << "Unknown 2";
+        QTest::newRow("audio only set: best") << "a:a0,a:a1"
+                                              << "best"
+                                              << "a1";
+        QTest::newRow("audio only set: worst") << "a:a0,a:a1"
+                                               << "worst"
+                                               << "a0";
+        QTest::newRow("audio only set: 720p") << "a:a0,a:a1"
+                                              << "720p"
+                                              << "a1";
+        QTest::newRow("audio never by resolution") << "v:360p,a:720p audio"
+                                                   << "720p"
+                                                   << "360p";
+        QTest::newRow("best_audio_only") << "v:360p,a:a0,a:a1"
+                                         << "best_audio_only"
+                                         << "a1";
+        QTest::newRow("worst_audio_only") << "v:360p,a:a0,a:a1"
+                                          << "worst_audio_only"
+                                          << "a0";
+        QTest::newRow("stream name") << "v:360p,a:a0,a:a1"
+                                     << "a0"
+                                     << "a0";
+        QTest::newRow("single generic") << "v:generic"
+                                        << "720p"
+                                        << "generic";
+        QTest::newRow("single generic, audio code") << "v:generic"
+                                                    << "worst_audio_only"
                                                     << "generic";
     }
     void by_quality()
@@ -144,38 +173,45 @@ private Q_SLOTS:
         QTest::addColumn<QString>("url");
         QTest::addColumn<bool>("match");
         const QString host = QStringLiteral("wildcard_host");
-        QTest::newRow("*. domain itself") << "*.example.com" << host << "https://example.com/v"
-                                          << true;
+        QTest::newRow("*. domain itself")
+            << "*.example.com" << host << "https://example.com/v" << true;
         QTest::newRow("*. deep subdomain")
             << "*.example.com" << host << "https://a.b.example.com/v" << true;
         QTest::newRow("*. other domain")
             << "*.example.com" << host << "https://badexample.com/v" << false;
         QTest::newRow("**. not the domain")
             << "**.example.com" << host << "https://example.com/v" << false;
-        QTest::newRow("**. subdomain") << "**.example.com" << host << "https://www.example.com/"
-                                       << true;
-        QTest::newRow("plain host only") << "example.com" << host << "https://example.com:8080/x"
-                                         << true;
-        QTest::newRow("plain host not sub") << "example.com" << host << "https://w.example.com/"
-                                            << false;
-        QTest::newRow("host lower-cased") << "example.com" << host << "https://EXAMPLE.com/" << true;
+        QTest::newRow("**. subdomain")
+            << "**.example.com" << host << "https://www.example.com/" << true;
+        QTest::newRow("plain host only")
+            << "example.com" << host << "https://example.com:8080/x" << true;
+        QTest::newRow("plain host not sub")
+            << "example.com" << host << "https://w.example.com/" << false;
+        QTest::newRow("host lower-cased")
+            << "example.com" << host << "https://EXAMPLE.com/" << true;
         QTest::newRow("user info ignored")
             << "example.com" << host << "https://user:pw@example.com/" << true;
         QTest::newRow("set") << "ex[a-c]mple.com" << host << "https://exbmple.com/" << true;
-        QTest::newRow("negated set") << "ex[!a]mple.com" << host << "https://example.com/"
-                                     << false;
-        QTest::newRow("url wildcard, * crosses slashes")
-            << "https://*/live/*" << "wildcard_url" << "https://a.example/x/live/1" << true;
-        QTest::newRow("url wildcard whole text")
-            << "https://*/live" << "wildcard_url" << "https://a.example/live/1" << false;
-        QTest::newRow("url wildcard ?") << "http?://x.example/" << "wildcard_url"
+        QTest::newRow("negated set") << "ex[!a]mple.com" << host << "https://example.com/" << false;
+        QTest::newRow("url wildcard, * crosses slashes") << "https://*/live/*"
+                                                         << "wildcard_url"
+                                                         << "https://a.example/x/live/1" << true;
+        QTest::newRow("url wildcard whole text") << "https://*/live"
+                                                 << "wildcard_url"
+                                                 << "https://a.example/live/1" << false;
+        QTest::newRow("url wildcard ?") << "http?://x.example/"
+                                        << "wildcard_url"
                                         << "https://x.example/" << true;
-        QTest::newRow("regex at start") << "https://tw" << "regex" << "https://twitch.example/a"
-                                        << true;
-        QTest::newRow("regex not inside") << "twitch" << "regex" << "https://twitch.example/a"
-                                          << false;
+        QTest::newRow("regex at start") << "https://tw"
+                                        << "regex"
+                                        << "https://twitch.example/a" << true;
+        QTest::newRow("regex not inside") << "twitch"
+                                          << "regex"
+                                          << "https://twitch.example/a" << false;
         QTest::newRow("blank never") << "   " << host << "https://example.com/" << false;
-        QTest::newRow("disabled never") << "*" << "disabled" << "https://example.com/" << false;
+        QTest::newRow("disabled never") << "*"
+                                        << "disabled"
+                                        << "https://example.com/" << false;
     }
     void pattern_match()
     {
@@ -191,10 +227,9 @@ private Q_SLOTS:
     void bad_regex_fails_when_reached()
     {
         ResolverPatterns patterns;
-        patterns.items = {{QStringLiteral("x.example"), ResolverPatternType::WILDCARD_HOST,
-                           URLResolver::DIRECT},
-                          {QStringLiteral("(unclosed"), ResolverPatternType::REGEX,
-                           URLResolver::DIRECT}};
+        patterns.items = {
+            {QStringLiteral("x.example"), ResolverPatternType::WILDCARD_HOST, URLResolver::DIRECT},
+            {QStringLiteral("(unclosed"), ResolverPatternType::REGEX, URLResolver::DIRECT}};
         QCOMPARE(get_resolver(patterns, QStringLiteral("https://x.example/")),
                  std::optional<URLResolver>(URLResolver::DIRECT));
         QVERIFY_EXCEPTION_THROWN(get_resolver(patterns, QStringLiteral("https://y.example/")),
@@ -215,18 +250,20 @@ private Q_SLOTS:
                                     << "site_extractor,live_extractor,direct";
         QTest::newRow("direct first") << url << none << "direct"
                                       << "direct,live_extractor,site_extractor";
-        QTest::newRow("pattern overrides priority")
-            << url << "wildcard_host|live.example|direct" << "live_extractor"
-            << "direct,live_extractor,site_extractor";
-        QTest::newRow("pattern for another host")
-            << url << "wildcard_host|other.example|direct" << "site_extractor"
-            << "site_extractor,live_extractor,direct";
+        QTest::newRow("pattern overrides priority") << url << "wildcard_host|live.example|direct"
+                                                    << "live_extractor"
+                                                    << "direct,live_extractor,site_extractor";
+        QTest::newRow("pattern for another host") << url << "wildcard_host|other.example|direct"
+                                                  << "site_extractor"
+                                                  << "site_extractor,live_extractor,direct";
         QTest::newRow("first matching row wins")
             << url << "disabled|*|direct;wildcard_url|*channel|site_extractor;regex|https|direct"
-            << "live_extractor" << "site_extractor,live_extractor,direct";
-        QTest::newRow("designated site alone")
-            << "https://www.youtube.com/watch?v=abc" << "wildcard_host|*.youtube.com|live_extractor"
-            << "direct" << "site_extractor";
+            << "live_extractor"
+            << "site_extractor,live_extractor,direct";
+        QTest::newRow("designated site alone") << "https://www.youtube.com/watch?v=abc"
+                                               << "wildcard_host|*.youtube.com|live_extractor"
+                                               << "direct"
+                                               << "site_extractor";
         QTest::newRow("designated short link") << "https://youtu.be/abc" << none << "direct"
                                                << "site_extractor";
         QTest::newRow("designated site, other page")
@@ -268,11 +305,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("is_live");
         QTest::addColumn<bool>("via_live");
         QTest::addColumn<QString>("expected"); // name=protocol[:audio][+group names];...
-        QTest::newRow("names, recorded")
-            << "live_names.json" << false << true
-            << "360p=hls_proxy;720p=http;audio_only=hls_proxy:audio";
-        QTest::newRow("names, live") << "live_names.json" << true << true
-                                     << "360p=hls;720p=http;audio_only=hls:audio";
+        QTest::newRow("names, recorded") << "live_names.json" << false << true
+                                         << "360p=hls_proxy;720p=http;audio_only=hls_proxy:audio";
+        QTest::newRow("names, live")
+            << "live_names.json" << true << true << "360p=hls;720p=http;audio_only=hls:audio";
         QTest::newRow("names, live without the live client")
             << "live_names.json" << true << false
             << "360p=hls_proxy;720p=http;audio_only=hls_proxy:audio";
@@ -333,8 +369,8 @@ private Q_SLOTS:
 
     void site_failures()
     {
-        QVERIFY_EXCEPTION_THROWN(
-            SiteExtractorResolver::raise_failure(recorded("site_offline.txt")), StreamOfflineError);
+        QVERIFY_EXCEPTION_THROWN(SiteExtractorResolver::raise_failure(recorded("site_offline.txt")),
+                                 StreamOfflineError);
         QVERIFY_EXCEPTION_THROWN(
             SiteExtractorResolver::raise_failure(recorded("site_unsupported.txt")),
             NoResolverPlugin);
@@ -347,9 +383,9 @@ private Q_SLOTS:
                                  ExtractorError);
         QJsonObject direct{{QStringLiteral("direct"), true}};
         QVERIFY_EXCEPTION_THROWN(SiteExtractorResolver::choose_formats(direct), NoResolverPlugin);
-        QJsonObject nothing{{QStringLiteral("formats"),
-                             QJsonArray{QJsonObject{{QStringLiteral("url"),
-                                                     QStringLiteral("rtmp://x/y")}}}}};
+        QJsonObject nothing{
+            {QStringLiteral("formats"),
+             QJsonArray{QJsonObject{{QStringLiteral("url"), QStringLiteral("rtmp://x/y")}}}}};
         QVERIFY_EXCEPTION_THROWN(SiteExtractorResolver::choose_formats(nothing), BadURLException);
     }
 
@@ -382,7 +418,8 @@ private Q_SLOTS:
             got << text;
         }
         QCOMPARE(got.join(QLatin1Char(';')), expected);
-        const Stream &opus = streams.at(QStringLiteral("a-opus - audio only (medium) [opus 130kbps]"));
+        const Stream &opus =
+            streams.at(QStringLiteral("a-opus - audio only (medium) [opus 130kbps]"));
         QCOMPARE(opus.session->session_headers->value(QStringLiteral("Referer")),
                  QStringLiteral("https://site.example/"));
     }

@@ -42,8 +42,8 @@ bool is_match(const ResolverPattern &pattern, const QString &url)
         if (!re.isValid())
             throw BadPatternError("invalid regular expression " + pattern.pattern.toStdString() +
                                   ": " + re.errorString().toStdString());
-        return re.match(url, 0, QRegularExpression::NormalMatch,
-                        QRegularExpression::AnchoredMatchOption)
+        return re
+            .match(url, 0, QRegularExpression::NormalMatch, QRegularExpression::AnchoredMatchOption)
             .hasMatch();
     }
     case ResolverPatternType::DISABLED:

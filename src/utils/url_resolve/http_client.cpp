@@ -31,10 +31,14 @@ QString origin_of(const QString &url)
 // compressed body in particular would reach a player that never asked for one.
 bool is_client_managed(const QString &name)
 {
-    static const QStringList names{QStringLiteral("accept-encoding"), QStringLiteral("connection"),
-                                   QStringLiteral("host"), QStringLiteral("content-length"),
-                                   QStringLiteral("transfer-encoding"), QStringLiteral("te"),
-                                   QStringLiteral("keep-alive"), QStringLiteral("upgrade")};
+    static const QStringList names{QStringLiteral("accept-encoding"),
+                                   QStringLiteral("connection"),
+                                   QStringLiteral("host"),
+                                   QStringLiteral("content-length"),
+                                   QStringLiteral("transfer-encoding"),
+                                   QStringLiteral("te"),
+                                   QStringLiteral("keep-alive"),
+                                   QStringLiteral("upgrade")};
     return names.contains(name.toLower());
 }
 
@@ -173,9 +177,9 @@ void HttpReader::open()
         }
         if (!m_headers_done) {
             const Transfer &t = *m_transfer;
-            throw HttpError("cannot open " + mask_url(url).toStdString() + ": " +
-                            (t.error[0] ? std::string(t.error)
-                                        : std::string(curl_easy_strerror(t.result))));
+            throw HttpError(
+                "cannot open " + mask_url(url).toStdString() + ": " +
+                (t.error[0] ? std::string(t.error) : std::string(curl_easy_strerror(t.result))));
         }
         const bool redirect = m_status == 301 || m_status == 302 || m_status == 303 ||
                               m_status == 307 || m_status == 308;
@@ -231,8 +235,8 @@ size_t HttpReader::on_header(char *data, size_t size, size_t n, void *self)
         r->m_headers.clear();
         const QList<QByteArray> parts = line.split(' ');
         r->m_status = parts.size() > 1 ? parts.at(1).toInt() : 0;
-        r->m_reason = parts.size() > 2 ? line.mid(parts.at(0).size() + parts.at(1).size() + 2)
-                                       : QByteArray();
+        r->m_reason =
+            parts.size() > 2 ? line.mid(parts.at(0).size() + parts.at(1).size() + 2) : QByteArray();
     } else if (line.isEmpty()) {
         if (r->m_status >= 200)
             r->m_headers_done = true;

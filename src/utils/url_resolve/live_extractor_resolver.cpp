@@ -1,11 +1,11 @@
+#include "utils/logging.h"
+#include "utils/settings.h"
 #include "utils/url_resolve/extractor_process.h"
 #include "utils/url_resolve/http_client.h"
 #include "utils/url_resolve/log_mask.h"
 #include "utils/url_resolve/ordered_json.h"
 #include "utils/url_resolve/probes.h"
 #include "utils/url_resolve/resolvers.h"
-#include "utils/logging.h"
-#include "utils/settings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -152,10 +152,8 @@ LiveExtractorResolver::Answer LiveExtractorResolver::parse_answer(const QByteArr
     }
     Answer answer;
     answer.plugin = root.value(QLatin1String("plugin")).toString();
-    answer.title = root.value(QLatin1String("metadata"))
-                       .toObject()
-                       .value(QLatin1String("title"))
-                       .toString();
+    answer.title =
+        root.value(QLatin1String("metadata")).toObject().value(QLatin1String("title")).toString();
     logger().debug(QStringLiteral("Found %1 streams").arg(order->size()));
     for (const QString &name : *order) {
         if (name == QLatin1String("best") || name == QLatin1String("worst"))
@@ -174,38 +172,54 @@ const LiveExtractorResolver::Answer &LiveExtractorResolver::answer()
     ExtractorLimits limits;
     limits.timeout_ms = STREAMS_TIMEOUT_MS;
     auto fetch = [&](const QString &types) {
-        const ExtractorOutput out = run_extractor(
-            live_extractor_program(),
-            {QStringLiteral("--json"), QStringLiteral("--stream-types"), types,
-             QStringLiteral("--"), m_url},
-            limits, m_cancel);
+        const ExtractorOutput out =
+            run_extractor(live_extractor_program(),
+                          {QStringLiteral("--json"), QStringLiteral("--stream-types"), types,
+                           QStringLiteral("--"), m_url},
+                          limits, m_cancel);
         try {
             return parse_answer(out.out);
         } catch (const ExtractorError &e) {
             throw ExtractorError(std::string(e.what()) + " (exit code " +
-                                 std::to_string(out.exit_code) + "): " +
-                                 error_tail(out.err).toStdString());
+                                 std::to_string(out.exit_code) +
+                                 "): " + error_tail(out.err).toStdString());
         }
     };
     Answer a = fetch(TYPES_ALL);
     if (a.plugin == QLatin1String("vimeo"))
         a = fetch(TYPES_NO_MULTI);
-    // A muxed stream's JSON names only its multivariant playlist; its renditions come from there.
+    // streamlink's JSON of a muxed stream carries no URL at all: its renditions are read from
+    // the multivariant playlist, which another stream of the answer names, or which is the URL
+    // itself for the generic HLS plugin.
+    QString master;
+    QJsonObject with_headers;
+    for (const auto &[name, obj] : a.streams) {
+        if (master.isEmpty())
+            master = obj.value(QLatin1String("master")).toString();
+        if (with_headers.isEmpty() && obj.contains(QLatin1String("headers")))
+            with_headers = obj;
+    }
+    if (master.isEmpty() && a.plugin == QLatin1String("hls"))
+        master = QString(m_url).remove(QRegularExpression(QStringLiteral("^hls(variant)?://")));
     for (auto it = a.streams.begin(); it != a.streams.end();) {
         QJsonObject &obj = it->second;
         if (obj.value(QLatin1String("type")).toString() == QLatin1String("hls-multi") &&
             !obj.contains(QLatin1String("substreams"))) {
+            if (!obj.contains(QLatin1String("headers")))
+                obj.insert(QStringLiteral("headers"), with_headers.value(QLatin1String("headers")));
             std::optional<QStringList> parts;
             try {
-                parts = muxed_parts(it->first, obj.value(QLatin1String("master")).toString(),
-                                    headers_of(obj), m_cancel);
+                const QString own = obj.value(QLatin1String("master")).toString();
+                if (!own.isEmpty() || !master.isEmpty())
+                    parts = muxed_parts(it->first, own.isEmpty() ? master : own, headers_of(obj),
+                                        m_cancel);
             } catch (const HttpError &e) {
                 logger().debug(QStringLiteral("Multivariant playlist unreadable: ") +
                                QString::fromUtf8(e.what()));
             }
             if (!parts || parts->size() < 2) {
-                logger().debug(QStringLiteral("Muxed stream %1 left out: renditions unknown")
-                                   .arg(it->first));
+                logger().debug(
+                    QStringLiteral("Muxed stream %1 left out: renditions unknown").arg(it->first));
                 it = a.streams.erase(it);
                 continue;
             }
@@ -233,8 +247,8 @@ LiveExtractorResolver::live_probe_target(const Answer &answer)
     const QJsonObject &last = answer.streams.back().second;
     const QString type = last.value(QLatin1String("type")).toString();
     if (type == QLatin1String("hls-multi"))
-        return std::make_pair(
-            last.value(QLatin1String("substreams")).toArray().at(0).toString(), true);
+        return std::make_pair(last.value(QLatin1String("substreams")).toArray().at(0).toString(),
+                              true);
     return std::make_pair(last.value(QLatin1String("url")).toString(),
                           type == QLatin1String("hls"));
 }
@@ -255,12 +269,12 @@ Streams LiveExtractorResolver::convert(const Answer &answer, bool is_live,
                                        bool hls_via_live_extractor)
 {
     const QString service = QLatin1String(TAG) + QLatin1Char('-') + answer.plugin;
-    auto one = [&](const QJsonObject &obj, const QString &url, const QString &type,
-                   bool audio_only, bool live) {
+    auto one = [&](const QJsonObject &obj, const QString &url, const QString &type, bool audio_only,
+                   bool live) {
         Stream s;
         s.url = url;
-        s.protocol = type == QLatin1String("hls") ? hls_protocol(live, hls_via_live_extractor)
-                                                  : type;
+        s.protocol =
+            type == QLatin1String("hls") ? hls_protocol(live, hls_via_live_extractor) : type;
         s.is_audio_only = audio_only;
         s.session = StreamSessionOpts{service, headers_of(obj)};
         return s;
@@ -268,8 +282,7 @@ Streams LiveExtractorResolver::convert(const Answer &answer, bool is_live,
     auto convert_one = [&](const QJsonObject &obj, bool audio_only) {
         const QString type = obj.value(QLatin1String("type")).toString();
         if (type != QLatin1String("hls-multi"))
-            return one(obj, obj.value(QLatin1String("url")).toString(), type, audio_only,
-                       is_live);
+            return one(obj, obj.value(QLatin1String("url")).toString(), type, audio_only, is_live);
         const QJsonArray parts = obj.value(QLatin1String("substreams")).toArray();
         Stream s = one(obj, parts.at(0).toString(), QStringLiteral("hls"), false, false);
         s.protocol = stream_protocol::HLS_PROXY;

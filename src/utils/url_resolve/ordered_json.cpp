@@ -18,8 +18,8 @@ public:
 
     void skip_space()
     {
-        while (m_i < m_s.size() && (m_s[m_i] == ' ' || m_s[m_i] == '\n' || m_s[m_i] == '\r' ||
-                                    m_s[m_i] == '\t'))
+        while (m_i < m_s.size() &&
+               (m_s[m_i] == ' ' || m_s[m_i] == '\n' || m_s[m_i] == '\r' || m_s[m_i] == '\t'))
             ++m_i;
     }
     bool eat(char c)
@@ -48,8 +48,7 @@ public:
         if (m_i >= m_s.size())
             return std::nullopt;
         ++m_i;
-        const QJsonDocument doc =
-            QJsonDocument::fromJson('[' + m_s.mid(start, m_i - start) + ']');
+        const QJsonDocument doc = QJsonDocument::fromJson('[' + m_s.mid(start, m_i - start) + ']');
         if (!doc.isArray() || doc.array().size() != 1)
             return std::nullopt;
         return doc.array().at(0).toString();

@@ -100,13 +100,13 @@ const QJsonObject &SiteExtractorResolver::info()
     ExtractorLimits limits;
     limits.timeout_ms = INFO_TIMEOUT_MS;
     // --ignore-config: the user's yt-dlp configuration must not change what is printed here.
-    const ExtractorOutput out = run_extractor(
-        site_extractor_program(),
-        {QStringLiteral("--ignore-config"), QStringLiteral("--dump-single-json"),
-         QStringLiteral("--no-playlist"), QStringLiteral("--no-warnings"),
-         QStringLiteral("--no-progress"), QStringLiteral("--socket-timeout"),
-         QStringLiteral("20"), QStringLiteral("--"), m_url},
-        limits, m_cancel);
+    const ExtractorOutput out =
+        run_extractor(site_extractor_program(),
+                      {QStringLiteral("--ignore-config"), QStringLiteral("--dump-single-json"),
+                       QStringLiteral("--no-playlist"), QStringLiteral("--no-warnings"),
+                       QStringLiteral("--no-progress"), QStringLiteral("--socket-timeout"),
+                       QStringLiteral("20"), QStringLiteral("--"), m_url},
+                      limits, m_cancel);
     if (out.exit_code != 0)
         raise_failure(out.err);
     QJsonParseError err{};
@@ -198,11 +198,11 @@ Streams SiteExtractorResolver::convert(const QJsonObject &info, const Formats &f
         for (const QJsonValue &v : formats.audio)
             if (protocol_has(v.toObject(), "m3u8"))
                 hls_audio.main.append(v);
-        audio_group = std::make_shared<Streams>(
-            convert(info, hls_audio, false, hls_via_live_extractor));
+        audio_group =
+            std::make_shared<Streams>(convert(info, hls_audio, false, hls_via_live_extractor));
     }
-    const QString service = QLatin1String(TAG) + QLatin1Char('-') +
-                            text(info, "extractor").value_or(QString());
+    const QString service =
+        QLatin1String(TAG) + QLatin1Char('-') + text(info, "extractor").value_or(QString());
     int unknown = 1;
     static const QRegularExpression resolution_name(QStringLiteral("^[0-9]+p"));
     Streams out;
@@ -222,9 +222,9 @@ Streams SiteExtractorResolver::convert(const QJsonObject &info, const Formats &f
             s.protocol = stream_protocol::HTTP;
         else
             s.protocol = stream_protocol::DIRECT;
-        s.is_audio_only = is_none(text(f, "vcodec")) ||
-                          (missing_or_none(text(f, "video_ext")) &&
-                           missing_or_none(text(f, "resolution")) && missing_or_none(text(f, "width")));
+        s.is_audio_only = is_none(text(f, "vcodec")) || (missing_or_none(text(f, "video_ext")) &&
+                                                         missing_or_none(text(f, "resolution")) &&
+                                                         missing_or_none(text(f, "width")));
         s.session = StreamSessionOpts{service, headers_of(f)};
 
         QString name = text(f, "format_note").value_or(QString());
@@ -262,8 +262,8 @@ Streams SiteExtractorResolver::streams()
 {
     if (!m_streams) {
         const Formats &f = formats();
-        m_streams = convert(info(), f, is_live(),
-                            Settings().get(keys::streaming_hls_via_live_extractor));
+        m_streams =
+            convert(info(), f, is_live(), Settings().get(keys::streaming_hls_via_live_extractor));
     }
     return *m_streams;
 }

@@ -111,8 +111,8 @@ void VideoURLResolverWorker::resolve(const QString &url)
         Q_EMIT error();
     };
     try {
-        const auto resolved = resolve_url(
-            url, m_cancel, [this](const QString &text) { Q_EMIT update_status(text); });
+        const auto resolved =
+            resolve_url(url, m_cancel, [this](const QString &text) { Q_EMIT update_status(text); });
         if (resolved)
             Q_EMIT url_resolved(*resolved);
         else
@@ -129,7 +129,8 @@ void VideoURLResolverWorker::resolve(const QString &url)
             logger().error(QString::fromUtf8(e.what()));
             fail(QT_TRANSLATE_NOOP("Video Error", "Failed to resolve URL"));
         } else {
-            logger().error(QStringLiteral("URL resolver exception: ") + QString::fromUtf8(e.what()));
+            logger().error(QStringLiteral("URL resolver exception: ") +
+                           QString::fromUtf8(e.what()));
             fail(QT_TRANSLATE_NOOP("Video Error", "Failed to resolve URL"));
         }
     }
@@ -144,13 +145,11 @@ VideoURLResolver::VideoURLResolver(QObject *parent)
     qRegisterMetaType<tesselo::ResolvedVideo>();
     m_thread->setObjectName(QStringLiteral("VideoURLResolver"));
     m_worker->moveToThread(m_thread);
-    connect(m_worker, &VideoURLResolverWorker::url_resolved, this,
-            &VideoURLResolver::url_resolved);
+    connect(m_worker, &VideoURLResolverWorker::url_resolved, this, &VideoURLResolver::url_resolved);
     connect(m_worker, &VideoURLResolverWorker::error, this, &VideoURLResolver::error);
     connect(m_worker, &VideoURLResolverWorker::update_status, this,
             &VideoURLResolver::update_status);
-    connect(this, &VideoURLResolver::resolve_requested, m_worker,
-            &VideoURLResolverWorker::resolve);
+    connect(this, &VideoURLResolver::resolve_requested, m_worker, &VideoURLResolverWorker::resolve);
     // The thread outlives its owner when a resolution is abandoned; it tidies up after itself.
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
