@@ -44,15 +44,16 @@ inline bool make_media(const QString &dir)
     d.mkpath(QStringLiteral("v2"));
     d.mkpath(QStringLiteral("vo"));
     d.mkpath(QStringLiteral("ao"));
-    const QStringList src{"-f", "lavfi", "-i", "testsrc=size=320x180:rate=25", "-f", "lavfi",
-                          "-i", "sine=frequency=440:sample_rate=44100", "-t", "8"};
+    const QStringList src{"-f", "lavfi", "-i", "testsrc=size=320x180:rate=25",
+                          "-f", "lavfi", "-i", "sine=frequency=440:sample_rate=44100",
+                          "-t", "8"};
     const QStringList hls{"-f", "hls", "-hls_time", "2", "-hls_playlist_type", "vod"};
     bool ok = ffmpeg(dir, src + QStringList{"-c:v", "libx264", "-g", "25", "-c:a", "aac",
                                             "-movflags", "+faststart", "clip.mp4"}) &&
               ffmpeg(dir, QStringList{"-i", "clip.mp4", "-c", "copy"} + hls +
                               QStringList{"v1/index.m3u8"}) &&
-              ffmpeg(dir, QStringList{"-i", "clip.mp4", "-vf", "scale=640:360", "-c:v",
-                                      "libx264", "-g", "25", "-c:a", "aac"} +
+              ffmpeg(dir, QStringList{"-i", "clip.mp4", "-vf", "scale=640:360", "-c:v", "libx264",
+                                      "-g", "25", "-c:a", "aac"} +
                               hls + QStringList{"v2/index.m3u8"}) &&
               ffmpeg(dir, QStringList{"-i", "clip.mp4", "-an", "-c", "copy"} + hls +
                               QStringList{"vo/index.m3u8"}) &&

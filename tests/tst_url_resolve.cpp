@@ -93,11 +93,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("live");
         QTest::addColumn<QStringList>("streams");
-        QTest::newRow("recorded HLS") << "master.m3u8" << false
-                                      << QStringList{"180p=hls_proxy", "360p=hls_proxy"};
+        QTest::newRow("recorded HLS")
+            << "master.m3u8" << false << QStringList{"180p=hls_proxy", "360p=hls_proxy"};
         QTest::newRow("live HLS") << "v1/live.m3u8" << true << QStringList{"live=hls"};
-        QTest::newRow("progressive") << "httpstream://clip.mp4" << false
-                                     << QStringList{"live=http"};
+        QTest::newRow("progressive")
+            << "httpstream://clip.mp4" << false << QStringList{"live=http"};
     }
     void live_extractor_streams()
     {
@@ -129,8 +129,8 @@ private Q_SLOTS:
         QCOMPARE(v.protocol, stream_protocol::HLS_PROXY);
         QVERIFY(v.url.endsWith(QLatin1String("vo/index.m3u8")));
         QVERIFY(v.has_audio_tracks());
-        QVERIFY(v.audio_tracks->at(QStringLiteral("Audio 0")).url.endsWith(
-            QLatin1String("ao/index.m3u8")));
+        QVERIFY(v.audio_tracks->at(QStringLiteral("Audio 0"))
+                    .url.endsWith(QLatin1String("ao/index.m3u8")));
         QVERIFY(s.contains(QStringLiteral("Audio Only 0")));
     }
 
@@ -138,11 +138,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("outcome"); // "none": NoResolverPlugin, else the stream names
-        QTest::newRow("HLS playlist")
-            << "master.m3u8" << "180p [300kbps]=hls_proxy,360p [800kbps]=hls_proxy";
-        QTest::newRow("direct media link") << "clip.mp4" << "none";
-        QTest::newRow("HTML page, unsupported") << "page.html" << "none";
-        QTest::newRow("missing page") << "nothing-here" << "none";
+        QTest::newRow("HLS playlist") << "master.m3u8"
+                                      << "180p [300kbps]=hls_proxy,360p [800kbps]=hls_proxy";
+        QTest::newRow("direct media link") << "clip.mp4"
+                                           << "none";
+        QTest::newRow("HTML page, unsupported") << "page.html"
+                                                << "none";
+        QTest::newRow("missing page") << "nothing-here"
+                                      << "none";
     }
     void site_extractor()
     {
@@ -210,7 +213,8 @@ private Q_SLOTS:
 
     void header_only_to_its_origin()
     {
-        HashableDict headers{{QStringLiteral("X-Token"), QString::fromLatin1(test_net::LocalHttpServer::SECRET)}};
+        HashableDict headers{
+            {QStringLiteral("X-Token"), QString::fromLatin1(test_net::LocalHttpServer::SECRET)}};
         // Sent to the stream's own origin...
         HttpReader same(url("secret.mp4"), headers);
         same.open();
@@ -251,10 +255,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("outcome");
-        QTest::newRow("file") << "clip.mp4" << "not live";
-        QTest::newRow("endless") << "endless" << "live";
-        QTest::newRow("HTML page") << "page.html" << "URL returned html page";
-        QTest::newRow("404") << "nothing-here" << "Cannot open URL";
+        QTest::newRow("file") << "clip.mp4"
+                              << "not live";
+        QTest::newRow("endless") << "endless"
+                                 << "live";
+        QTest::newRow("HTML page") << "page.html"
+                                   << "URL returned html page";
+        QTest::newRow("404") << "nothing-here"
+                             << "Cannot open URL";
     }
     void direct_resolver()
     {
@@ -284,19 +292,22 @@ private Q_SLOTS:
         const QString site = QStringLiteral("Resolving URL via yt-dlp");
         const QString direct = QStringLiteral("Playing URL directly");
         QTest::newRow("mp4: site passes a direct link on")
-            << "clip.mp4" << "live_extractor" << QStringList{picking, site, direct}
-            << "generic=direct";
+            << "clip.mp4"
+            << "live_extractor" << QStringList{picking, site, direct} << "generic=direct";
         QTest::newRow("HLS by the live extractor")
-            << "master.m3u8" << "live_extractor" << QStringList{picking, live}
-            << "180p=hls_proxy,360p=hls_proxy";
+            << "master.m3u8"
+            << "live_extractor" << QStringList{picking, live} << "180p=hls_proxy,360p=hls_proxy";
         QTest::newRow("HLS by the site extractor first")
-            << "master.m3u8" << "site_extractor" << QStringList{picking, site}
+            << "master.m3u8"
+            << "site_extractor" << QStringList{picking, site}
             << "180p [300kbps]=hls_proxy,360p [800kbps]=hls_proxy";
         QTest::newRow("direct first asks no extractor")
-            << "master.m3u8" << "direct" << QStringList{picking, direct} << "generic=direct";
+            << "master.m3u8"
+            << "direct" << QStringList{picking, direct} << "generic=direct";
         QTest::newRow("HTML page fails")
-            << "page.html" << "live_extractor"
-            << QStringList{picking, site, direct, "Failed to resolve URL"} << "error";
+            << "page.html"
+            << "live_extractor" << QStringList{picking, site, direct, "Failed to resolve URL"}
+            << "error";
     }
     void resolution_loop()
     {
@@ -364,15 +375,14 @@ private Q_SLOTS:
         QVERIFY(clock.elapsed() < 10000);
         limits.timeout_ms = 60000;
         limits.max_output = 100000;
-        QVERIFY_EXCEPTION_THROWN(run_extractor(stand_in("floods", "exec yes"), {}, limits,
-                                               make_cancel_flag()),
-                                 ExtractorError);
+        QVERIFY_EXCEPTION_THROWN(
+            run_extractor(stand_in("floods", "exec yes"), {}, limits, make_cancel_flag()),
+            ExtractorError);
         // The arguments reach the program as given, with no shell in between.
-        const ExtractorOutput out =
-            run_extractor(stand_in("echoes", "printf '%s|' \"$@\""),
-                          {QStringLiteral("--"), QStringLiteral("a b;$(touch x)"),
-                           QStringLiteral("*")},
-                          ExtractorLimits{}, make_cancel_flag());
+        const ExtractorOutput out = run_extractor(
+            stand_in("echoes", "printf '%s|' \"$@\""),
+            {QStringLiteral("--"), QStringLiteral("a b;$(touch x)"), QStringLiteral("*")},
+            ExtractorLimits{}, make_cancel_flag());
         QCOMPARE(out.out, QByteArray("--|a b;$(touch x)|*|"));
     }
 
@@ -382,10 +392,10 @@ private Q_SLOTS:
     {
         const QString pidfile = m_dir.filePath(QStringLiteral("hang.pid"));
         QFile::remove(pidfile);
-        const QString program = stand_in(
-            QStringLiteral("hang-live"),
-            "case \"$1\" in --can-handle-url=*) exit 0;; esac\necho $$ > " + pidfile.toUtf8() +
-                "\nexec sleep 600");
+        const QString program =
+            stand_in(QStringLiteral("hang-live"),
+                     "case \"$1\" in --can-handle-url=*) exit 0;; esac\necho $$ > " +
+                         pidfile.toUtf8() + "\nexec sleep 600");
         set_extractor_programs(program, program);
         auto *resolver = new VideoURLResolver;
         QSignalSpy error(resolver, &VideoURLResolver::error);

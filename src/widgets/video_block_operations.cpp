@@ -52,6 +52,11 @@ const std::vector<Operation> &table()
              return QVariant();
          }},
         {"close_silently", ACT_ALL, plain(&VideoBlock::close_silently)},
+        {"switch_stream_quality", ACTIVE | ANY_STATE,
+         [](VideoBlock *b, const QVariantList &a) {
+             b->switch_stream_quality(at(a, 0).toString());
+             return QVariant();
+         }},
         {"show_overlay", ACT, plain(&VideoBlock::show_overlay)},
         {"hide_overlay", ACT, plain(&VideoBlock::hide_overlay)},
         {"auto_reload_timer", ACT, plain(&VideoBlock::auto_reload_timer)},
