@@ -261,11 +261,11 @@ private Q_SLOTS:
             << "clip.mp4" << QByteArray("Range: bytes=100-199\r\n") << 206 << "range";
         QTest::newRow("upstream 403 relayed") << "secret.mp4" << QByteArray() << 403 << "forbidden";
         QTest::newRow("upstream 404 relayed") << "nothing-here" << QByteArray() << 404 << "";
-        QTest::newRow("unknown session") << "raw:/?url=x&protocol=http&session_id=nope"
-                                         << QByteArray() << 404 << "html";
+        QTest::newRow("unknown session")
+            << "raw:/?url=x&protocol=http&session_id=nope" << QByteArray() << 404 << "html";
         QTest::newRow("no query") << "raw:/" << QByteArray() << 404 << "html";
-        QTest::newRow("bad escape") << "raw:/?url=%zz&session_id=a" << QByteArray() << 400
-                                    << "html";
+        QTest::newRow("bad escape")
+            << "raw:/?url=%zz&session_id=a" << QByteArray() << 400 << "html";
         QTest::newRow("other Host refused")
             << "clip.mp4" << QByteArray("Host: attacker.example:80\r\n") << 403 << "html";
         QTest::newRow("POST refused") << "post:clip.mp4" << QByteArray() << 501 << "html";
@@ -349,9 +349,9 @@ private Q_SLOTS:
     {
         QCOMPARE(mask_url(QStringLiteral("https://u:pw@h.example/p?token=abc&sig=def")),
                  QStringLiteral("https://h.example/p?token=***&sig=***"));
-        const QString headers = mask_headers({{QStringLiteral("Cookie"), QStringLiteral("sid=1")},
-                                              {QStringLiteral("Authorization"),
-                                               QStringLiteral("Bearer xyz")}});
+        const QString headers =
+            mask_headers({{QStringLiteral("Cookie"), QStringLiteral("sid=1")},
+                          {QStringLiteral("Authorization"), QStringLiteral("Bearer xyz")}});
         QVERIFY(!headers.contains(QLatin1String("sid=1")));
         QVERIFY(!headers.contains(QLatin1String("xyz")));
         QVERIFY(headers.contains(QLatin1String("Cookie")));

@@ -3,9 +3,9 @@
 #include "utils/json.h"
 
 #include <QRegularExpression>
-#include <cmath>
 #include <QStringList>
 #include <QUrl>
+#include <cmath>
 
 namespace tesselo::hls {
 

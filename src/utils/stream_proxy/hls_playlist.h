@@ -51,8 +51,8 @@ struct Segment
     QString title;
     bool discontinuity = false;
     std::optional<ByteRange> byterange;
-    std::optional<InitMap> map;       // the map in force for this segment
-    std::optional<Key> key;           // the key in force for this segment
+    std::optional<InitMap> map; // the map in force for this segment
+    std::optional<Key> key;     // the key in force for this segment
     std::optional<QDateTime> program_date_time;
 };
 

@@ -25,9 +25,9 @@ constexpr qint64 MAX_ERROR_BODY = 4 * 1024 * 1024;
 
 bool is_dropped_request_header(const std::string &name)
 {
-    static const char *dropped[] = {"accept-language", "host", "accept", "user-agent",
-                                    "accept-encoding", "connection", "keep-alive",
-                                    "remote_addr", "remote_port", "local_addr", "local_port"};
+    static const char *dropped[] = {"accept-language", "host",       "accept",     "user-agent",
+                                    "accept-encoding", "connection", "keep-alive", "remote_addr",
+                                    "remote_port",     "local_addr", "local_port"};
     for (const char *d : dropped)
         if (QByteArray::fromStdString(name).compare(d, Qt::CaseInsensitive) == 0)
             return true;
@@ -38,8 +38,9 @@ bool is_dropped_request_header(const std::string &name)
 // the server writes for the body it sends.
 bool is_dropped_response_header(const QByteArray &name)
 {
-    static const char *dropped[] = {"server", "date", "content-length", "transfer-encoding",
-                                    "connection", "keep-alive", "content-type"};
+    static const char *dropped[] = {
+        "server",     "date",       "content-length", "transfer-encoding",
+        "connection", "keep-alive", "content-type"};
     for (const char *d : dropped)
         if (name.compare(d, Qt::CaseInsensitive) == 0)
             return true;
@@ -183,15 +184,14 @@ void http_stream_proxy(StreamProxyServer &server, const StreamSession &session, 
     if (length && !chunked) {
         // The length is known: the body goes as it is, and a body that breaks off closes the
         // connection (a shorter body would be taken for a whole one).
-        res.set_content_provider(
-            size_t(length->toLongLong()), content_type_of(*reader),
-            [relay](size_t, size_t, httplib::DataSink &sink) {
-                bool quietly = false;
-                const qint64 n = relay->next(&quietly);
-                if (n <= 0)
-                    return false;
-                return write_or_log(sink, relay->buffer.data(), n);
-            });
+        res.set_content_provider(size_t(length->toLongLong()), content_type_of(*reader),
+                                 [relay](size_t, size_t, httplib::DataSink &sink) {
+                                     bool quietly = false;
+                                     const qint64 n = relay->next(&quietly);
+                                     if (n <= 0)
+                                         return false;
+                                     return write_or_log(sink, relay->buffer.data(), n);
+                                 });
         return;
     }
     // Chunked upstream, or no framing at all: sent chunked, so a persistent connection always
@@ -299,18 +299,14 @@ void hls_proxy_live(StreamProxyServer &server, const StreamSession &session, con
     }
     client->config->write(config);
     client->config->flush();
-    const QStringList args{QStringLiteral("--config"),
-                           client->config->fileName(),
-                           QStringLiteral("--stdout"),
-                           QStringLiteral("--hls-live-restart"),
-                           QStringLiteral("--loglevel"),
-                           QStringLiteral("error"),
-                           QStringLiteral("--"),
-                           QStringLiteral("hls://") + url,
+    const QStringList args{QStringLiteral("--config"),   client->config->fileName(),
+                           QStringLiteral("--stdout"),   QStringLiteral("--hls-live-restart"),
+                           QStringLiteral("--loglevel"), QStringLiteral("error"),
+                           QStringLiteral("--"),         QStringLiteral("hls://") + url,
                            QStringLiteral("best")};
     res.status = 200;
     res.set_chunked_content_provider("video/unknown", [client, args](size_t,
-                                                                    httplib::DataSink &sink) {
+                                                                     httplib::DataSink &sink) {
         // Started on the first pull, on the connection's own thread, which then owns it.
         if (!client->started) {
             client->started = true;
@@ -334,7 +330,8 @@ void hls_proxy_live(StreamProxyServer &server, const StreamSession &session, con
                 const QByteArray err = p.readAllStandardError().trimmed();
                 if (!err.isEmpty())
                     logger().error(QStringLiteral("Error when reading from stream: ") +
-                                   QString::fromUtf8(err.right(2000)) + QStringLiteral(", exiting"));
+                                   QString::fromUtf8(err.right(2000)) +
+                                   QStringLiteral(", exiting"));
                 sink.done();
                 return true;
             }

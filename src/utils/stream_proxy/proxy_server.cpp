@@ -126,11 +126,11 @@ StreamProxyServer::StreamProxyServer()
     s.set_write_timeout(300, 0);
     s.set_read_timeout(30, 0);
     s.set_logger([](const httplib::Request &req, const httplib::Response &res) {
-        logger().debug(QString::fromStdString(req.remote_addr) + QStringLiteral(" - ") +
-                       QString::fromStdString(req.method) + QLatin1Char(' ') +
-                       mask_url(QStringLiteral("http://proxy") +
-                                QString::fromStdString(req.target)) +
-                       QLatin1Char(' ') + QString::number(res.status));
+        logger().debug(
+            QString::fromStdString(req.remote_addr) + QStringLiteral(" - ") +
+            QString::fromStdString(req.method) + QLatin1Char(' ') +
+            mask_url(QStringLiteral("http://proxy") + QString::fromStdString(req.target)) +
+            QLatin1Char(' ') + QString::number(res.status));
     });
     s.set_pre_routing_handler([this](const httplib::Request &req, httplib::Response &res) {
         // Only requests addressed to this very socket: a page that rebinds a name of its own to
@@ -233,7 +233,8 @@ QString StreamProxyServer::base_url() const
 
 QString StreamProxyServer::generate_id(qint64 token_hash) const
 {
-    return QUuid::createUuidV3(m_namespace, QString::number(token_hash)).toString(QUuid::WithoutBraces);
+    return QUuid::createUuidV3(m_namespace, QString::number(token_hash))
+        .toString(QUuid::WithoutBraces);
 }
 
 QString StreamProxyServer::add_stream(const Stream &stream)
