@@ -83,10 +83,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("quality");
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<bool>("proxied");
-        QTest::newRow("mp4 played directly") << "clip.mp4" << "best" << "generic" << false;
-        QTest::newRow("HLS best") << "master.m3u8" << "best" << "360p" << true;
-        QTest::newRow("HLS 240p wish") << "master.m3u8" << "240p" << "180p" << true;
-        QTest::newRow("HLS with audio group") << "master_audio.m3u8" << "best" << "180p" << true;
+        QTest::newRow("mp4 played directly") << "clip.mp4"
+                                             << "best"
+                                             << "generic" << false;
+        QTest::newRow("HLS best") << "master.m3u8"
+                                  << "best"
+                                  << "360p" << true;
+        QTest::newRow("HLS 240p wish") << "master.m3u8"
+                                       << "240p"
+                                       << "180p" << true;
+        QTest::newRow("HLS with audio group") << "master_audio.m3u8"
+                                              << "best"
+                                              << "180p" << true;
     }
     void plays_each_kind()
     {
@@ -161,8 +169,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("text");
-        QTest::newRow("HTML page") << "page.html" << "Failed to resolve URL";
-        QTest::newRow("missing") << "nothing-here" << "Failed to resolve URL";
+        QTest::newRow("HTML page") << "page.html"
+                                   << "Failed to resolve URL";
+        QTest::newRow("missing") << "nothing-here"
+                                 << "Failed to resolve URL";
     }
     void errors_in_the_cell()
     {

@@ -413,6 +413,32 @@ private Q_SLOTS:
         QCOMPARE(seg.body.at(0), char(0x47)); // MPEG-TS sync byte
     }
 
+    // A playlist's cookie goes to its segments on its own site, not to one elsewhere.
+    void credentials_stay_with_their_site()
+    {
+        test_net::LocalHttpServer other(m_dir.filePath("www"));
+        test_net::write_file(m_dir.filePath(QStringLiteral("www/cross.m3u8")),
+                             "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\n" +
+                                 other.url("headers").toUtf8() +
+                                 "\n#EXTINF:2,\n/headers\n"
+                                 "#EXT-X-ENDLIST\n");
+        Stream playlist = http_stream(up("cross.m3u8"),
+                                      {{QStringLiteral("Cookie"), QStringLiteral("sid=42")},
+                                       {QStringLiteral("Referer"), QStringLiteral("r.example")}});
+        playlist.protocol = stream_protocol::HLS_PROXY;
+        const auto r = fetch(m_proxy->add_stream(playlist));
+        QCOMPARE(r.status, 200);
+        QStringList uris;
+        for (const QString &l : QString::fromUtf8(r.body).split(QLatin1Char('\n')))
+            if (!l.startsWith(QLatin1Char('#')))
+                uris << l;
+        QCOMPARE(uris.size(), 2);
+        const QByteArray elsewhere = fetch(uris.at(0)).body;
+        QVERIFY(elsewhere.contains("Referer: r.example"));
+        QVERIFY(!elsewhere.contains("sid=42"));
+        QVERIFY(fetch(uris.at(1)).body.contains("Cookie: sid=42"));
+    }
+
     void muxed_master_playlist()
     {
         StreamProxyServer &s = m_proxy->server();

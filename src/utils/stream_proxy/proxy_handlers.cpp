@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QTemporaryFile>
+#include <QUrl>
 
 namespace tesselo::proxy {
 
@@ -122,6 +123,21 @@ bool write_or_log(httplib::DataSink &sink, const char *data, qint64 n)
     return false;
 }
 
+QString origin_of(const QString &url)
+{
+    const QUrl u(url);
+    const QString scheme = u.scheme().toLower();
+    return scheme + QStringLiteral("://") + u.host().toLower() + QLatin1Char(':') +
+           QString::number(u.port(scheme == QLatin1String("https") ? 443 : 80));
+}
+
+bool is_credential(const QString &header)
+{
+    const QString name = header.toLower();
+    return name == QLatin1String("cookie") || name == QLatin1String("authorization") ||
+           name == QLatin1String("proxy-authorization");
+}
+
 QString base_of(const QString &url)
 {
     return url.left(url.lastIndexOf(QLatin1Char('/')) + 1);
@@ -223,8 +239,16 @@ void hls_proxy(StreamProxyServer &server, const StreamSession &session, const QS
     }
     const QString text = QString::fromUtf8(reader.read_all(MAX_PLAYLIST));
     hls::MediaPlaylist playlist = hls::parse_media_playlist(text, base_of(reader.url()));
+    // Segments, maps and keys share the playlist's session; one on another origin gets it
+    // without the credentials, which belong to the playlist's own site.
+    const QString home = origin_of(reader.url());
+    StreamSessionOpts foreign = session.opts;
+    if (foreign.session_headers)
+        for (auto it = foreign.session_headers->begin(); it != foreign.session_headers->end();)
+            it = is_credential(it.key()) ? foreign.session_headers->erase(it) : std::next(it);
     auto proxied = [&](const QString &uri) {
-        return server.add_stream(Stream{uri, stream_protocol::HTTP, false, session.opts, nullptr});
+        const StreamSessionOpts &opts = origin_of(uri) == home ? session.opts : foreign;
+        return server.add_stream(Stream{uri, stream_protocol::HTTP, false, opts, nullptr});
     };
     for (hls::Segment &s : playlist.segments) {
         s.uri = proxied(s.uri);
