@@ -95,8 +95,8 @@ private Q_SLOTS:
         // The submenu of the active block: video qualities best first.
         QCursor::setPos(player.mapToGlobal(block->geometry().center()));
         QMouseEvent move(QEvent::MouseMove, block->geometry().center(),
-                         player.mapToGlobal(block->geometry().center()), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+                         player.mapToGlobal(block->geometry().center()), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(&player, &move);
         QVERIFY(player.commands().run(QStringLiteral("is_active_multistream")).toBool());
         const QVariantList entries =
@@ -143,12 +143,12 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(block->is_video_initialized(), 60000);
         QCursor::setPos(player.mapToGlobal(block->geometry().center()));
         QMouseEvent move(QEvent::MouseMove, block->geometry().center(),
-                         player.mapToGlobal(block->geometry().center()), Qt::NoButton,
-                         Qt::NoButton, Qt::NoModifier);
+                         player.mapToGlobal(block->geometry().center()), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
         QApplication::sendEvent(&player, &move);
-        QCOMPARE(titles(player.commands().run(QStringLiteral("menu_generator_stream_quality"))
-                            .toList()),
-                 QStringList({"180p", "---", "Audio Only 0"}));
+        QCOMPARE(
+            titles(player.commands().run(QStringLiteral("menu_generator_stream_quality")).toList()),
+            QStringList({"180p", "---", "Audio Only 0"}));
     }
 
     // Real playback: the drop plays through libVLC in a worker process and reaches the end of
@@ -158,13 +158,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("priority");
         QTest::addColumn<QString>("protocol");
-        QTest::newRow("mp4, direct") << "clip.mp4" << "live_extractor" << "direct";
-        QTest::newRow("HLS, rewritten playlist") << "master.m3u8" << "live_extractor"
+        QTest::newRow("mp4, direct") << "clip.mp4"
+                                     << "live_extractor"
+                                     << "direct";
+        QTest::newRow("HLS, rewritten playlist") << "master.m3u8"
+                                                 << "live_extractor"
                                                  << "hls_proxy";
-        QTest::newRow("HLS with audio group, multivariant playlist")
-            << "master_audio.m3u8" << "live_extractor" << "hls_proxy";
-        QTest::newRow("live HLS, live client") << "v1/live.m3u8" << "live_extractor" << "hls";
-        QTest::newRow("HLS by the site extractor") << "master.m3u8" << "site_extractor"
+        QTest::newRow("HLS with audio group, multivariant playlist") << "master_audio.m3u8"
+                                                                     << "live_extractor"
+                                                                     << "hls_proxy";
+        QTest::newRow("live HLS, live client") << "v1/live.m3u8"
+                                               << "live_extractor"
+                                               << "hls";
+        QTest::newRow("HLS by the site extractor") << "master.m3u8"
+                                                   << "site_extractor"
                                                    << "hls_proxy";
     }
     void plays_for_real()

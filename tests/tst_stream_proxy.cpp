@@ -355,6 +355,11 @@ private Q_SLOTS:
         QVERIFY(!headers.contains(QLatin1String("sid=1")));
         QVERIFY(!headers.contains(QLatin1String("xyz")));
         QVERIFY(headers.contains(QLatin1String("Cookie")));
+        // URLs inside an extractor's message are masked the same way.
+        QCOMPARE(mask_urls_in(QStringLiteral("Unable to open URL: https://h.example/l.m3u8?sig=s"
+                                             " (403 Client Error)")),
+                 QStringLiteral("Unable to open URL: https://h.example/l.m3u8?sig=*** (403 Client "
+                                "Error)"));
     }
 
     void reframed_chunked_and_persistent()

@@ -71,7 +71,8 @@ void relay_whole(HttpReader &reader, httplib::Response &res)
     try {
         body = reader.read_all(MAX_ERROR_BODY);
     } catch (const HttpError &e) {
-        logger().debug(QStringLiteral("Error body cut short: ") + QString::fromUtf8(e.what()));
+        logger().debug(QStringLiteral("Error body cut short: ") +
+                       mask_urls_in(QString::fromUtf8(e.what())));
     }
     res.set_content(body.toStdString(), content_type_of(reader));
 }
@@ -104,11 +105,11 @@ struct Relay
         } catch (const HttpError &e) {
             if (first) {
                 logger().error(QStringLiteral("Failed to read data from stream: ") +
-                               QString::fromUtf8(e.what()));
+                               mask_urls_in(QString::fromUtf8(e.what())));
                 return -1;
             }
             logger().error(QStringLiteral("Error when reading from stream: ") +
-                           QString::fromUtf8(e.what()) + QStringLiteral(", exiting"));
+                           mask_urls_in(QString::fromUtf8(e.what())) + QStringLiteral(", exiting"));
             *end_quietly = true;
             return 0;
         }

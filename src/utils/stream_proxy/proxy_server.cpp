@@ -207,10 +207,12 @@ StreamProxyServer::StreamProxyServer()
                 throw std::invalid_argument("Cannot handle protocol " + protocol.toStdString());
             }
         } catch (const std::invalid_argument &e) {
-            logger().error(QStringLiteral("Invalid request: ") + QString::fromUtf8(e.what()));
+            logger().error(QStringLiteral("Invalid request: ") +
+                           mask_urls_in(QString::fromUtf8(e.what())));
             proxy::error_answer(res, 400, "Invalid request");
         } catch (const std::exception &e) {
-            logger().error(QStringLiteral("Error when streaming: ") + QString::fromUtf8(e.what()));
+            logger().error(QStringLiteral("Error when streaming: ") +
+                           mask_urls_in(QString::fromUtf8(e.what())));
             res = httplib::Response();
             proxy::own_headers(res);
             proxy::error_answer(res, 500, "Internal Server Error");

@@ -138,10 +138,10 @@ LiveExtractorResolver::Answer LiveExtractorResolver::parse_answer(const QByteArr
         if (text.startsWith(QLatin1String("No plugin can handle URL")))
             throw NoResolverPlugin(text.toStdString());
         if (text.startsWith(QLatin1String("No playable streams found"))) {
-            logger().debug(QStringLiteral("No streams found: ") + text);
+            logger().debug(QStringLiteral("No streams found: ") + mask_urls_in(text));
             throw NoResolverPlugin(text.toStdString());
         }
-        logger().warning(text);
+        logger().warning(mask_urls_in(text));
         throw NoResolverPlugin(text.toStdString());
     }
     const QJsonObject streams = root.value(QLatin1String("streams")).toObject();
@@ -215,7 +215,7 @@ const LiveExtractorResolver::Answer &LiveExtractorResolver::answer()
                                         m_cancel);
             } catch (const HttpError &e) {
                 logger().debug(QStringLiteral("Multivariant playlist unreadable: ") +
-                               QString::fromUtf8(e.what()));
+                               mask_urls_in(QString::fromUtf8(e.what())));
             }
             if (!parts || parts->size() < 2) {
                 logger().debug(

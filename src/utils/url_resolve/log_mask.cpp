@@ -1,5 +1,6 @@
 #include "utils/url_resolve/log_mask.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
 #include <QUrlQuery>
@@ -22,6 +23,21 @@ QString mask_url(const QString &url)
     if (u.hasFragment())
         u.setFragment(QStringLiteral("***"));
     return u.toString();
+}
+
+QString mask_urls_in(const QString &text)
+{
+    static const QRegularExpression url(
+        QStringLiteral(R"([a-zA-Z][a-zA-Z0-9+.-]*://[^\s'"<>()]+)"));
+    QString out;
+    int last = 0;
+    auto it = url.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out += text.mid(last, m.capturedStart() - last) + mask_url(m.captured());
+        last = m.capturedEnd();
+    }
+    return out + text.mid(last);
 }
 
 QString mask_headers(const HashableDict &headers)

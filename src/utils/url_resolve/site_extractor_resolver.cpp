@@ -2,6 +2,7 @@
 #include "utils/settings.h"
 #include "utils/url_resolve/extractor_process.h"
 #include "utils/url_resolve/http_client.h"
+#include "utils/url_resolve/log_mask.h"
 #include "utils/url_resolve/probes.h"
 #include "utils/url_resolve/resolvers.h"
 
@@ -89,7 +90,7 @@ void SiteExtractorResolver::raise_failure(const QByteArray &error_output)
         throw NoResolverPlugin(message.toStdString());
     if (message.contains(QLatin1String("offline")))
         throw StreamOfflineError(message.toStdString());
-    logger().debug(QStringLiteral("Extractor error: ") + message);
+    logger().debug(QStringLiteral("Extractor error: ") + mask_urls_in(message));
     throw NoResolverPlugin(message.toStdString());
 }
 

@@ -98,7 +98,7 @@ std::optional<ResolvedVideo> resolve_url(const QString &url, const CancelFlag &c
             return make_resolver(r, url, cancel)->resolve();
         } catch (const NoResolverPlugin &e) {
             logger().debug(QString::fromLatin1(class_name(r)) + QStringLiteral(" passed: ") +
-                           QString::fromUtf8(e.what()));
+                           mask_urls_in(QString::fromUtf8(e.what())));
         }
     }
     return std::nullopt;
@@ -126,11 +126,11 @@ void VideoURLResolverWorker::resolve(const QString &url)
             logger().debug(QStringLiteral("Stream is offline"));
             fail(QT_TRANSLATE_NOOP("Video Error", "Stream is offline"));
         } else if (dynamic_cast<const BadURLException *>(&e)) {
-            logger().error(QString::fromUtf8(e.what()));
+            logger().error(mask_urls_in(QString::fromUtf8(e.what())));
             fail(QT_TRANSLATE_NOOP("Video Error", "Failed to resolve URL"));
         } else {
             logger().error(QStringLiteral("URL resolver exception: ") +
-                           QString::fromUtf8(e.what()));
+                           mask_urls_in(QString::fromUtf8(e.what())));
             fail(QT_TRANSLATE_NOOP("Video Error", "Failed to resolve URL"));
         }
     }
