@@ -83,6 +83,67 @@ inline bool make_media(const QString &dir)
     return true;
 }
 
+// A live HLS stream with a sliding window: ffmpeg writes it in real time for as long as the
+// object lives (segments of one second, four in the playlist, old ones deleted).
+class LiveHlsWriter
+{
+public:
+    explicit LiveHlsWriter(const QString &dir)
+    {
+        QDir(dir).mkpath(QStringLiteral("window"));
+        m_process.setWorkingDirectory(dir);
+        m_process.start(QStringLiteral("ffmpeg"), {"-v",
+                                                   "error",
+                                                   "-y",
+                                                   "-re",
+                                                   "-f",
+                                                   "lavfi",
+                                                   "-i",
+                                                   "testsrc=size=320x180:rate=25",
+                                                   "-f",
+                                                   "lavfi",
+                                                   "-i",
+                                                   "sine=frequency=440:sample_rate=44100",
+                                                   "-c:v",
+                                                   "libx264",
+                                                   "-g",
+                                                   "25",
+                                                   "-preset",
+                                                   "ultrafast",
+                                                   "-c:a",
+                                                   "aac",
+                                                   "-f",
+                                                   "hls",
+                                                   "-hls_time",
+                                                   "1",
+                                                   "-hls_list_size",
+                                                   "4",
+                                                   "-hls_flags",
+                                                   "delete_segments",
+                                                   "window/index.m3u8"});
+        m_playlist = dir + QStringLiteral("/window/index.m3u8");
+    }
+    ~LiveHlsWriter()
+    {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    // Whether the window has moved on from its first segment (a media sequence above 0).
+    bool has_slid() const
+    {
+        QFile f(m_playlist);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray text = f.readAll();
+        return text.contains("#EXT-X-MEDIA-SEQUENCE:") &&
+               !text.contains("#EXT-X-MEDIA-SEQUENCE:0\n");
+    }
+
+private:
+    QProcess m_process;
+    QString m_playlist;
+};
+
 class LocalHttpServer
 {
 public:

@@ -28,6 +28,7 @@ class tst_NetworkWindow : public QObject
     Q_OBJECT
     QTemporaryDir m_dir;
     std::unique_ptr<test_net::LocalHttpServer> m_server;
+    std::unique_ptr<test_net::LiveHlsWriter> m_live;
 
     QString url(const QString &path) const { return m_server->url(path); }
 
@@ -157,30 +158,37 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("priority");
+        QTest::addColumn<bool>("live_client");
         QTest::addColumn<QString>("protocol");
-        QTest::newRow("mp4, direct") << "clip.mp4"
-                                     << "live_extractor"
-                                     << "direct";
-        QTest::newRow("HLS, rewritten playlist") << "master.m3u8"
-                                                 << "live_extractor"
-                                                 << "hls_proxy";
-        QTest::newRow("HLS with audio group, multivariant playlist") << "master_audio.m3u8"
-                                                                     << "live_extractor"
-                                                                     << "hls_proxy";
-        QTest::newRow("live HLS, live client") << "v1/live.m3u8"
-                                               << "live_extractor"
-                                               << "hls";
-        QTest::newRow("HLS by the site extractor") << "master.m3u8"
-                                                   << "site_extractor"
-                                                   << "hls_proxy";
+        auto row = [](const char *name, const char *path, const char *priority, bool live_client,
+                      const char *protocol) {
+            QTest::newRow(name) << QString::fromLatin1(path) << QString::fromLatin1(priority)
+                                << live_client << QString::fromLatin1(protocol);
+        };
+        row("mp4, direct", "clip.mp4", "live_extractor", true, "direct");
+        row("HLS, rewritten playlist", "master.m3u8", "live_extractor", true, "hls_proxy");
+        row("HLS with audio group, multivariant playlist", "master_audio.m3u8", "live_extractor",
+            true, "hls_proxy");
+        row("live HLS, live client", "v1/live.m3u8", "live_extractor", true, "hls");
+        row("sliding live HLS, live client", "window/index.m3u8", "live_extractor", true, "hls");
+        row("sliding live HLS, rewritten playlist", "window/index.m3u8", "live_extractor", false,
+            "hls_proxy");
+        row("HLS by the site extractor", "master.m3u8", "site_extractor", true, "hls_proxy");
     }
     void plays_for_real()
     {
         QFETCH(QString, path);
         QFETCH(QString, priority);
+        QFETCH(bool, live_client);
         QFETCH(QString, protocol);
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs a real X server (the test command starts Xvfb)");
+        if (path.startsWith(QLatin1String("window/"))) {
+            if (!m_live)
+                m_live = std::make_unique<test_net::LiveHlsWriter>(m_dir.filePath("www"));
+            QTRY_VERIFY_WITH_TIMEOUT(m_live->has_slid(), 30000);
+        }
+        Settings().set(keys::streaming_hls_via_live_extractor, live_client);
         try {
             init_vlc();
         } catch (const std::exception &) {
@@ -202,10 +210,14 @@ private Q_SLOTS:
         QCOMPARE(chosen->second.protocol, protocol);
         QTRY_VERIFY_WITH_TIMEOUT(block->is_video_initialized(), 60000);
         QVERIFY(!block->video_tracks().isEmpty());
+        QCOMPARE(block->is_live(),
+                 path.contains(QLatin1String("live")) || path.startsWith(QLatin1String("window/")));
         Settings().set(keys::streaming_resolver_priority, URLResolver::LIVE_EXTRACTOR);
+        Settings().set(keys::streaming_hls_via_live_extractor, true);
         Settings().set(keys::player_video_driver, VideoDriver::DUMMY);
         Settings().sync();
     }
+    void cleanupTestCase() { m_live.reset(); }
 };
 
 TESSELO_X11_TEST_MAIN(tst_NetworkWindow)
