@@ -55,13 +55,17 @@ void VideoBlock::load_stream_quality(const QString &wanted)
     m_video->stream_quality = name;
     QString url = stream.url;
     if (stream.protocol != stream_protocol::DIRECT) {
-        if (!m_add_stream) {
-            logger().error(QStringLiteral("No stream proxy for ") + mask_url(stream.url));
-            update_status(QStringLiteral("Failed to resolve URL"));
-            network_error();
+        // A proxy that cannot serve the stream fails this video only.
+        try {
+            if (!m_add_stream)
+                throw std::runtime_error("no stream proxy");
+            url = m_add_stream(stream);
+        } catch (const std::exception &e) {
+            logger().error(QStringLiteral("Cannot relay ") + mask_url(stream.url) +
+                           QStringLiteral(": ") + QString::fromUtf8(e.what()));
+            video_driver_error(QStringLiteral("Failed to resolve URL"));
             return;
         }
-        url = m_add_stream(stream);
     }
     MediaInput input;
     input.uri = url;

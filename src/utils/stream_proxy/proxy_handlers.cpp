@@ -6,6 +6,7 @@
 #include "utils/url_resolve/log_mask.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QProcess>
 #include <QTemporaryFile>
@@ -182,6 +183,7 @@ void http_stream_proxy(StreamProxyServer &server, const StreamSession &session, 
 {
     HttpOptions options;
     options.stall_timeout_ms = session.stream_timeout_ms;
+    options.cancel = server.stop_flag();
     auto reader = std::make_shared<HttpReader>(url, session.headers, kept, options);
     reader->open();
     if (reader->is_error_status()) {
@@ -232,6 +234,7 @@ void hls_proxy(StreamProxyServer &server, const StreamSession &session, const QS
 {
     HttpOptions options;
     options.stall_timeout_ms = session.stream_timeout_ms;
+    options.cancel = server.stop_flag();
     HttpReader reader(url, session.headers, kept, options);
     reader.open();
     if (reader.is_error_status()) {
@@ -295,6 +298,7 @@ struct LiveClient
     StreamProxyServer *server = nullptr;
     int stall_ms = 30000;
     bool started = false;
+    QElapsedTimer idle;
 
     ~LiveClient()
     {
@@ -360,8 +364,14 @@ void hls_proxy_live(StreamProxyServer &server, const StreamSession &session, con
                 sink.done();
                 return true;
             }
-            if (!p.waitForReadyRead(client->stall_ms) && p.state() != QProcess::NotRunning &&
-                p.bytesAvailable() == 0) {
+            // Short waits, so a shutdown of the proxy is seen soon.
+            if (p.waitForReadyRead(200) || p.bytesAvailable() > 0) {
+                client->idle.invalidate();
+                continue;
+            }
+            if (!client->idle.isValid())
+                client->idle.start();
+            if (client->idle.elapsed() > client->stall_ms) {
                 logger().error(QStringLiteral("Error when reading from stream: no data, exiting"));
                 sink.done();
                 return true;

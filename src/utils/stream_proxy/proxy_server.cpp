@@ -21,34 +21,46 @@ const Logger &logger()
     return l;
 }
 
+// The connection threads under way, counted apart from the server so that late threads can
+// end after the queue is gone.
+struct Connections
+{
+    std::mutex mutex;
+    std::condition_variable idle;
+    int active = 0;
+
+    bool wait_idle(std::chrono::seconds limit)
+    {
+        std::unique_lock lock(mutex);
+        return idle.wait_for(lock, limit, [this] { return active == 0; });
+    }
+};
+
 // Each connection gets a thread of its own, so one long relay never holds up another request;
 // the threads are detached (they do not keep the process alive) and counted for shutdown.
 class ThreadPerConnection final : public httplib::TaskQueue
 {
 public:
+    explicit ThreadPerConnection(std::shared_ptr<Connections> connections)
+        : m_connections(std::move(connections))
+    {}
     void enqueue(std::function<void()> fn) override
     {
         {
-            std::lock_guard lock(m_mutex);
-            ++m_active;
+            std::lock_guard lock(m_connections->mutex);
+            ++m_connections->active;
         }
-        std::thread([this, fn = std::move(fn)] {
+        std::thread([state = m_connections, fn = std::move(fn)] {
             fn();
-            std::lock_guard lock(m_mutex);
-            --m_active;
-            m_idle.notify_all();
+            std::lock_guard lock(state->mutex);
+            --state->active;
+            state->idle.notify_all();
         }).detach();
     }
-    void shutdown() override
-    {
-        std::unique_lock lock(m_mutex);
-        m_idle.wait_for(lock, std::chrono::seconds(10), [this] { return m_active == 0; });
-    }
+    void shutdown() override { m_connections->wait_idle(std::chrono::seconds(15)); }
 
 private:
-    std::mutex m_mutex;
-    std::condition_variable m_idle;
-    int m_active = 0;
+    std::shared_ptr<Connections> m_connections;
 };
 
 bool is_hex(char c)
@@ -61,9 +73,8 @@ bool is_hex(char c)
 struct StreamProxyServer::Impl
 {
     httplib::Server server;
-    std::atomic_bool stopping{false};
-    // The task queue lives as long as the server needs it; httplib deletes it after the loop.
-    ThreadPerConnection *queue = nullptr;
+    CancelFlag stopping = make_cancel_flag();
+    std::shared_ptr<Connections> connections = std::make_shared<Connections>();
 };
 
 QString form_encode(const QString &text)
@@ -116,12 +127,12 @@ StreamProxyServer::StreamProxyServer()
     m_namespace = QUuid::fromRfc4122(bytes);
 
     httplib::Server &s = m_impl->server;
-    s.new_task_queue = [this] {
-        m_impl->queue = new ThreadPerConnection;
-        return m_impl->queue;
+    s.new_task_queue = [connections = m_impl->connections] {
+        return new ThreadPerConnection(connections);
     };
     s.set_keep_alive_max_count(10000);
-    s.set_keep_alive_timeout(30);
+    // Idle connections are closed soon, so an orderly shutdown never waits long for them.
+    s.set_keep_alive_timeout(5);
     // A paused player stops reading for a while; its relay waits rather than fail.
     s.set_write_timeout(300, 0);
     s.set_read_timeout(30, 0);
@@ -226,6 +237,12 @@ StreamProxyServer::StreamProxyServer()
 StreamProxyServer::~StreamProxyServer()
 {
     shutdown();
+    // A connection thread that is still inside the server must not find it gone: rather than
+    // free it under that thread, the server is left to the end of the process.
+    if (!m_impl->connections->wait_idle(std::chrono::seconds(15))) {
+        logger().warning(QStringLiteral("Stream proxy connections still open at shutdown"));
+        m_impl.release();
+    }
 }
 
 QString StreamProxyServer::base_url() const
@@ -294,13 +311,18 @@ void StreamProxyServer::serve_forever()
 
 void StreamProxyServer::shutdown()
 {
-    if (m_impl->stopping.exchange(true))
+    if (m_impl->stopping->exchange(true))
         return;
     logger().info(QStringLiteral("Shutting down stream proxy server"));
     m_impl->server.stop();
 }
 
 bool StreamProxyServer::is_stopping() const
+{
+    return m_impl->stopping->load();
+}
+
+const CancelFlag &StreamProxyServer::stop_flag() const
 {
     return m_impl->stopping;
 }

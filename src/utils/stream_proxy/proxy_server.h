@@ -5,6 +5,7 @@
 // whose ids no other local program can guess.
 
 #include "models/stream.h"
+#include "utils/url_resolve/resolver_errors.h"
 
 #include <QString>
 #include <QUuid>
@@ -50,6 +51,8 @@ public:
     // Stops the loop and ends the relays under way; waits for their threads.
     void shutdown();
     bool is_stopping() const;
+    // Set by shutdown(); upstream requests of the relays stop on it.
+    const CancelFlag &stop_flag() const;
 
     struct Impl;
 
