@@ -210,6 +210,15 @@ private Q_SLOTS:
         QCOMPARE(chosen->second.protocol, protocol);
         QTRY_VERIFY_WITH_TIMEOUT(block->is_video_initialized(), 60000);
         QVERIFY(!block->video_tracks().isEmpty());
+        // Another quality reloads the block at that stream, through the proxy as well.
+        if (block->streams().video_streams().size() > 1) {
+            const QString other = block->streams().worst()->first;
+            QVERIFY(other != block->video_params()->stream_quality);
+            block->switch_stream_quality(other);
+            QVERIFY(!block->is_video_initialized());
+            QTRY_VERIFY_WITH_TIMEOUT(block->is_video_initialized(), 60000);
+            QCOMPARE(block->video_params()->stream_quality, other);
+        }
         QCOMPARE(block->is_live(),
                  path.contains(QLatin1String("live")) || path.startsWith(QLatin1String("window/")));
         Settings().set(keys::streaming_resolver_priority, URLResolver::LIVE_EXTRACTOR);
