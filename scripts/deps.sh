@@ -10,7 +10,7 @@ PACKAGES=(
     libvlc-dev libvlc-bin vlc-plugin-base vlc-plugin-video-output
     fonts-hack-ttf
     ffmpeg xvfb xauth x11-utils openbox xdotool
-    yt-dlp streamlink
+    yt-dlp streamlink libcurl4-openssl-dev libcpp-httplib-dev
     imagemagick icnsutils librsvg2-bin
 )
 

@@ -1,10 +1,21 @@
 #!/usr/bin/env bash
 # Fails when a file under src/ includes a header of a higher layer. The layers, lowest first:
-#   params -> utils -> models -> multiprocess -> vlc_player -> dialogs -> widgets -> player -> main
+#   params -> utils -> models -> utils/url_resolve -> utils/stream_proxy -> multiprocess
+#   -> vlc_player -> dialogs -> widgets -> player -> main
+# The network folders of utils work on the stream records of models, so they rank above them.
 # A folder may include its own layer and any lower one. ./tools/check_includes.sh [src folder]
 set -euo pipefail
 SRC=${1:-"$(dirname "$0")/../src"}
-LAYERS=(params utils models multiprocess vlc_player dialogs widgets player main)
+LAYERS=(params utils models utils/url_resolve utils/stream_proxy multiprocess vlc_player dialogs
+        widgets player main)
+
+# The layer of a path below src/: its first folder, or the network folder of utils it is in.
+layer_of() {
+    case "$1" in
+    utils/url_resolve/* | utils/stream_proxy/*) echo "${1%/*}" ;;
+    *) echo "${1%%/*}" ;;
+    esac
+}
 
 rank() {
     local i
@@ -20,12 +31,12 @@ rank() {
 status=0
 while IFS= read -r -d '' file; do
     rel=${file#"$SRC"/}
-    own=$(rank "${rel%%/*}")
+    own=$(rank "$(layer_of "$rel")")
     [ "$own" -ge 0 ] || continue
     while IFS=: read -r line included; do
-        target=$(rank "${included%%/*}")
+        target=$(rank "$(layer_of "$included")")
         if [ "$target" -gt "$own" ]; then
-            echo "$rel:$line: ${rel%%/*} must not include $included"
+            echo "$rel:$line: $(layer_of "$rel") must not include $included"
             status=1
         fi
     done < <(grep -n '^#include "' "$file" | sed -E 's/^([0-9]+):#include "([^"]+)".*/\1:\2/')

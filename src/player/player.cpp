@@ -14,6 +14,7 @@
 #include "player/managers/settings_manager.h"
 #include "player/managers/single_mode_manager.h"
 #include "player/managers/snapshots_manager.h"
+#include "player/managers/stream_proxy_manager.h"
 #include "player/managers/video_blocks_manager.h"
 #include "player/managers/video_driver_manager.h"
 #include "player/managers/window_state_manager.h"
@@ -42,6 +43,7 @@ void Player::fill_tables()
     managers = {
         {QStringLiteral("video_driver"), factory<VideoDriverManager>()},
         {QStringLiteral("window_state"), factory<WindowStateManager>()},
+        {QStringLiteral("stream_proxy"), factory<StreamProxyManager>()},
         {QStringLiteral("video_blocks"), factory<VideoBlocksManager>()},
         {QStringLiteral("grid"), factory<GridManager>()},
         {QStringLiteral("playlist"), factory<PlaylistManager>()},
@@ -329,9 +331,12 @@ void Player::fill_tables()
     required_context.assign(std::begin(ctx::all_names), std::end(ctx::all_names));
     // Blocks ask for their warnings through the window's own command; the track menus refer to
     // the active block's commands; the window's close asks the playlist.
-    required_commands = QStringList{
-        QStringLiteral("warning"), QStringLiteral("close_playlist"), QStringLiteral("active"),
-        QStringLiteral("is_active_param_set_to"), QStringLiteral("is_active_initialized")};
+    required_commands = QStringList{QStringLiteral("warning"),
+                                    QStringLiteral("close_playlist"),
+                                    QStringLiteral("active"),
+                                    QStringLiteral("is_active_param_set_to"),
+                                    QStringLiteral("is_active_initialized"),
+                                    QStringLiteral("add_stream")};
 }
 
 } // namespace tesselo

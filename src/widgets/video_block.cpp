@@ -7,6 +7,7 @@
 #include "utils/qt_helpers.h"
 #include "utils/random_id.h"
 #include "utils/settings.h"
+#include "utils/url_resolve/url_resolver.h"
 #include "vlc_player/vlc_options.h"
 #include "widgets/overlay_block.h"
 #include "widgets/overlay_floating.h"
@@ -42,6 +43,7 @@ VideoBlock::VideoBlock(VideoFrameFactory factory, QWidget *parent)
 
     m_frame = make_frame();
     wire_frame(m_frame);
+    replace_url_resolver();
 
     if (m_frame->is_opengl()) {
         if (Settings().get(keys::internal_fake_overlay_invisibility))
@@ -187,8 +189,11 @@ void VideoBlock::set_video(const Video &video)
 
 void VideoBlock::start_loading()
 {
-    // Web addresses are resolved into streams before they play; until that path exists they go
-    // to the engine directly, like any other URL.
+    // Web addresses are resolved into streams first; the answer arrives as set_video_url.
+    if (m_video->is_http_url()) {
+        m_url_resolver->resolve(m_video->uri.text());
+        return;
+    }
     emit_load();
 }
 
@@ -299,6 +304,7 @@ void VideoBlock::reset()
     old->deleteLater();
     if (!m_frame->is_opengl())
         m_overlay->raise();
+    replace_url_resolver();
 }
 
 void VideoBlock::reload()
@@ -306,6 +312,7 @@ void VideoBlock::reload()
     if (!m_video || m_closed)
         return;
     m_is_live = false;
+    m_streams = Streams();
     m_title.reset();
     m_default_title.reset();
     // The new frame already has the record's engine options: one frame per reload.
@@ -420,6 +427,8 @@ void VideoBlock::cleanup()
         m_reload_timer.stop();
     clear_pause_request();
     logger().debug(m_id + QStringLiteral(": cleaning up resolver"));
+    if (m_url_resolver)
+        m_url_resolver->cleanup();
     logger().debug(m_id + QStringLiteral(": cleaning up driver "));
     if (m_frame)
         m_frame->cleanup();

@@ -2,6 +2,7 @@
 // One video in the grid, from the arrival of its record until it is closed: owns the frame of
 // the configured driver, the status display and the overlay, and every playback control.
 
+#include "models/stream.h"
 #include "models/video.h"
 #include "models/video_block_mime.h"
 #include "widgets/video_frame.h"
@@ -9,6 +10,7 @@
 #include <QTimer>
 #include <QVariantList>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 class QStackedLayout;
@@ -17,6 +19,10 @@ namespace tesselo {
 
 class OverlayBlock;
 class VideoStatus;
+class VideoURLResolver;
+
+// Registers a stream that is not played directly with the stream proxy; the local URL to play.
+using AddStream = std::function<QString(const Stream &)>;
 
 class VideoBlock final : public QWidget
 {
@@ -67,6 +73,12 @@ public:
     // The playlist's switches for the mouse on the picture, handed in by the collection.
     void set_disable_click_pause(bool on) { m_disable_click_pause = on; }
     void set_disable_wheel_seek(bool on) { m_disable_wheel_seek = on; }
+    // The stream proxy's add_stream, handed in by the collection.
+    void set_add_stream(AddStream add_stream) { m_add_stream = std::move(add_stream); }
+
+    // Network videos (video_block_network.cpp).
+    const Streams &streams() const { return m_streams; }
+    VideoURLResolver *url_resolver() const { return m_url_resolver; }
 
 public Q_SLOTS:
     // Lifecycle and loading
@@ -143,6 +155,10 @@ public Q_SLOTS:
     // Title, colour, snapshots
     void rename();
     void apply_snapshot(const tesselo::Video &video);
+    // Network videos
+    void set_video_url(const tesselo::ResolvedVideo &resolved);
+    void load_stream_quality(const QString &wanted);
+    void switch_stream_quality(const QString &quality);
 
 Q_SIGNALS:
     void load_video(const tesselo::MediaInput &input);
@@ -182,6 +198,7 @@ private:
     bool guard_seekable() const { return !m_is_live; }
     bool guard_with_video_tracks() const;
     bool guard_local_file() const { return is_local_file(); }
+    bool guard_streamable() const { return !m_streams.empty(); }
 
     VideoFrameVLC *make_frame();
     void wire_frame(VideoFrameVLC *frame);
@@ -193,6 +210,7 @@ private:
     void on_playback_status(bool is_paused);
     void end_of_loop_action();
     void clear_pause_request();
+    void replace_url_resolver();
 
     QString m_id;
     VideoFrameFactory m_factory;
@@ -214,6 +232,9 @@ private:
     VideoStatus *m_status = nullptr;
     VideoFrameVLC *m_frame = nullptr;
     OverlayBlock *m_overlay = nullptr;
+    VideoURLResolver *m_url_resolver = nullptr;
+    Streams m_streams;
+    AddStream m_add_stream;
 };
 
 } // namespace tesselo

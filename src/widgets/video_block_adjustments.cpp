@@ -316,6 +316,7 @@ void VideoBlock::apply_snapshot(const Video &video)
     set_loop_end_time(video.loop_end);
     seek(video.current_position);
     set_rate(video.rate, true);
+    switch_stream_quality(video.stream_quality);
     if (m_is_live)
         set_auto_reload_timer(video.auto_reload_timer_min);
     m_video = video;

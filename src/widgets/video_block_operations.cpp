@@ -52,6 +52,11 @@ const std::vector<Operation> &table()
              return QVariant();
          }},
         {"close_silently", ACT_ALL, plain(&VideoBlock::close_silently)},
+        {"switch_stream_quality", ACTIVE | ANY_STATE,
+         [](VideoBlock *b, const QVariantList &a) {
+             b->switch_stream_quality(at(a, 0).toString());
+             return QVariant();
+         }},
         // A failed block shows its title and exit button too; the block decides what to show.
         {"show_overlay", ACTIVE | ANY_STATE, plain(&VideoBlock::show_overlay)},
         {"hide_overlay", ACTIVE | ANY_STATE, plain(&VideoBlock::hide_overlay)},

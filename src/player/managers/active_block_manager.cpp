@@ -1,6 +1,7 @@
 #include "player/managers/active_block_manager.h"
 
 #include "models/video_fields.h"
+#include "params/actions.h"
 #include "player/managers/block_operations.h"
 #include "utils/qt_helpers.h"
 #include "utils/variant_args.h"
@@ -200,18 +201,43 @@ bool ActiveBlockManager::is_active_has_video() const
     return is_active_initialized() && !m_active->video_tracks().isEmpty();
 }
 
+// A network video with more than one stream to choose from, in any state (a switch also helps
+// a stream that failed).
 bool ActiveBlockManager::is_active_multistream() const
 {
-    // Blocks do not offer streams of several qualities yet; web addresses play directly.
-    return false;
+    return m_active && m_active->streams().size() > 1;
 }
 
 // Submenu entries, each a template map (title, icon, func, check_if, show_if) whose command
 // references are lists: a command name followed by its fixed arguments.
 
+// Video qualities best first, then (after a separator) the audio-only ones, best first.
 QVariantList ActiveBlockManager::menu_generator_stream_quality() const
 {
-    return {};
+    if (!m_active)
+        return {};
+    auto entry = [](const QString &name) {
+        return QVariantMap{
+            {QStringLiteral("title"), name},
+            {QStringLiteral("icon"), QStringLiteral("empty")},
+            {QStringLiteral("func"),
+             QVariantList{QStringLiteral("active"), QStringLiteral("switch_stream_quality"), name}},
+            {QStringLiteral("check_if"), QVariantList{QStringLiteral("is_active_param_set_to"),
+                                                      QStringLiteral("stream_quality"), name}},
+            {QStringLiteral("show_if"), QStringLiteral("is_active_multistream")},
+        };
+    };
+    const Streams &streams = m_active->streams();
+    QVariantList entries;
+    const auto video = streams.video_streams();
+    for (auto it = video.rbegin(); it != video.rend(); ++it)
+        entries.append(entry(it->first));
+    const auto audio = streams.audio_only_streams();
+    if (!audio.empty() && !entries.isEmpty())
+        entries.append(ACTION_SEPARATOR);
+    for (auto it = audio.rbegin(); it != audio.rend(); ++it)
+        entries.append(entry(it->first));
+    return entries;
 }
 
 namespace {

@@ -143,6 +143,11 @@ void VideoBlocksManager::add_blocks(const VideoList &videos)
         auto *block = new VideoBlock(context().value(ctx::video_driver), window);
         block->set_disable_click_pause(is_disable_click_pause());
         block->set_disable_wheel_seek(is_disable_wheel_seek());
+        block->set_add_stream([this](const Stream &stream) {
+            return commands_registry()
+                .run(QStringLiteral("add_stream"), {QVariant::fromValue(stream)})
+                .toString();
+        });
         block->setAttribute(Qt::WA_DeleteOnClose);
         wire(block);
         block->set_video(video);

@@ -1,0 +1,221 @@
+#include "utils/stream_proxy/hls_playlist.h"
+
+#include "utils/json.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <QUrl>
+#include <cmath>
+
+namespace tesselo::hls {
+
+namespace {
+
+std::vector<std::pair<QString, QString>> attribute_list(const QString &text)
+{
+    static const QRegularExpression attr(
+        QStringLiteral(R"(\s*([A-Za-z0-9-]+)=("[^"]*"|[^,]*)\s*(?:,|$))"));
+    std::vector<std::pair<QString, QString>> out;
+    auto it = attr.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out.emplace_back(m.captured(1), m.captured(2));
+    }
+    return out;
+}
+
+QString unquote(const QString &v)
+{
+    return v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"'))
+               ? v.mid(1, v.size() - 2)
+               : v;
+}
+
+qint64 to_int(const QString &text, const char *what)
+{
+    bool ok = false;
+    const qint64 v = text.trimmed().toLongLong(&ok);
+    if (!ok || v < 0)
+        throw PlaylistError(std::string("bad ") + what + ": " + text.toStdString());
+    return v;
+}
+
+ByteRange to_range(const QString &text)
+{
+    const QStringList parts = text.trimmed().split(QLatin1Char('@'));
+    ByteRange r;
+    r.length = to_int(parts.at(0), "byte range");
+    if (parts.size() > 1)
+        r.offset = to_int(parts.at(1), "byte range");
+    return r;
+}
+
+QString range_text(const ByteRange &r)
+{
+    QString out = QString::number(r.length);
+    if (r.offset && *r.offset != 0)
+        out += QLatin1Char('@') + QString::number(*r.offset);
+    return out;
+}
+
+QString date_text(const QDateTime &dt)
+{
+    QString out = dt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    const int offset = dt.offsetFromUtc();
+    if (offset == 0)
+        return out + QLatin1Char('Z');
+    const int minutes = std::abs(offset) / 60;
+    return out + (offset < 0 ? QLatin1Char('-') : QLatin1Char('+')) +
+           QStringLiteral("%1:%2")
+               .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+               .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString quoted_value(const QString &text)
+{
+    QString out = text;
+    out.remove(QLatin1Char('"'));
+    out.remove(QLatin1Char('\r'));
+    out.remove(QLatin1Char('\n'));
+    return out;
+}
+
+MediaPlaylist parse_media_playlist(const QString &text, const QString &base)
+{
+    const QUrl base_url(base);
+    auto absolute = [&](const QString &uri) { return base_url.resolved(QUrl(uri)).toString(); };
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &l : lines)
+        l = l.trimmed();
+    if (lines.isEmpty() || lines.first() != QLatin1String("#EXTM3U"))
+        throw PlaylistError("not an HLS playlist");
+    MediaPlaylist p;
+    Segment next;
+    std::optional<InitMap> map;
+    std::optional<Key> key;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        if (line.isEmpty())
+            continue;
+        const QString tag = line.section(QLatin1Char(':'), 0, 0);
+        const QString value = line.section(QLatin1Char(':'), 1);
+        if (!line.startsWith(QLatin1Char('#'))) {
+            next.uri = absolute(line);
+            next.map = map;
+            next.key = key;
+            p.segments.push_back(next);
+            next = Segment();
+        } else if (tag == QLatin1String("#EXT-X-STREAM-INF")) {
+            throw PlaylistError("a multivariant playlist, not a media playlist");
+        } else if (tag == QLatin1String("#EXT-X-VERSION")) {
+            p.version = int(to_int(value, "version"));
+        } else if (tag == QLatin1String("#EXT-X-PLAYLIST-TYPE")) {
+            p.playlist_type = value.trimmed();
+        } else if (tag == QLatin1String("#EXT-X-MEDIA-SEQUENCE")) {
+            p.media_sequence = to_int(value, "media sequence");
+        } else if (tag == QLatin1String("#EXT-X-TARGETDURATION")) {
+            p.target_duration = to_int(value, "target duration");
+        } else if (tag == QLatin1String("#EXT-X-ENDLIST")) {
+            p.endlist = true;
+        } else if (tag == QLatin1String("#EXTINF")) {
+            bool ok = false;
+            next.duration = value.section(QLatin1Char(','), 0, 0).trimmed().toDouble(&ok);
+            if (!ok)
+                throw PlaylistError("bad segment duration: " + value.toStdString());
+            next.title = value.section(QLatin1Char(','), 1);
+        } else if (tag == QLatin1String("#EXT-X-DISCONTINUITY")) {
+            next.discontinuity = true;
+        } else if (tag == QLatin1String("#EXT-X-BYTERANGE")) {
+            next.byterange = to_range(value);
+        } else if (tag == QLatin1String("#EXT-X-PROGRAM-DATE-TIME")) {
+            QDateTime dt = QDateTime::fromString(value.trimmed(), Qt::ISODateWithMs);
+            if (!dt.isValid())
+                throw PlaylistError("bad date: " + value.toStdString());
+            next.program_date_time = dt;
+        } else if (tag == QLatin1String("#EXT-X-MAP")) {
+            InitMap m;
+            for (const auto &[name, v] : attribute_list(value)) {
+                if (name == QLatin1String("URI"))
+                    m.uri = absolute(unquote(v));
+                else if (name == QLatin1String("BYTERANGE"))
+                    m.byterange = to_range(unquote(v));
+            }
+            map = m;
+        } else if (tag == QLatin1String("#EXT-X-KEY")) {
+            Key k;
+            k.attributes = attribute_list(value);
+            for (const auto &[name, v] : k.attributes)
+                if (name == QLatin1String("URI"))
+                    k.uri = absolute(unquote(v));
+            key = k;
+        }
+    }
+    return p;
+}
+
+QString m3u8_to_str(const MediaPlaylist &p)
+{
+    QStringList out{QStringLiteral("#EXTM3U"),
+                    QStringLiteral("#EXT-X-VERSION:%1").arg(p.version.value_or(3))};
+    if (p.playlist_type)
+        out << QStringLiteral("#EXT-X-PLAYLIST-TYPE:") + *p.playlist_type;
+    // A recorded playlist (with its end marker) is never cut to the live edge.
+    std::size_t first = 0;
+    if (p.media_sequence && *p.media_sequence != 0 && !p.endlist) {
+        if (p.segments.size() > std::size_t(LIVESTREAM_EDGE))
+            first = p.segments.size() - LIVESTREAM_EDGE;
+        out << QStringLiteral("#EXT-X-MEDIA-SEQUENCE:%1").arg(*p.media_sequence + qint64(first));
+    }
+    qint64 target = 0;
+    for (const Segment &s : p.segments)
+        target = std::max(target, qint64(std::ceil(s.duration)));
+    out << QStringLiteral("#EXT-X-TARGETDURATION:%1").arg(p.target_duration.value_or(target));
+    std::optional<InitMap> last_map;
+    std::optional<Key> last_key;
+    for (std::size_t i = first; i < p.segments.size(); ++i) {
+        const Segment &s = p.segments[i];
+        if (s.key && s.key != last_key) {
+            QStringList attrs;
+            for (const auto &[name, v] : s.key->attributes) {
+                if (name == QLatin1String("URI"))
+                    attrs << QStringLiteral("URI=\"%1\"").arg(quoted_value(*s.key->uri));
+                else if (v.startsWith(QLatin1Char('"')))
+                    attrs << name + QStringLiteral("=\"") + quoted_value(unquote(v)) +
+                                 QLatin1Char('"');
+                else
+                    attrs << name + QLatin1Char('=') + quoted_value(v);
+            }
+            out << QStringLiteral("#EXT-X-KEY:") + attrs.join(QLatin1Char(','));
+            last_key = s.key;
+        }
+        if (s.program_date_time)
+            out << QStringLiteral("#EXT-X-PROGRAM-DATE-TIME:") + date_text(*s.program_date_time);
+        if (s.discontinuity)
+            out << QStringLiteral("#EXT-X-DISCONTINUITY");
+        if (s.byterange)
+            out << QStringLiteral("#EXT-X-BYTERANGE:") + range_text(*s.byterange);
+        if (s.map && s.map != last_map) {
+            QString line = QStringLiteral("#EXT-X-MAP:URI=\"%1\"").arg(quoted_value(s.map->uri));
+            if (s.map->byterange)
+                line += QStringLiteral(",BYTERANGE=\"%1\"").arg(range_text(*s.map->byterange));
+            out << line;
+            last_map = s.map;
+        }
+        QString title = s.title;
+        title.remove(QLatin1Char('\r'));
+        title.remove(QLatin1Char('\n'));
+        out << QStringLiteral("#EXTINF:") + json::format_double(s.duration) + QLatin1Char(',') +
+                   title;
+        QString uri = s.uri;
+        uri.remove(QLatin1Char('\r'));
+        uri.remove(QLatin1Char('\n'));
+        out << uri;
+    }
+    if (p.endlist)
+        out << QStringLiteral("#EXT-X-ENDLIST");
+    return out.join(QLatin1Char('\n'));
+}
+
+} // namespace tesselo::hls

@@ -1,0 +1,76 @@
+#pragma once
+// The stream proxy's server: HTTP/1.1 on 127.0.0.1 with a port the system picks, one thread per
+// connection, persistent connections, GET only. It relays the streams that the engine cannot
+// fetch by itself (own headers, rewritten playlists, a separate audio group) under local URLs
+// whose ids no other local program can guess.
+
+#include "models/stream.h"
+#include "utils/url_resolve/resolver_errors.h"
+
+#include <QString>
+#include <QUuid>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+namespace tesselo {
+
+// Unit of every upstream read and relayed piece.
+inline constexpr int CHUNK_SIZE = 8192;
+
+// One per distinct session options: the headers every request of its streams carries.
+struct StreamSession
+{
+    StreamSessionOpts opts;
+    HashableDict headers;
+    int stream_timeout_ms = 30000; // a stalled upstream read fails after this long
+};
+
+class StreamProxyServer
+{
+public:
+    // Binds the listening socket at once (port 0: the system's choice).
+    StreamProxyServer();
+    ~StreamProxyServer();
+    StreamProxyServer(const StreamProxyServer &) = delete;
+    StreamProxyServer &operator=(const StreamProxyServer &) = delete;
+
+    // "http://127.0.0.1:<port>", no trailing slash.
+    QString base_url() const;
+    int port() const { return m_port; }
+    // A version-3 UUID over the server's random namespace and the decimal text of the hash.
+    QString generate_id(qint64 token_hash) const;
+    // The local URL under which the stream is served; equal streams give equal URLs.
+    QString add_stream(const Stream &stream);
+    std::shared_ptr<const StreamSession> get_session(const QString &session_id) const;
+    std::optional<Stream> get_stream(const QString &stream_id) const;
+
+    // Runs the server loop until shutdown(); returns then.
+    void serve_forever();
+    // Stops the loop and ends the relays under way; waits for their threads.
+    void shutdown();
+    bool is_stopping() const;
+    // Set by shutdown(); upstream requests of the relays stop on it.
+    const CancelFlag &stop_flag() const;
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> m_impl;
+    int m_port = 0;
+    QUuid m_namespace;
+    mutable std::mutex m_session_mutex;
+    std::map<QString, std::shared_ptr<StreamSession>> m_sessions;
+    mutable std::mutex m_muxed_mutex;
+    std::map<QString, Stream> m_muxed;
+};
+
+// The query encoding of HTML forms: letters, digits and "_.-~" stay, a blank becomes "+",
+// every other byte of the UTF-8 text "%XX".
+QString form_encode(const QString &text);
+// Name/value pairs of a query; empty values dropped, the last of a repeated name kept. Absent
+// when the query is malformed (a "%" without two hexadecimal digits, text that is not UTF-8).
+std::optional<std::map<QString, QString>> form_decode(const QByteArray &query);
+
+} // namespace tesselo

@@ -1,0 +1,87 @@
+// The network path of a video block: its URL resolver, the resolved streams, the stream chosen
+// by quality (through the stream proxy when it is not played directly) and quality switches.
+#include "utils/logging.h"
+#include "utils/url_resolve/log_mask.h"
+#include "utils/url_resolve/url_resolver.h"
+#include "widgets/video_block.h"
+
+namespace tesselo {
+
+namespace {
+
+const Logger &logger()
+{
+    static const Logger l(QStringLiteral("VideoBlock"));
+    return l;
+}
+
+} // namespace
+
+// A resolution under way is abandoned, not waited for: the old resolver is disconnected first,
+// so whatever it still reports reaches nobody, and it cleans itself up once its extractor is
+// killed.
+void VideoBlock::replace_url_resolver()
+{
+    if (m_url_resolver) {
+        disconnect(m_url_resolver, nullptr, this, nullptr);
+        m_url_resolver->cleanup();
+        m_url_resolver->deleteLater();
+    }
+    m_url_resolver = new VideoURLResolver(this);
+    connect(m_url_resolver, &VideoURLResolver::error, this, &VideoBlock::network_error);
+    connect(m_url_resolver, &VideoURLResolver::url_resolved, this, &VideoBlock::set_video_url);
+    connect(m_url_resolver, &VideoURLResolver::update_status, this,
+            [this](const QString &text) { update_status(text); });
+}
+
+void VideoBlock::set_video_url(const ResolvedVideo &resolved)
+{
+    if (!m_video || m_closed)
+        return;
+    m_default_title = resolved.title;
+    if (!m_video->title)
+        set_title(resolved.title);
+    m_streams = resolved.streams;
+    m_is_live = resolved.is_live;
+    load_stream_quality(m_video->stream_quality);
+}
+
+void VideoBlock::load_stream_quality(const QString &wanted)
+{
+    const auto chosen = m_streams.by_quality(wanted);
+    if (!chosen)
+        return;
+    const auto &[name, stream] = *chosen;
+    m_video->stream_quality = name;
+    QString url = stream.url;
+    if (stream.protocol != stream_protocol::DIRECT) {
+        // A proxy that cannot serve the stream fails this video only.
+        try {
+            if (!m_add_stream)
+                throw std::runtime_error("no stream proxy");
+            url = m_add_stream(stream);
+        } catch (const std::exception &e) {
+            logger().error(QStringLiteral("Cannot relay ") + mask_url(stream.url) +
+                           QStringLiteral(": ") + QString::fromUtf8(e.what()));
+            video_driver_error(QStringLiteral("Failed to resolve URL"));
+            return;
+        }
+    }
+    MediaInput input;
+    input.uri = url;
+    input.is_live = m_is_live;
+    input.is_audio_only = stream.is_audio_only;
+    input.size = size();
+    input.video = *m_video;
+    Q_EMIT load_video(input);
+}
+
+void VideoBlock::switch_stream_quality(const QString &quality)
+{
+    if (!guard_streamable() || !m_video || quality == m_video->stream_quality)
+        return;
+    reset();
+    load_stream_quality(quality);
+}
+
+} // namespace tesselo

@@ -1,0 +1,492 @@
+// The stream proxy against a local upstream server: relays with ranges and filtered headers,
+// upstream errors, chunked re-framing, persistent connections, rewritten and generated
+// playlists, the live extractor's relay, the playlist writer as golden texts, and the refusals
+// that keep other programs and other origins out.
+#include "local_http_server.h"
+#include "raw_http.h"
+#include "utils/stream_proxy/hls_playlist.h"
+#include "utils/stream_proxy/proxy_handlers.h"
+#include "utils/stream_proxy/stream_proxy.h"
+#include "utils/url_resolve/log_mask.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QUrlQuery>
+#include <QtTest>
+
+using namespace tesselo;
+
+namespace {
+
+// An upstream that answers with neither a length nor chunked framing: the body ends when it
+// closes the connection.
+class UnframedServer
+{
+public:
+    explicit UnframedServer(QByteArray body)
+        : m_body(std::move(body))
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(m_fd, reinterpret_cast<sockaddr *>(&a), sizeof a);
+        socklen_t len = sizeof a;
+        ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&a), &len);
+        m_port = ntohs(a.sin_port);
+        ::listen(m_fd, 8);
+        m_thread = std::thread([this] {
+            for (;;) {
+                const int c = ::accept(m_fd, nullptr, nullptr);
+                if (c < 0)
+                    return;
+                char buf[4096];
+                QByteArray req;
+                while (!req.contains("\r\n\r\n")) {
+                    const ssize_t n = ::recv(c, buf, sizeof buf, 0);
+                    if (n <= 0)
+                        break;
+                    req.append(buf, int(n));
+                }
+                const QByteArray answer =
+                    "HTTP/1.1 200 OK\r\nContent-Type: video/mp2t\r\nConnection: close\r\n\r\n" +
+                    m_body;
+                ::send(c, answer.constData(), size_t(answer.size()), MSG_NOSIGNAL);
+                ::close(c);
+            }
+        });
+    }
+    ~UnframedServer()
+    {
+        ::shutdown(m_fd, SHUT_RDWR);
+        ::close(m_fd);
+        m_thread.join();
+    }
+    QString url() const { return QStringLiteral("http://127.0.0.1:%1/unframed").arg(m_port); }
+
+private:
+    QByteArray m_body;
+    int m_fd = -1;
+    int m_port = 0;
+    std::thread m_thread;
+};
+
+Stream http_stream(const QString &url, HashableDict headers = {})
+{
+    return Stream{url, stream_protocol::HTTP, false,
+                  StreamSessionOpts{QStringLiteral("test-x"), headers}, nullptr};
+}
+
+QMap<QString, QString> query_of(const QString &url)
+{
+    QMap<QString, QString> out;
+    const QByteArray q = QUrl(url).query(QUrl::FullyEncoded).toUtf8();
+    for (const auto &[k, v] : form_decode(q).value_or(std::map<QString, QString>()))
+        out.insert(k, v);
+    return out;
+}
+
+} // namespace
+
+class tst_StreamProxy : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    std::unique_ptr<test_net::LocalHttpServer> m_upstream;
+    std::unique_ptr<StreamProxy> m_proxy;
+
+    QString up(const QString &path) const { return m_upstream->url(path); }
+    test_net::RawResponse fetch(const QString &proxy_url, const QByteArray &extra = {},
+                                qint64 max_body = -1)
+    {
+        test_net::RawConnection c(m_proxy->server().port());
+        c.set_host_port(m_proxy->server().port());
+        return c.get(test_net::target_of(proxy_url), extra, "GET", max_body);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("korvane"));
+        QCoreApplication::setApplicationName(QStringLiteral("Tesselo"));
+        QDir(m_dir.path()).mkpath(QStringLiteral("www"));
+        if (!test_net::make_media(m_dir.filePath(QStringLiteral("www"))))
+            QSKIP("ffmpeg cannot make the media");
+        m_upstream = std::make_unique<test_net::LocalHttpServer>(m_dir.filePath("www"));
+        m_proxy = std::make_unique<StreamProxy>();
+        m_proxy->start();
+    }
+    void cleanupTestCase()
+    {
+        if (m_proxy)
+            m_proxy->cleanup();
+    }
+
+    void playlist_writer_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("expected");
+        auto segments = [](int n, int first = 0) {
+            QString out;
+            for (int i = first; i < first + n; ++i)
+                out += QStringLiteral("#EXTINF:2.0,\nhttp://u/s%1.ts\n").arg(i);
+            return out;
+        };
+        auto written = [](int n, int first = 0) {
+            QString out;
+            for (int i = first; i < first + n; ++i)
+                out += QStringLiteral("\n#EXTINF:2.0,\nhttp://u/s%1.ts").arg(i);
+            return out;
+        };
+        QTest::newRow("sequence 0, all segments, no sequence tag")
+            << "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-MEDIA-SEQUENCE:0\n#EXT-X-TARGETDURATION:2\n" +
+                   segments(100)
+            << "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2" + written(100);
+        QTest::newRow("sequence 500, live edge")
+            << "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-MEDIA-SEQUENCE:500\n#EXT-X-TARGETDURATION:2\n" +
+                   segments(40)
+            << "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-MEDIA-SEQUENCE:524\n#EXT-X-TARGETDURATION:2" +
+                   written(16, 24);
+        QTest::newRow("sequence 500 with end marker: never cut")
+            << "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-MEDIA-SEQUENCE:500\n#EXT-X-TARGETDURATION:2\n" +
+                   segments(40) + "#EXT-X-ENDLIST\n"
+            << "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2" + written(40) +
+                   "\n#EXT-X-ENDLIST";
+        QTest::newRow("type, map once, map change")
+            << "#EXTM3U\n#EXT-X-VERSION:7\n#EXT-X-PLAYLIST-TYPE:VOD\n#EXT-X-TARGETDURATION:4\n"
+               "#EXT-X-MAP:URI=\"init.mp4\"\n#EXTINF:4,\na.m4s\n#EXTINF:4,\nb.m4s\n"
+               "#EXT-X-MAP:URI=\"init2.mp4\",BYTERANGE=\"720@0\"\n#EXTINF:3.5,x\nc.m4s\n"
+               "#EXT-X-ENDLIST"
+            << "#EXTM3U\n#EXT-X-VERSION:7\n#EXT-X-PLAYLIST-TYPE:VOD\n#EXT-X-TARGETDURATION:4\n"
+               "#EXT-X-MAP:URI=\"http://u/p/init.mp4\"\n#EXTINF:4.0,\nhttp://u/p/a.m4s\n"
+               "#EXTINF:4.0,\nhttp://u/p/b.m4s\n"
+               "#EXT-X-MAP:URI=\"http://u/p/init2.mp4\",BYTERANGE=\"720\"\n"
+               "#EXTINF:3.5,x\nhttp://u/p/c.m4s\n#EXT-X-ENDLIST";
+        QTest::newRow("byte ranges")
+            << "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXT-X-BYTERANGE:1000@0\n#EXTINF:2,\nall.ts\n"
+               "#EXT-X-BYTERANGE:1000@1000\n#EXTINF:2,\nall.ts\n#EXT-X-BYTERANGE:500\n"
+               "#EXTINF:1.25,\nall.ts\n#EXT-X-ENDLIST"
+            << "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXT-X-BYTERANGE:1000\n"
+               "#EXTINF:2.0,\nhttp://u/p/all.ts\n#EXT-X-BYTERANGE:1000@1000\n#EXTINF:2.0,\n"
+               "http://u/p/all.ts\n#EXT-X-BYTERANGE:500\n#EXTINF:1.25,\nhttp://u/p/all.ts\n"
+               "#EXT-X-ENDLIST";
+        QTest::newRow("dates and discontinuity")
+            << "#EXTM3U\n#EXT-X-TARGETDURATION:6\n"
+               "#EXT-X-PROGRAM-DATE-TIME:2024-03-01T10:00:00.750Z\n#EXTINF:6,\na.ts\n"
+               "#EXT-X-DISCONTINUITY\n#EXT-X-PROGRAM-DATE-TIME:2024-03-01T12:00:06+02:00\n"
+               "#EXTINF:6.006,\nb.ts"
+            << "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:6\n"
+               "#EXT-X-PROGRAM-DATE-TIME:2024-03-01T10:00:00Z\n#EXTINF:6.0,\nhttp://u/p/a.ts\n"
+               "#EXT-X-PROGRAM-DATE-TIME:2024-03-01T12:00:06+02:00\n#EXT-X-DISCONTINUITY\n"
+               "#EXTINF:6.006,\nhttp://u/p/b.ts";
+        QTest::newRow("key carried, quotes and breaks removed")
+            << "#EXTM3U\n#EXT-X-TARGETDURATION:2\n"
+               "#EXT-X-KEY:METHOD=AES-128,URI=\"k1.bin\",IV=0x0001\n#EXTINF:2,\na.ts\n"
+               "#EXTINF:2,\nb.ts\n#EXT-X-KEY:METHOD=NONE\n#EXTINF:2,\nc.ts\n#EXT-X-ENDLIST"
+            << "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n"
+               "#EXT-X-KEY:METHOD=AES-128,URI=\"http://u/p/k1.bin\",IV=0x0001\n"
+               "#EXTINF:2.0,\nhttp://u/p/a.ts\n#EXTINF:2.0,\nhttp://u/p/b.ts\n"
+               "#EXT-X-KEY:METHOD=NONE\n#EXTINF:2.0,\nhttp://u/p/c.ts\n#EXT-X-ENDLIST";
+    }
+    void playlist_writer()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, expected);
+        const auto p = hls::parse_media_playlist(source, QStringLiteral("http://u/p/"));
+        QCOMPARE(hls::m3u8_to_str(p), expected);
+    }
+
+    void playlist_parser_refuses_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("HTML") << "<html><body>no</body></html>";
+        QTest::newRow("multivariant") << "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\nv.m3u8\n";
+        QTest::newRow("bad duration") << "#EXTM3U\n#EXTINF:abc,\na.ts\n";
+    }
+    void playlist_parser_refuses()
+    {
+        QFETCH(QString, text);
+        QVERIFY_EXCEPTION_THROWN(hls::parse_media_playlist(text, QStringLiteral("http://u/")),
+                                 hls::PlaylistError);
+    }
+
+    void quoted_values_cannot_inject_lines()
+    {
+        Stream video = http_stream(QStringLiteral("http://u/v.m3u8"));
+        video.protocol = stream_protocol::HLS_PROXY;
+        auto group = std::make_shared<Streams>();
+        Stream track = http_stream(QStringLiteral("http://u/a.m3u8"));
+        track.is_audio_only = true;
+        group->set(QStringLiteral("Evil\",URI=\"x\n#EXT-X-ENDLIST"), track);
+        video.audio_tracks = group;
+        const QString text = proxy::muxed_master_playlist(m_proxy->server(), video);
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 5);
+        QVERIFY(lines.at(2).startsWith(
+            QLatin1String("#EXT-X-MEDIA:TYPE=AUDIO,GROUP-ID=\"audio\",NAME=\"Evil,URI=x#EXT")));
+    }
+
+    void ids_and_urls()
+    {
+        StreamProxyServer &s = m_proxy->server();
+        const HashableDict h{{QStringLiteral("Cookie"), QStringLiteral("a=1")}};
+        const Stream a = http_stream(QStringLiteral("http://u/a b?x=1&y=/2"), h);
+        const QString url = s.add_stream(a);
+        QCOMPARE(s.add_stream(a), url);
+        QVERIFY(url.startsWith(s.base_url() + QStringLiteral("/?url=")));
+        QVERIFY(url.contains(QLatin1String("a+b%3Fx%3D1%26y%3D%2F2")));
+        const auto q = query_of(url);
+        QCOMPARE(q.value(QStringLiteral("url")), a.url);
+        QCOMPARE(q.value(QStringLiteral("protocol")), QStringLiteral("http"));
+        // Another stream of the same session options shares the session.
+        const auto q2 = query_of(s.add_stream(http_stream(QStringLiteral("http://u/b"), h)));
+        QCOMPARE(q2.value(QStringLiteral("session_id")), q.value(QStringLiteral("session_id")));
+        // Ids are name-based UUIDs under a namespace no other program can know: another server
+        // gives other ids for the same stream.
+        const QUuid id(q.value(QStringLiteral("session_id")));
+        QCOMPARE(id.version(), QUuid::Md5);
+        StreamProxyServer other;
+        QVERIFY(query_of(other.add_stream(a)).value(QStringLiteral("session_id")) !=
+                q.value(QStringLiteral("session_id")));
+    }
+
+    void requests_data()
+    {
+        QTest::addColumn<QString>("target"); // path below the upstream, or a raw proxy target
+        QTest::addColumn<QByteArray>("extra");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("check");
+        QTest::newRow("whole file") << "clip.mp4" << QByteArray() << 200 << "length";
+        QTest::newRow("byte range relayed as 206")
+            << "clip.mp4" << QByteArray("Range: bytes=100-199\r\n") << 206 << "range";
+        QTest::newRow("upstream 403 relayed") << "secret.mp4" << QByteArray() << 403 << "forbidden";
+        QTest::newRow("upstream 404 relayed") << "nothing-here" << QByteArray() << 404 << "";
+        QTest::newRow("unknown session")
+            << "raw:/?url=x&protocol=http&session_id=nope" << QByteArray() << 404 << "html";
+        QTest::newRow("no query") << "raw:/" << QByteArray() << 404 << "html";
+        QTest::newRow("bad escape")
+            << "raw:/?url=%zz&session_id=a" << QByteArray() << 400 << "html";
+        QTest::newRow("other Host refused")
+            << "clip.mp4" << QByteArray("Host: attacker.example:80\r\n") << 403 << "html";
+        QTest::newRow("POST refused") << "post:clip.mp4" << QByteArray() << 501 << "html";
+        QTest::newRow("file URL refused") << "file:///etc/passwd" << QByteArray() << 500 << "html";
+        QTest::newRow("redirect to a file refused")
+            << "redirect?to=file:///etc/passwd" << QByteArray() << 500 << "html";
+        QTest::newRow("unknown protocol") << "proto:clip.mp4" << QByteArray() << 400 << "html";
+    }
+    void requests()
+    {
+        QFETCH(QString, target);
+        QFETCH(QByteArray, extra);
+        QFETCH(int, status);
+        QFETCH(QString, check);
+        StreamProxyServer &s = m_proxy->server();
+        QByteArray method = "GET";
+        QByteArray raw;
+        if (target.startsWith(QLatin1String("raw:"))) {
+            raw = target.mid(4).toUtf8();
+        } else {
+            QString path = target;
+            Stream stream;
+            if (path.startsWith(QLatin1String("post:"))) {
+                method = "POST";
+                path = path.mid(5);
+            }
+            const bool proto = path.startsWith(QLatin1String("proto:"));
+            if (proto)
+                path = path.mid(6);
+            stream = http_stream(path.contains(QLatin1String("://")) ? path : up(path));
+            if (proto)
+                stream.protocol = QStringLiteral("gopher");
+            raw = test_net::target_of(s.add_stream(stream));
+        }
+        test_net::RawConnection c(s.port());
+        c.set_host_port(s.port());
+        const auto r = c.get(raw, extra, method);
+        QVERIFY(r.ok);
+        QCOMPARE(r.status, status);
+        QVERIFY(r.headers.contains("server"));
+        QVERIFY(r.headers.contains("date"));
+        QFile clip(m_dir.filePath(QStringLiteral("www/clip.mp4")));
+        QVERIFY(clip.open(QIODevice::ReadOnly));
+        const QByteArray bytes = clip.readAll();
+        if (check == QLatin1String("length")) {
+            QVERIFY(!r.chunked);
+            QCOMPARE(r.headers.value("content-length").toLongLong(), qint64(bytes.size()));
+            QCOMPARE(r.body, bytes);
+        } else if (check == QLatin1String("range")) {
+            QCOMPARE(r.headers.value("content-range"),
+                     "bytes 100-199/" + QByteArray::number(bytes.size()));
+            QCOMPARE(r.body, bytes.mid(100, 100));
+        } else if (check == QLatin1String("forbidden")) {
+            QCOMPARE(r.body, QByteArray("forbidden here"));
+        } else if (check == QLatin1String("html")) {
+            QVERIFY(r.headers.value("content-type").startsWith("text/html"));
+            QCOMPARE(r.headers.value("connection"), QByteArray("close"));
+        }
+    }
+
+    // The player's identity and wishes stay here; the session's headers go upstream.
+    void headers_passed_on()
+    {
+        const HashableDict session{{QStringLiteral("X-Token"), QStringLiteral("s3cret")}};
+        const auto r = fetch(m_proxy->add_stream(http_stream(up("headers"), session)),
+                             "User-Agent: TheEngine/3\r\nAccept: */*\r\nAccept-Language: fr\r\n"
+                             "Accept-Encoding: gzip\r\nX-Player-Wish: 1\r\n");
+        QCOMPARE(r.status, 200);
+        const QByteArray seen = r.body.toLower();
+        QVERIFY(seen.contains("x-token: s3cret"));
+        QVERIFY(seen.contains("x-player-wish: 1"));
+        QVERIFY(seen.contains("host: 127.0.0.1:" + QByteArray::number(m_upstream->port())));
+        for (const char *gone : {"thengine", "accept-language", "gzip"})
+            QVERIFY2(!seen.contains(gone), gone);
+        // The secret only behind its header: with the session it comes through.
+        const auto ok = fetch(m_proxy->add_stream(http_stream(up("secret.mp4"), session)));
+        QCOMPARE(ok.status, 200);
+    }
+
+    void masked_in_logs()
+    {
+        QCOMPARE(mask_url(QStringLiteral("https://u:pw@h.example/p?token=abc&sig=def")),
+                 QStringLiteral("https://h.example/p?token=***&sig=***"));
+        const QString headers =
+            mask_headers({{QStringLiteral("Cookie"), QStringLiteral("sid=1")},
+                          {QStringLiteral("Authorization"), QStringLiteral("Bearer xyz")}});
+        QVERIFY(!headers.contains(QLatin1String("sid=1")));
+        QVERIFY(!headers.contains(QLatin1String("xyz")));
+        QVERIFY(headers.contains(QLatin1String("Cookie")));
+        // URLs inside an extractor's message are masked the same way.
+        QCOMPARE(mask_urls_in(QStringLiteral("Unable to open URL: https://h.example/l.m3u8?sig=s"
+                                             " (403 Client Error)")),
+                 QStringLiteral("Unable to open URL: https://h.example/l.m3u8?sig=*** (403 Client "
+                                "Error)"));
+    }
+
+    void reframed_chunked_and_persistent()
+    {
+        UnframedServer unframed(QByteArray(50000, 'u'));
+        StreamProxyServer &s = m_proxy->server();
+        test_net::RawConnection c(s.port());
+        c.set_host_port(s.port());
+        // No framing upstream: chunked here, so the connection survives for the next request.
+        const auto first = c.get(test_net::target_of(s.add_stream(http_stream(unframed.url()))));
+        QCOMPARE(first.status, 200);
+        QVERIFY(first.chunked);
+        QCOMPARE(first.body, QByteArray(50000, 'u'));
+        // A length upstream: passed through with that length, on the same connection.
+        const auto second = c.get(test_net::target_of(s.add_stream(http_stream(up("page.html")))));
+        QCOMPARE(second.status, 200);
+        QVERIFY(!second.chunked);
+        QVERIFY(second.body.contains("not a video"));
+        // Chunked upstream without end: chunked here as well.
+        test_net::RawConnection endless(s.port());
+        endless.set_host_port(s.port());
+        const auto third = endless.get(
+            test_net::target_of(s.add_stream(http_stream(up("endless")))), {}, "GET", 100000);
+        QCOMPARE(third.status, 200);
+        QVERIFY(third.chunked);
+        QVERIFY(third.body.size() >= 100000);
+    }
+
+    void rewritten_playlist()
+    {
+        StreamProxyServer &s = m_proxy->server();
+        Stream playlist = http_stream(up("v1/index.m3u8"));
+        playlist.protocol = stream_protocol::HLS_PROXY;
+        const QString url = s.add_stream(playlist);
+        const auto r = fetch(url);
+        QCOMPARE(r.status, 200);
+        QCOMPARE(r.headers.value("content-type"), QByteArray("application/vnd.apple.mpegurl"));
+        const QStringList lines = QString::fromUtf8(r.body).split(QLatin1Char('\n'));
+        QVERIFY(lines.last() == QLatin1String("#EXT-X-ENDLIST"));
+        QStringList uris;
+        for (const QString &l : lines)
+            if (!l.startsWith(QLatin1Char('#')))
+                uris << l;
+        QCOMPARE(uris.size(), 4);
+        for (const QString &u : uris) {
+            QVERIFY(u.startsWith(s.base_url() + QStringLiteral("/?url=")));
+            const auto q = query_of(u);
+            QCOMPARE(q.value(QStringLiteral("protocol")), QStringLiteral("http"));
+            QCOMPARE(q.value(QStringLiteral("session_id")),
+                     query_of(url).value(QStringLiteral("session_id")));
+            QVERIFY(q.value(QStringLiteral("url")).startsWith(up("v1/")));
+        }
+        // A segment comes through the proxy as the upstream has it.
+        const auto seg = fetch(uris.first());
+        QCOMPARE(seg.status, 200);
+        QCOMPARE(seg.body.at(0), char(0x47)); // MPEG-TS sync byte
+    }
+
+    // A playlist's cookie goes to its segments on its own site, not to one elsewhere.
+    void credentials_stay_with_their_site()
+    {
+        test_net::LocalHttpServer other(m_dir.filePath("www"));
+        test_net::write_file(m_dir.filePath(QStringLiteral("www/cross.m3u8")),
+                             "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\n" +
+                                 other.url("headers").toUtf8() +
+                                 "\n#EXTINF:2,\n/headers\n"
+                                 "#EXT-X-ENDLIST\n");
+        Stream playlist = http_stream(up("cross.m3u8"),
+                                      {{QStringLiteral("Cookie"), QStringLiteral("sid=42")},
+                                       {QStringLiteral("Referer"), QStringLiteral("r.example")}});
+        playlist.protocol = stream_protocol::HLS_PROXY;
+        const auto r = fetch(m_proxy->add_stream(playlist));
+        QCOMPARE(r.status, 200);
+        QStringList uris;
+        for (const QString &l : QString::fromUtf8(r.body).split(QLatin1Char('\n')))
+            if (!l.startsWith(QLatin1Char('#')))
+                uris << l;
+        QCOMPARE(uris.size(), 2);
+        const QByteArray elsewhere = fetch(uris.at(0)).body;
+        QVERIFY(elsewhere.contains("Referer: r.example"));
+        QVERIFY(!elsewhere.contains("sid=42"));
+        QVERIFY(fetch(uris.at(1)).body.contains("Cookie: sid=42"));
+    }
+
+    void muxed_master_playlist()
+    {
+        StreamProxyServer &s = m_proxy->server();
+        Stream video = http_stream(up("vo/index.m3u8"));
+        video.protocol = stream_protocol::HLS_PROXY;
+        auto group = std::make_shared<Streams>();
+        for (const char *name : {"Audio 0", "Audio 1"}) {
+            Stream t = http_stream(up(QStringLiteral("ao/index.m3u8?n=") + QLatin1String(name)));
+            t.protocol = stream_protocol::HLS_PROXY;
+            t.is_audio_only = true;
+            group->set(QString::fromLatin1(name), t);
+        }
+        video.audio_tracks = group;
+        const QString url = s.add_stream(video);
+        QVERIFY(query_of(url).contains(QStringLiteral("stream_id")));
+        QCOMPARE(s.add_stream(video), url);
+        const auto r = fetch(url);
+        QCOMPARE(r.status, 200);
+        const QStringList lines = QString::fromUtf8(r.body).split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines.at(0), QStringLiteral("#EXTM3U"));
+        QVERIFY(lines.at(2).contains(QLatin1String("NAME=\"Audio 1\"")));
+        QCOMPARE(lines.at(3), QStringLiteral("#EXT-X-STREAM-INF:BANDWIDTH=0,AUDIO=\"audio\""));
+        const auto video_query = query_of(lines.at(4));
+        QCOMPARE(video_query.value(QStringLiteral("protocol")), QStringLiteral("hls_proxy"));
+        QCOMPARE(video_query.value(QStringLiteral("url")), up("vo/index.m3u8"));
+        QCOMPARE(fetch(lines.at(4)).status, 200);
+    }
+
+    // Live HLS read by streamlink's HLS client inside the proxy, as one continuous body.
+    void live_relay()
+    {
+        StreamProxyServer &s = m_proxy->server();
+        Stream live = http_stream(up("v1/live.m3u8"));
+        live.protocol = stream_protocol::HLS;
+        const auto r = fetch(s.add_stream(live), {}, 20000);
+        QCOMPARE(r.status, 200);
+        QCOMPARE(r.headers.value("content-type"), QByteArray("video/unknown"));
+        QVERIFY(r.chunked);
+        QVERIFY(r.body.size() >= 20000);
+        QCOMPARE(r.body.at(0), char(0x47));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_StreamProxy)
+#include "tst_stream_proxy.moc"
