@@ -10,6 +10,7 @@ PACKAGES=(
     libvlc-dev libvlc-bin vlc-plugin-base vlc-plugin-video-output
     fonts-hack-ttf
     ffmpeg xvfb xauth x11-utils
+    dbus-daemon
     yt-dlp streamlink
     imagemagick icnsutils librsvg2-bin
 )

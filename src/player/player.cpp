@@ -6,11 +6,13 @@
 #include "player/managers/add_videos_manager.h"
 #include "player/managers/drag_n_drop_manager.h"
 #include "player/managers/grid_manager.h"
+#include "player/managers/instance_listener_manager.h"
 #include "player/managers/log_manager.h"
 #include "player/managers/menu_manager.h"
 #include "player/managers/mouse_hide_manager.h"
 #include "player/managers/playlist_manager.h"
 #include "player/managers/recent_list_manager.h"
+#include "player/managers/screensaver_manager.h"
 #include "player/managers/single_mode_manager.h"
 #include "player/managers/snapshots_manager.h"
 #include "player/managers/video_blocks_manager.h"
@@ -45,6 +47,7 @@ void Player::fill_tables()
         {QStringLiteral("grid"), factory<GridManager>()},
         {QStringLiteral("playlist"), factory<PlaylistManager>()},
         {QStringLiteral("snapshots"), factory<SnapshotsManager>()},
+        {QStringLiteral("screensaver"), factory<ScreensaverManager>()},
         {QStringLiteral("active_block"), factory<ActiveBlockManager>()},
         {QStringLiteral("mouse_hide"), factory<MouseHideManager>()},
         {QStringLiteral("drag_n_drop"), factory<DragNDropManager>()},
@@ -54,6 +57,9 @@ void Player::fill_tables()
         {QStringLiteral("recent_list"), factory<RecentListManager>()},
         {QStringLiteral("actions"), factory<ActionsManager>()},
         {QStringLiteral("menu"), factory<MenuManager>()},
+#ifndef Q_OS_MACOS
+        {QStringLiteral("instance_listener"), factory<InstanceListenerManager>()},
+#endif
     };
 
     auto video_driver = [this] {
@@ -76,6 +82,14 @@ void Player::fill_tables()
     auto recent_list = [this] { return manager<RecentListManager>(QStringLiteral("recent_list")); };
     auto drag_n_drop = [this] { return manager<DragNDropManager>(QStringLiteral("drag_n_drop")); };
     auto add_videos = [this] { return manager<AddVideosManager>(QStringLiteral("add_videos")); };
+    auto screensaver = [this] {
+        return manager<ScreensaverManager>(QStringLiteral("screensaver"));
+    };
+#ifndef Q_OS_MACOS
+    auto instance_listener = [this] {
+        return manager<InstanceListenerManager>(QStringLiteral("instance_listener"));
+    };
+#endif
 
     // Connection order within each group is the order in which slots run for one signal: after a
     // change in the number of videos the grid is re-laid first, then the active block is
@@ -106,6 +120,13 @@ void Player::fill_tables()
              [=] {
                  connect(video_blocks(), &VideoBlocksManager::videos_reloaded, grid(),
                          &GridManager::reload_video_grid);
+             },
+         }},
+        {QStringLiteral("screensaver"),
+         {
+             [=] {
+                 connect(video_blocks(), &VideoBlocksManager::playings_videos_count_changed,
+                         screensaver(), &ScreensaverManager::screensaver_check);
              },
          }},
         {QStringLiteral("mouse_hide"),
@@ -286,6 +307,20 @@ void Player::fill_tables()
                          &WindowStateManager::error);
              },
          }},
+#ifndef Q_OS_MACOS
+        // The listener stops before the window hides and the process ends.
+        {QStringLiteral("instance_listener"),
+         {
+             [=] {
+                 connect(instance_listener(), &InstanceListenerManager::files_opened, playlist(),
+                         &PlaylistManager::process_arguments);
+             },
+             [=] {
+                 connect(window_state(), &WindowStateManager::closing, instance_listener(),
+                         &InstanceListenerManager::cleanup);
+             },
+         }},
+#endif
     };
 
     // Installation order: Qt offers each event to the filter installed last first.
