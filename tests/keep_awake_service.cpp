@@ -115,8 +115,8 @@ int main(int argc, char **argv)
     }
     std::vector<std::unique_ptr<StandIn>> objects;
     for (int i = 0; i < args.size(); i += 3) {
-        auto object = std::make_unique<StandIn>(args[i], args[i + 2] == QLatin1String("session"),
-                                                fail);
+        auto object =
+            std::make_unique<StandIn>(args[i], args[i + 2] == QLatin1String("session"), fail);
         if (!bus.registerVirtualObject(args[i + 1], object.get()) ||
             !bus.registerService(args[i])) {
             std::fputs("keep_awake_service: cannot register\n", stderr);

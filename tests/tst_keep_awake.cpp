@@ -112,10 +112,7 @@ class tst_KeepAwake : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        m_fixture.init_program();
-    }
+    void initTestCase() { m_fixture.init_program(); }
 
     void init()
     {
@@ -144,10 +141,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("service");
         QTest::addColumn<QString>("inhibit_args");
         QTest::addColumn<QString>("uninhibit_method");
-        QTest::newRow("freedesktop screen saver")
-            << SCREENSAVER << "Tesselo|Playing media." << "UnInhibit";
-        QTest::newRow("freedesktop power management")
-            << POWER << "Tesselo|Playing media." << "UnInhibit";
+        QTest::newRow("freedesktop screen saver") << SCREENSAVER << "Tesselo|Playing media."
+                                                  << "UnInhibit";
+        QTest::newRow("freedesktop power management") << POWER << "Tesselo|Playing media."
+                                                      << "UnInhibit";
         QTest::newRow("MATE session manager") << MATE << "Tesselo|0|Playing media.|12"
                                               << "Uninhibit";
         QTest::newRow("GNOME session manager") << GNOME << "Tesselo|0|Playing media.|12"
@@ -180,8 +177,8 @@ private Q_SLOTS:
         QVERIFY(!keep_awake->is_screensaver_off());
         calls = stand_in.calls();
         QCOMPARE(calls.size(), 2);
-        QCOMPARE(calls[1], QStringLiteral("UnInhibit|%1|%2|%3").arg(service, uninhibit_method,
-                                                                    cookie));
+        QCOMPARE(calls[1],
+                 QStringLiteral("UnInhibit|%1|%2|%3").arg(service, uninhibit_method, cookie));
 
         // Nothing held: no call; a new inhibition gets a new cookie.
         keep_awake->screensaver_on();
@@ -196,7 +193,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("services");
         QTest::addColumn<QString>("used");
-        QTest::newRow("screen saver before GNOME") << QStringList{GNOME, SCREENSAVER} << SCREENSAVER;
+        QTest::newRow("screen saver before GNOME")
+            << QStringList{GNOME, SCREENSAVER} << SCREENSAVER;
         QTest::newRow("power management before MATE") << QStringList{MATE, POWER} << POWER;
         QTest::newRow("MATE before GNOME") << QStringList{GNOME, MATE} << MATE;
     }
@@ -228,7 +226,8 @@ private Q_SLOTS:
         QVERIFY(m_log->lines.contains(QStringLiteral("DEBUG DBUS Error Message: Not allowed")));
         // Nothing to give back.
         keep_awake->screensaver_on();
-        QCOMPARE(stand_in.calls(), QStringList{QStringLiteral("Failed|%1|Inhibit").arg(SCREENSAVER)});
+        QCOMPARE(stand_in.calls(),
+                 QStringList{QStringLiteral("Failed|%1|Inhibit").arg(SCREENSAVER)});
     }
 
     // The window inhibits while any of its videos plays, and not at all with the setting off.

@@ -14,12 +14,14 @@ class KeepAwakeOther final : public KeepAwake
 protected:
     void inhibit() override
     {
-        Logger(QStringLiteral("KeepAwake")).debug(QStringLiteral("Inhibiting screensaver not supported"));
+        Logger(QStringLiteral("KeepAwake"))
+            .debug(QStringLiteral("Inhibiting screensaver not supported"));
         m_is_screensaver_off = true;
     }
     void uninhibit() override
     {
-        Logger(QStringLiteral("KeepAwake")).debug(QStringLiteral("UnInhibiting screensaver not supported"));
+        Logger(QStringLiteral("KeepAwake"))
+            .debug(QStringLiteral("UnInhibiting screensaver not supported"));
         m_is_screensaver_off = false;
     }
 };

@@ -57,8 +57,8 @@ public:
         }
         for (const InhibitService &s : SERVICES) {
             const QString name = QString::fromLatin1(s.name);
-            auto iface = std::make_unique<QDBusInterface>(name, QString::fromLatin1(s.path), name,
-                                                          bus);
+            auto iface =
+                std::make_unique<QDBusInterface>(name, QString::fromLatin1(s.path), name, bus);
             if (!iface->isValid()) {
                 m_logger.debug(QStringLiteral("DBus interface %1 is not valid").arg(name));
                 continue;
@@ -79,9 +79,9 @@ protected:
         }
         QDBusMessage reply;
         if (m_style == InhibitStyle::SESSION_MANAGER)
-            reply = m_interface->call(QStringLiteral("Inhibit"), APP_NAME,
-                                      m_window_id ? m_window_id() : 0u, REASON,
-                                      SESSION_INHIBIT_FLAGS);
+            reply =
+                m_interface->call(QStringLiteral("Inhibit"), APP_NAME,
+                                  m_window_id ? m_window_id() : 0u, REASON, SESSION_INHIBIT_FLAGS);
         else
             reply = m_interface->call(QStringLiteral("Inhibit"), APP_NAME, REASON);
         log_error(reply);

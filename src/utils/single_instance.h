@@ -21,7 +21,10 @@ struct InstanceMessage
     QStringList arguments; // OPEN only
 
     static InstanceMessage ping() { return {Kind::PING, {}}; }
-    static InstanceMessage open(QStringList arguments) { return {Kind::OPEN, std::move(arguments)}; }
+    static InstanceMessage open(QStringList arguments)
+    {
+        return {Kind::OPEN, std::move(arguments)};
+    }
     static InstanceMessage stop() { return {Kind::STOP, {}}; }
 };
 

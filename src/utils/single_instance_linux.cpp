@@ -290,8 +290,7 @@ bool read_connection(Connection &c, const std::function<void(const InstanceMessa
             if (c.pid == ::getpid())
                 *stop = true;
             else
-                logger().warning(
-                    QStringLiteral("Stop message from process %1 ignored").arg(c.pid));
+                logger().warning(QStringLiteral("Stop message from process %1 ignored").arg(c.pid));
         } else if (frame.message) {
             handle(*frame.message);
         }
@@ -389,8 +388,8 @@ void serve_listening_endpoint(ListeningEndpoint &endpoint,
             if (fds[i + 2].revents)
                 keep = read_connection(c, handle, &stop);
             if (keep && Clock::now() >= c.deadline) {
-                logger().warning(QStringLiteral("Instance connection from process %1 timed out")
-                                     .arg(c.pid));
+                logger().warning(
+                    QStringLiteral("Instance connection from process %1 timed out").arg(c.pid));
                 keep = false;
             }
             if (keep)
@@ -400,24 +399,24 @@ void serve_listening_endpoint(ListeningEndpoint &endpoint,
 
         if (!stop && fds[0].revents & POLLIN) {
             for (;;) {
-                Fd fd(::accept4(endpoint.fd.get(), nullptr, nullptr,
-                                SOCK_NONBLOCK | SOCK_CLOEXEC));
+                Fd fd(::accept4(endpoint.fd.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
                 if (!fd.valid())
                     break;
                 const auto cred = peer_credentials(fd.get());
                 if (!cred || cred->uid != ::geteuid()) {
-                    logger().warning(
-                        QStringLiteral("Refused instance connection from user %1")
-                            .arg(cred ? qint64(cred->uid) : qint64(-1)));
+                    logger().warning(QStringLiteral("Refused instance connection from user %1")
+                                         .arg(cred ? qint64(cred->uid) : qint64(-1)));
                     continue;
                 }
                 if (int(connections.size()) >= INSTANCE_MAX_PENDING) {
-                    logger().warning(QStringLiteral(
-                        "Too many instance connections at once; one was closed"));
+                    logger().warning(
+                        QStringLiteral("Too many instance connections at once; one was closed"));
                     continue;
                 }
                 connections.push_back(
-                    {std::move(fd), cred->pid, {},
+                    {std::move(fd),
+                     cred->pid,
+                     {},
                      Clock::now() + std::chrono::milliseconds(INSTANCE_READ_TIMEOUT_MS)});
             }
         }
