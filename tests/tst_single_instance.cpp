@@ -161,8 +161,8 @@ public:
     {
         const QString tag = QStringLiteral(" (%1) | ").arg(pid);
         QStringList lines;
-        for (const QString &l : read_text(app_dir() + QStringLiteral("/tesselo.log"))
-                                    .split(QLatin1Char('\n')))
+        for (const QString &l :
+             read_text(app_dir() + QStringLiteral("/tesselo.log")).split(QLatin1Char('\n')))
             if (l.contains(tag))
                 lines << l.section(tag, 1);
         return lines;
@@ -171,7 +171,8 @@ public:
     bool listening(QProcess *p) const
     {
         return logged(p->processId(),
-                      QStringLiteral("Listener | DEBUG | Instance socket listening at ") + socket());
+                      QStringLiteral("Listener | DEBUG | Instance socket listening at ") +
+                          socket());
     }
     QStringList videos_lines(qint64 pid) const
     {
@@ -192,8 +193,8 @@ public:
     QProcess *start_primary(const QStringList &args)
     {
         QProcess *p = start(args);
-        const QString line = QStringLiteral("Listener | DEBUG | Instance socket listening at ") +
-                             socket();
+        const QString line =
+            QStringLiteral("Listener | DEBUG | Instance socket listening at ") + socket();
         QElapsedTimer t;
         t.start();
         while (!logged(p->processId(), line) && p->state() == QProcess::Running &&
@@ -278,9 +279,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("cwd");      // below the media folder; the primary's is above
         QTest::addColumn<QString>("argument"); // {media} stands for the media folder
-        QTest::newRow("absolute path") << "" << "{media}/b.mp4";
-        QTest::newRow("relative path") << "." << "b.mp4";
-        QTest::newRow("relative path with a parent") << "sub" << "../b.mp4";
+        QTest::newRow("absolute path") << ""
+                                       << "{media}/b.mp4";
+        QTest::newRow("relative path") << "."
+                                       << "b.mp4";
+        QTest::newRow("relative path with a parent") << "sub"
+                                                     << "../b.mp4";
     }
     void second_start_hands_its_arguments_over()
     {
@@ -293,17 +297,17 @@ private Q_SLOTS:
 
         qint64 second = 0;
         const QString dir = cwd.isEmpty() ? s.root() : QDir(s.media()).filePath(cwd);
-        QCOMPARE(s.run({QString(argument).replace(QStringLiteral("{media}"), s.media())}, dir,
-                       &second),
-                 0);
+        QCOMPARE(
+            s.run({QString(argument).replace(QStringLiteral("{media}"), s.media())}, dir, &second),
+            0);
         QVERIFY(s.logged(second, QStringLiteral("main | INFO | Command line handed to the "
                                                 "running instance")));
         // It never got as far as the application.
         QVERIFY(s.log(second).filter(QStringLiteral("vlc_loader")).isEmpty());
 
-        const QString expected = QStringLiteral("test | WARNING | Videos: %1 | %2")
-                                     .arg(s.media(QStringLiteral("a.mp4")),
-                                          s.media(QStringLiteral("b.mp4")));
+        const QString expected =
+            QStringLiteral("test | WARNING | Videos: %1 | %2")
+                .arg(s.media(QStringLiteral("a.mp4")), s.media(QStringLiteral("b.mp4")));
         QTRY_VERIFY2_WITH_TIMEOUT(s.logged(primary->processId(), expected),
                                   qPrintable(s.log(primary->processId()).join('\n')), 10000);
         QVERIFY(s.log(primary->processId()).filter(QStringLiteral("Skipped argument")).isEmpty());
@@ -441,8 +445,8 @@ private Q_SLOTS:
             ::chmod(QFile::encodeName(dir).constData(), 0755);
         ::chmod(QFile::encodeName(s.socket()).constData(), 0777);
 
-        const QByteArray message = encode_instance_message(
-            InstanceMessage::open({s.media(QStringLiteral("b.mp4"))}));
+        const QByteArray message =
+            encode_instance_message(InstanceMessage::open({s.media(QStringLiteral("b.mp4"))}));
         // It connects; the primary may close before the message is all written.
         const int sent = send_from_child(s.socket(), message, NOBODY);
         QVERIFY2(sent == 0 || sent == 5, qPrintable(QString::number(sent)));
@@ -470,8 +474,8 @@ private Q_SLOTS:
         QTest::newRow("open") << encode_instance_message(
                                      InstanceMessage::open({"/a b.mp4", "https://x/ä"}))
                               << S::DONE << "open:/a b.mp4|https://x/ä";
-        QTest::newRow("open, empty") << encode_instance_message(InstanceMessage::open({}))
-                                     << S::DONE << "open:";
+        QTest::newRow("open, empty")
+            << encode_instance_message(InstanceMessage::open({})) << S::DONE << "open:";
         QTest::newRow("stop") << encode_instance_message(InstanceMessage::stop()) << S::DONE
                               << "stop";
         QTest::newRow("other text") << frame_of(R"(["pong"])") << S::DONE << "";
@@ -508,12 +512,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("argument");
         QTest::addColumn<QString>("expected"); // {cwd} stands for the working directory
-        QTest::newRow("relative") << "a.mp4" << "{cwd}/a.mp4";
-        QTest::newRow("relative with parent") << "../x/a.mp4" << "{parent}/x/a.mp4";
-        QTest::newRow("absolute") << "/m/a.mp4" << "/m/a.mp4";
-        QTest::newRow("URL") << "https://example.org/v.m3u8" << "https://example.org/v.m3u8";
-        QTest::newRow("playlist") << "p.tsls" << "{cwd}/p.tsls";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("relative") << "a.mp4"
+                                  << "{cwd}/a.mp4";
+        QTest::newRow("relative with parent") << "../x/a.mp4"
+                                              << "{parent}/x/a.mp4";
+        QTest::newRow("absolute") << "/m/a.mp4"
+                                  << "/m/a.mp4";
+        QTest::newRow("URL") << "https://example.org/v.m3u8"
+                             << "https://example.org/v.m3u8";
+        QTest::newRow("playlist") << "p.tsls"
+                                  << "{cwd}/p.tsls";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void absolute_arguments()
     {
