@@ -8,6 +8,7 @@
 #include "player/managers/grid_manager.h"
 #include "player/managers/instance_listener_manager.h"
 #include "player/managers/log_manager.h"
+#include "player/managers/macos_fileopen_manager.h"
 #include "player/managers/menu_manager.h"
 #include "player/managers/mouse_hide_manager.h"
 #include "player/managers/playlist_manager.h"
@@ -57,7 +58,9 @@ void Player::fill_tables()
         {QStringLiteral("recent_list"), factory<RecentListManager>()},
         {QStringLiteral("actions"), factory<ActionsManager>()},
         {QStringLiteral("menu"), factory<MenuManager>()},
-#ifndef Q_OS_MACOS
+#ifdef Q_OS_MACOS
+        {QStringLiteral("macos_fileopen"), factory<MacOSFileOpenManager>()},
+#else
         {QStringLiteral("instance_listener"), factory<InstanceListenerManager>()},
 #endif
     };
@@ -85,7 +88,11 @@ void Player::fill_tables()
     auto screensaver = [this] {
         return manager<ScreensaverManager>(QStringLiteral("screensaver"));
     };
-#ifndef Q_OS_MACOS
+#ifdef Q_OS_MACOS
+    auto macos_fileopen = [this] {
+        return manager<MacOSFileOpenManager>(QStringLiteral("macos_fileopen"));
+    };
+#else
     auto instance_listener = [this] {
         return manager<InstanceListenerManager>(QStringLiteral("instance_listener"));
     };
@@ -307,7 +314,15 @@ void Player::fill_tables()
                          &WindowStateManager::error);
              },
          }},
-#ifndef Q_OS_MACOS
+#ifdef Q_OS_MACOS
+        {QStringLiteral("macos_fileopen"),
+         {
+             [=] {
+                 connect(macos_fileopen(), &MacOSFileOpenManager::file_opened, playlist(),
+                         &PlaylistManager::process_arguments);
+             },
+         }},
+#else
         // The listener stops before the window hides and the process ends.
         {QStringLiteral("instance_listener"),
          {
@@ -327,7 +342,12 @@ void Player::fill_tables()
     event_filters = QStringList{QStringLiteral("window_state"), QStringLiteral("drag_n_drop"),
                                 QStringLiteral("active_block"), QStringLiteral("single_mode"),
                                 QStringLiteral("menu")};
+#ifdef Q_OS_MACOS
+    global_event_filters =
+        QStringList{QStringLiteral("macos_fileopen"), QStringLiteral("mouse_hide")};
+#else
     global_event_filters = QStringList{QStringLiteral("mouse_hide")};
+#endif
 
     required_context.assign(std::begin(ctx::all_names), std::end(ctx::all_names));
     // Blocks ask for their warnings through the window's own command; the track menus refer to

@@ -61,6 +61,11 @@ QString instance_channel_name();
 // in a process-wide slot for the Listener.
 bool is_delegated_to_primary(const QStringList &arguments);
 
+#ifdef Q_OS_MACOS
+// Whether exactly one running application has this program's bundle identifier.
+bool is_the_only_instance();
+#endif
+
 // The platform's listening endpoint, as the start-up check left it in the slot.
 class ListeningEndpoint;
 
