@@ -19,9 +19,8 @@ protected:
     {
         m_logger.debug(QStringLiteral("Inhibiting screensaver"));
         IOPMAssertionID id = 0;
-        const IOReturn result =
-            ::IOPMAssertionCreateWithName(kIOPMAssertionTypeNoIdleSleep, kIOPMAssertionLevelOn,
-                                          CFSTR("Playing media"), &id);
+        const IOReturn result = ::IOPMAssertionCreateWithName(
+            kIOPMAssertionTypeNoIdleSleep, kIOPMAssertionLevelOn, CFSTR("Playing media"), &id);
         if (result == kIOReturnSuccess)
             m_assertion = id;
         else

@@ -248,6 +248,8 @@ SocketTest test_socket(const QString &path)
     int error = 0;
     Fd fd = connect_channel(path, &error);
     if (!fd.valid()) {
+        if (error == ENOENT) // gone since it was looked at
+            return SocketTest::NOT_RUNNING;
         if (error == ECONNREFUSED) {
             // Left behind by a primary that ended without cleaning up.
             logger().debug(QStringLiteral("Removing stale socket %1").arg(path));

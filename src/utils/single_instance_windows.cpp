@@ -146,10 +146,9 @@ bool serve_client(ListeningEndpoint &endpoint,
                   const std::function<void(const InstanceMessage &)> &handle)
 {
     ULONG client_pid = 0;
-    if (!::GetNamedPipeClientProcessId(endpoint.pipe.h, &client_pid) ||
-        !is_same_user(client_pid)) {
-        logger().warning(QStringLiteral("Refused instance connection from process %1")
-                             .arg(client_pid));
+    if (!::GetNamedPipeClientProcessId(endpoint.pipe.h, &client_pid) || !is_same_user(client_pid)) {
+        logger().warning(
+            QStringLiteral("Refused instance connection from process %1").arg(client_pid));
         return true;
     }
     Handle event(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
@@ -190,7 +189,8 @@ bool serve_client(ListeningEndpoint &endpoint,
         if (frame.message && frame.message->kind == InstanceMessage::Kind::STOP) {
             if (client_pid == ::GetCurrentProcessId())
                 return false;
-            logger().warning(QStringLiteral("Stop message from process %1 ignored").arg(client_pid));
+            logger().warning(
+                QStringLiteral("Stop message from process %1 ignored").arg(client_pid));
         } else if (frame.message) {
             handle(*frame.message);
         }

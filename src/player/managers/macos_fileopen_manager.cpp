@@ -31,7 +31,8 @@ void MacOSFileOpenManager::handle_macos_fileopen(QEvent *event)
     Settings().sync();
     bool takes_it = Settings().get(keys::player_one_instance);
 #ifdef Q_OS_MACOS
-    takes_it = takes_it || (is_the_only_instance() && context().value(ctx::video_blocks)->isEmpty());
+    takes_it =
+        takes_it || (is_the_only_instance() && context().value(ctx::video_blocks)->isEmpty());
 #endif
     if (takes_it) {
         Q_EMIT file_opened({path});
