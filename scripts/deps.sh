@@ -10,6 +10,7 @@ PACKAGES=(
     libvlc-dev libvlc-bin vlc-plugin-base vlc-plugin-video-output
     fonts-hack-ttf
     ffmpeg xvfb xauth x11-utils openbox xdotool
+    dbus-daemon
     yt-dlp streamlink libcurl4-openssl-dev libcpp-httplib-dev
     imagemagick icnsutils librsvg2-bin
 )

@@ -4,6 +4,7 @@
 #include "dialogs/exception_dialog.h"
 #include "main/application.h"
 #include "models/playlist.h"
+#include "models/video_uri.h"
 #include "params/constants.h"
 #include "params/env.h"
 #include "params/languages.h"
@@ -13,6 +14,7 @@
 #include "utils/logging.h"
 #include "utils/qt_helpers.h"
 #include "utils/settings.h"
+#include "utils/single_instance.h"
 #include "vlc_player/worker_kinds.h"
 
 #include <QDir>
@@ -26,6 +28,9 @@
 #include <QTranslator>
 
 #ifdef TESSELO_TEST_HOOKS
+#include "player/managers/video_blocks_manager.h"
+#include "widgets/video_blocks.h"
+
 #include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
@@ -53,7 +58,8 @@ const Logger &logger()
 // the program fail at that point, =interrupt interrupts it before the application exists;
 // TESSELO_TEST_CHILD starts a child process first, so the suite can check that none is left
 // behind; TESSELO_TEST_AUTOCLOSE closes every modal dialog and logs its title (and a message
-// box's text), so the suites can tell which dialog was shown.
+// box's text), so the suites can tell which dialog was shown; TESSELO_TEST_REPORT_VIDEOS logs the
+// window's videos whenever their number changes, so a suite can tell what the window opened.
 QString test_crash()
 {
     return qEnvironmentVariable("TESSELO_TEST_CRASH");
@@ -75,6 +81,20 @@ void arm_test_hooks(QApplication *app)
         });
         timer->start(200);
     }
+}
+
+void report_test_videos(Player *player)
+{
+    if (!qEnvironmentVariableIsSet("TESSELO_TEST_REPORT_VIDEOS"))
+        return;
+    auto *blocks = player->manager<VideoBlocksManager>(QStringLiteral("video_blocks"));
+    QObject::connect(blocks, &VideoBlocksManager::video_count_changed, [blocks] {
+        QStringList uris;
+        for (const Video &v : blocks->video_blocks().videos())
+            uris << v.uri.text();
+        Logger(QStringLiteral("test"))
+            .warning(QStringLiteral("Videos: ") + uris.join(QLatin1String(" | ")));
+    });
 }
 
 void run_test_crash()
@@ -184,6 +204,33 @@ QApplication *init_app(int &argc, char **argv)
     return app;
 }
 
+QStringList absolute_arguments(const QStringList &arguments)
+{
+    QStringList out;
+    for (const QString &a : arguments) {
+        // Read as the primary reads its own arguments: what is neither a supported URL nor an
+        // absolute path is a path relative to the working directory, which is this start's.
+        if (!a.isEmpty() && !QDir::isAbsolutePath(a) && VideoURI::check_url(a))
+            out << QDir::toNativeSeparators(QDir::cleanPath(QDir::current().absoluteFilePath(a)));
+        else
+            out << a;
+    }
+    return out;
+}
+
+void exit_if_delegated(int argc, char **argv)
+{
+    if (!Settings().get(keys::player_one_instance))
+        return;
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!is_delegated_to_primary(absolute_arguments(arguments)))
+        return;
+    logger().info(QStringLiteral("Command line handed to the running instance"));
+    force_terminate(0);
+}
+
 int run_app(int argc, char **argv)
 {
     static int app_argc = argc; // QApplication keeps a reference to it
@@ -209,6 +256,9 @@ int run_app(int argc, char **argv)
     }
 
     auto *player = new Player; // lives until the process ends
+#ifdef TESSELO_TEST_HOOKS
+    report_test_videos(player);
+#endif
     player->show();
     app->installEventFilter(player);
     if (data_dir_unwritable())
@@ -242,7 +292,8 @@ int program_main(int argc, char **argv)
         if (test_crash() == QLatin1String("interrupt"))
             std::raise(SIGINT); // a Ctrl+C before the application exists
 #endif
-        // The single-instance hand-over runs here once it exists.
+        if (!env().IS_MACOS)
+            exit_if_delegated(argc, argv);
         log_environment();
         return run_app(argc, argv);
     } catch (...) {

@@ -6,12 +6,15 @@
 #include "player/managers/add_videos_manager.h"
 #include "player/managers/drag_n_drop_manager.h"
 #include "player/managers/grid_manager.h"
+#include "player/managers/instance_listener_manager.h"
 #include "player/managers/log_manager.h"
+#include "player/managers/macos_fileopen_manager.h"
 #include "player/managers/menu_manager.h"
 #include "player/managers/mouse_hide_manager.h"
 #include "player/managers/playlist_manager.h"
 #include "player/managers/recent_list_manager.h"
 #include "player/managers/settings_manager.h"
+#include "player/managers/screensaver_manager.h"
 #include "player/managers/single_mode_manager.h"
 #include "player/managers/snapshots_manager.h"
 #include "player/managers/stream_proxy_manager.h"
@@ -48,6 +51,7 @@ void Player::fill_tables()
         {QStringLiteral("grid"), factory<GridManager>()},
         {QStringLiteral("playlist"), factory<PlaylistManager>()},
         {QStringLiteral("snapshots"), factory<SnapshotsManager>()},
+        {QStringLiteral("screensaver"), factory<ScreensaverManager>()},
         {QStringLiteral("active_block"), factory<ActiveBlockManager>()},
         {QStringLiteral("mouse_hide"), factory<MouseHideManager>()},
         {QStringLiteral("drag_n_drop"), factory<DragNDropManager>()},
@@ -58,6 +62,11 @@ void Player::fill_tables()
         {QStringLiteral("settings"), factory<SettingsManager>()},
         {QStringLiteral("actions"), factory<ActionsManager>()},
         {QStringLiteral("menu"), factory<MenuManager>()},
+#ifdef Q_OS_MACOS
+        {QStringLiteral("macos_fileopen"), factory<MacOSFileOpenManager>()},
+#else
+        {QStringLiteral("instance_listener"), factory<InstanceListenerManager>()},
+#endif
     };
 
     auto video_driver = [this] {
@@ -82,6 +91,18 @@ void Player::fill_tables()
     auto add_videos = [this] { return manager<AddVideosManager>(QStringLiteral("add_videos")); };
     auto log = [this] { return manager<LogManager>(QStringLiteral("log")); };
     auto settings = [this] { return manager<SettingsManager>(QStringLiteral("settings")); };
+    auto screensaver = [this] {
+        return manager<ScreensaverManager>(QStringLiteral("screensaver"));
+    };
+#ifdef Q_OS_MACOS
+    auto macos_fileopen = [this] {
+        return manager<MacOSFileOpenManager>(QStringLiteral("macos_fileopen"));
+    };
+#else
+    auto instance_listener = [this] {
+        return manager<InstanceListenerManager>(QStringLiteral("instance_listener"));
+    };
+#endif
 
     // Connection order within each group is the order in which slots run for one signal: after a
     // change in the number of videos the grid is re-laid first, then the active block is
@@ -112,6 +133,13 @@ void Player::fill_tables()
              [=] {
                  connect(video_blocks(), &VideoBlocksManager::videos_reloaded, grid(),
                          &GridManager::reload_video_grid);
+             },
+         }},
+        {QStringLiteral("screensaver"),
+         {
+             [=] {
+                 connect(video_blocks(), &VideoBlocksManager::playings_videos_count_changed,
+                         screensaver(), &ScreensaverManager::screensaver_check);
              },
          }},
         {QStringLiteral("mouse_hide"),
@@ -201,6 +229,10 @@ void Player::fill_tables()
              [=] {
                  connect(settings(), &SettingsManager::set_log_level_vlc, video_driver(),
                          &VideoDriverManager::set_log_level_vlc);
+             },
+             [=] {
+                 connect(settings(), &SettingsManager::set_screensaver, screensaver(),
+                         &ScreensaverManager::screensaver_check);
              },
              [=] {
                  connect(settings(), &SettingsManager::set_recent_list_enabled, recent_list(),
@@ -320,13 +352,40 @@ void Player::fill_tables()
                          &WindowStateManager::error);
              },
          }},
+#ifdef Q_OS_MACOS
+        {QStringLiteral("macos_fileopen"),
+         {
+             [=] {
+                 connect(macos_fileopen(), &MacOSFileOpenManager::file_opened, playlist(),
+                         &PlaylistManager::process_arguments);
+             },
+         }},
+#else
+        // The listener stops before the window hides and the process ends.
+        {QStringLiteral("instance_listener"),
+         {
+             [=] {
+                 connect(instance_listener(), &InstanceListenerManager::files_opened, playlist(),
+                         &PlaylistManager::process_arguments);
+             },
+             [=] {
+                 connect(window_state(), &WindowStateManager::closing, instance_listener(),
+                         &InstanceListenerManager::cleanup);
+             },
+         }},
+#endif
     };
 
     // Installation order: Qt offers each event to the filter installed last first.
     event_filters = QStringList{QStringLiteral("window_state"), QStringLiteral("drag_n_drop"),
                                 QStringLiteral("active_block"), QStringLiteral("single_mode"),
                                 QStringLiteral("menu")};
+#ifdef Q_OS_MACOS
+    global_event_filters =
+        QStringList{QStringLiteral("macos_fileopen"), QStringLiteral("mouse_hide")};
+#else
     global_event_filters = QStringList{QStringLiteral("mouse_hide")};
+#endif
 
     required_context.assign(std::begin(ctx::all_names), std::end(ctx::all_names));
     // Blocks ask for their warnings through the window's own command; the track menus refer to
