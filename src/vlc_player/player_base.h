@@ -10,6 +10,7 @@
 
 #include "models/media.h"
 #include "params/constants.h"
+#include "utils/aspect.h"
 #include "utils/logging.h"
 #include "vlc_player/async_timer.h"
 #include "vlc_player/events.h"
@@ -69,7 +70,10 @@ public:
     virtual void set_audio_channel_mode(AudioChannelMode mode);
     virtual void adjust_view(const QSize &size, VideoAspect aspect, double scale,
                              const VideoCrop &crop);
+    // The picture as the viewer sees it: sample aspect, the file's orientation and the user's
+    // own rotation applied.
     QSize video_dimensions() const;
+    PictureShape picture_shape() const;
 
     bool is_video_initialized() const { return m_is_video_initialized.load(); }
     bool is_paused() const { return m_paused.load(); }

@@ -11,6 +11,9 @@
 
 namespace tesselo {
 
+// Whether a picture of this orientation stands on its side.
+bool turns_by_a_quarter(libvlc_video_orient_t orientation);
+
 class TracksManager final
 {
 public:
