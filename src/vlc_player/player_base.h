@@ -129,6 +129,8 @@ private:
     Logger m_logger;
     std::atomic<bool> m_is_video_initialized{false};
     std::atomic<bool> m_paused{false};
+    // From the media's end until the next time report: the list player starts it again.
+    std::atomic<bool> m_is_looping_back{false};
 
     int m_init_timeout = 0;
     std::optional<std::chrono::steady_clock::time_point> m_init_start;

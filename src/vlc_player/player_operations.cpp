@@ -300,6 +300,10 @@ void VlcPlayerBase::cb_stopped(const libvlc_event_t &)
     m_logger.debug(QStringLiteral("Media stopped"));
     if (!m_is_video_initialized.load())
         return;
+    // The list player may stop the media on its way back to the start of a loop (seen with
+    // short audio files); only a stop that no end of the media explains is unexpected.
+    if (m_is_looping_back.load())
+        return;
     if (!m_input_is_live.load()) {
         error(QStringLiteral("Video stopped unexpectedly"));
         return;
@@ -311,8 +315,11 @@ void VlcPlayerBase::cb_stopped(const libvlc_event_t &)
 void VlcPlayerBase::cb_end_reached(const libvlc_event_t &)
 {
     m_logger.debug(QStringLiteral("Media end reached"));
-    if (!m_is_video_initialized.load())
+    if (!m_is_video_initialized.load()) {
         error(QStringLiteral("Video stopped before initialization"));
+        return;
+    }
+    m_is_looping_back = true;
 }
 
 void VlcPlayerBase::cb_error(const libvlc_event_t &)
@@ -330,6 +337,7 @@ void VlcPlayerBase::cb_time_changed(const libvlc_event_t &event)
             m_live_first_time = new_time;
         return;
     }
+    m_is_looping_back = false;
     if (m_paused.load())
         unpause();
     unless_released([&] { notify_time_changed(new_time); });
