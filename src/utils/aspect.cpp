@@ -57,7 +57,10 @@ EngineView calc_engine_view(const PictureShape &shape, QSize size, VideoAspect a
         view.aspect_ratio = ratio(size, shape.is_turned_after_crop());
         break;
     case VideoAspect::FIT:
-        if (!has_user_crop)
+        // Unzoomed, the frame covers the cell with a surface of the picture's proportions and
+        // libVLC shows the picture whole: its crop misplaces turned pictures, and a crop set
+        // here would race with the frame's own view.
+        if (!has_user_crop && scale > 1.0)
             view.crop_geometry = ratio(size, shape.is_turned_after_crop());
         break;
     case VideoAspect::NONE:
