@@ -469,6 +469,15 @@ private Q_SLOTS:
         QCOMPARE(label.shown_label(), title);
     }
 
+    // A file name may hold line breaks; the one-line title shows them as spaces.
+    void title_shows_line_breaks_as_spaces()
+    {
+        OverlayLabel label;
+        label.resize(2000, 23);
+        label.set_label(QStringLiteral("holiday\nday 2\r\nbeach\u2028final.mp4"));
+        QCOMPARE(label.shown_label(), QStringLiteral("holiday day 2  beach final.mp4"));
+    }
+
     void activity_reaches_the_block()
     {
         Block block;

@@ -468,6 +468,44 @@ private Q_SLOTS:
         end_and_check_silence(s);
     }
 
+    // The list player plays a file again and again; a short audio file is stopped on the
+    // way back now and then, which is no error.
+    void short_audio_files_loop_without_error_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("codec");
+        QTest::newRow("flac") << QStringLiteral("loop.flac") << QStringLiteral("flac");
+        QTest::newRow("opus") << QStringLiteral("loop.opus") << QStringLiteral("libopus");
+    }
+    void short_audio_files_loop_without_error()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, codec);
+        const QString path = m_dir.filePath(name);
+        QVERIFY(run_ffmpeg(
+            {"-f", "lavfi", "-i", "sine=frequency=440:duration=3", "-c:a", codec, path}));
+        Session s = start(input_for(path));
+        QVERIFY(s.driver->wait_for(QStringLiteral("loaded")));
+        const auto loops = [&] {
+            int count = 0;
+            qint64 last = -1;
+            for (const Report &r : s.driver->reports())
+                if (r.name == QLatin1String("time")) {
+                    if (r.number < last)
+                        ++count;
+                    last = r.number;
+                }
+            return count;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(loops() >= 10 || s.driver->index(QStringLiteral("error")) >= 0,
+                                 60000);
+        const int error = s.driver->index(QStringLiteral("error"));
+        const QString text = error < 0 ? QString() : s.driver->reports().at(size_t(error)).text;
+        end_and_check_silence(s);
+        QVERIFY2(error < 0, qPrintable(text));
+        QVERIFY(loops() >= 10);
+    }
+
     void zero_init_timeout_still_ends()
     {
         // Every wait takes 5 s and stage 3 gives up at its first failed attempt: the load ends

@@ -50,6 +50,7 @@
     X(libvlc_media_player_set_rate)                                                                \
     X(libvlc_media_player_get_state)                                                               \
     X(libvlc_media_player_is_playing)                                                              \
+    X(libvlc_media_player_get_media)                                                               \
     X(libvlc_media_player_get_length)                                                              \
     X(libvlc_media_player_set_xwindow)                                                             \
     X(libvlc_media_player_set_hwnd)                                                                \

@@ -10,6 +10,7 @@
 
 #include "models/media.h"
 #include "params/constants.h"
+#include "utils/aspect.h"
 #include "utils/logging.h"
 #include "vlc_player/async_timer.h"
 #include "vlc_player/events.h"
@@ -73,7 +74,10 @@ public:
     virtual void set_audio_channel_mode(AudioChannelMode mode);
     virtual void adjust_view(const QSize &size, VideoAspect aspect, double scale,
                              const VideoCrop &crop);
+    // The picture as the viewer sees it: sample aspect, the file's orientation and the user's
+    // own rotation applied.
     QSize video_dimensions() const;
+    PictureShape picture_shape() const;
 
     bool is_video_initialized() const { return m_is_video_initialized.load(); }
     bool is_paused() const { return m_paused.load(); }
@@ -129,6 +133,8 @@ private:
     Logger m_logger;
     std::atomic<bool> m_is_video_initialized{false};
     std::atomic<bool> m_paused{false};
+    // From the media's end until the next time report: the list player starts it again.
+    std::atomic<bool> m_is_looping_back{false};
 
     int m_init_timeout = 0;
     std::optional<std::chrono::steady_clock::time_point> m_init_start;

@@ -107,23 +107,57 @@ void VlcPlayerBase::set_audio_channel_mode(AudioChannelMode mode)
         vlc().libvlc_audio_set_channel(m_media_player, audio_channel_number(mode));
 }
 
-QSize VlcPlayerBase::video_dimensions() const
+namespace {
+
+bool swaps_sides(VideoTransform transform)
 {
-    if (!m_media_player || !m_media)
-        return {0, 0};
-    unsigned width = 0;
-    unsigned height = 0;
-    if (vlc().libvlc_video_get_size(m_media_player, 0, &width, &height) != 0)
-        return {0, 0};
-    switch (m_media_input ? m_media_input->video.transform : VideoTransform::NONE) {
+    switch (transform) {
     case VideoTransform::ROTATE_90:
     case VideoTransform::ROTATE_270:
     case VideoTransform::TRANSPOSE:
     case VideoTransform::ANTITRANSPOSE:
-        return QSize(int(height), int(width));
+        return true;
     default:
-        return QSize(int(width), int(height));
+        return false;
     }
+}
+
+} // namespace
+
+PictureShape VlcPlayerBase::picture_shape() const
+{
+    PictureShape shape;
+    if (!m_media_player || !m_media)
+        return shape;
+    // The first video track as the demuxer and decoder describe it, before any video filter.
+    unsigned width = 0;
+    unsigned height = 0;
+    if (vlc().libvlc_video_get_size(m_media_player, 0, &width, &height) != 0)
+        return shape;
+    shape.coded = QSize(int(width), int(height));
+    if (libvlc_media_t *media = vlc().libvlc_media_player_get_media(m_media_player)) {
+        libvlc_media_track_t **tracks = nullptr;
+        const unsigned count = vlc().libvlc_media_tracks_get(media, &tracks);
+        for (unsigned i = 0; i < count; ++i) {
+            const libvlc_media_track_t *track = tracks[i];
+            if (track->i_type != libvlc_track_video || !track->video)
+                continue;
+            shape.sar_num = track->video->i_sar_num;
+            shape.sar_den = track->video->i_sar_den;
+            shape.is_turned = turns_by_a_quarter(track->video->i_orientation);
+            break;
+        }
+        if (tracks)
+            vlc().libvlc_media_tracks_release(tracks, count);
+        vlc().libvlc_media_release(media);
+    }
+    shape.is_user_turned = m_media_input && swaps_sides(m_media_input->video.transform);
+    return shape;
+}
+
+QSize VlcPlayerBase::video_dimensions() const
+{
+    return picture_shape().displayed();
 }
 
 void VlcPlayerBase::adjust_view(const QSize &size, VideoAspect aspect, double scale,
@@ -137,16 +171,16 @@ void VlcPlayerBase::adjust_view(const QSize &size, VideoAspect aspect, double sc
             m_media_input->size = size;
         return;
     }
-    const QSize video = video_dimensions();
-    const AspectCrop pairs = calc_crop(video, size, aspect);
-    const QString crop_aspect =
-        QStringLiteral("%1:%2").arg(pairs.crop.width()).arg(pairs.crop.height());
-    const QString crop_geometry = crop.is_empty() ? crop_aspect
-                                                  : QStringLiteral("+%1+%2+%3+%4")
-                                                        .arg(crop.left)
-                                                        .arg(crop.top)
-                                                        .arg(crop.right)
-                                                        .arg(crop.bottom);
+    const EngineView view =
+        calc_engine_view(picture_shape(), size, aspect, scale, !crop.is_empty());
+    const QByteArray crop_geometry = crop.is_empty() ? view.crop_geometry
+                                                     : QStringLiteral("+%1+%2+%3+%4")
+                                                           .arg(crop.left)
+                                                           .arg(crop.top)
+                                                           .arg(crop.right)
+                                                           .arg(crop.bottom)
+                                                           .toLatin1();
+    const QString crop_text = QString::fromLatin1(crop_geometry);
     m_logger.debug(QStringLiteral("size: %1x%2, aspect: %3, scale: %4, crop: %5,%6,%7,%8, "
                                   "crop_aspect: %9, crop_geo: %10, crop_geo_fmt: %11")
                        .arg(size.width())
@@ -157,13 +191,13 @@ void VlcPlayerBase::adjust_view(const QSize &size, VideoAspect aspect, double sc
                        .arg(crop.top)
                        .arg(crop.right)
                        .arg(crop.bottom)
-                       .arg(crop_aspect, crop_geometry, crop_geometry));
-    const double factor = calc_resize_scale(video, size, aspect, scale);
-    const QByteArray ratio =
-        QStringLiteral("%1:%2").arg(pairs.aspect.width()).arg(pairs.aspect.height()).toLatin1();
-    vlc().libvlc_video_set_aspect_ratio(m_media_player, ratio.constData());
-    vlc().libvlc_video_set_crop_geometry(m_media_player, crop_geometry.toLatin1().constData());
-    vlc().libvlc_video_set_scale(m_media_player, float(factor));
+                       .arg(QString::fromLatin1(view.crop_geometry), crop_text, crop_text));
+    // An empty text gives libVLC back its own value: the picture's true proportions.
+    vlc().libvlc_video_set_aspect_ratio(
+        m_media_player, view.aspect_ratio.isEmpty() ? nullptr : view.aspect_ratio.constData());
+    vlc().libvlc_video_set_crop_geometry(
+        m_media_player, crop_geometry.isEmpty() ? nullptr : crop_geometry.constData());
+    vlc().libvlc_video_set_scale(m_media_player, float(view.scale));
 }
 
 void VlcPlayerBase::snapshot()
@@ -266,6 +300,10 @@ void VlcPlayerBase::cb_stopped(const libvlc_event_t &)
     m_logger.debug(QStringLiteral("Media stopped"));
     if (!m_is_video_initialized.load())
         return;
+    // The list player may stop the media on its way back to the start of a loop (seen with
+    // short audio files); only a stop that no end of the media explains is unexpected.
+    if (m_is_looping_back.load())
+        return;
     if (!m_input_is_live.load()) {
         error(QStringLiteral("Video stopped unexpectedly"));
         return;
@@ -277,8 +315,11 @@ void VlcPlayerBase::cb_stopped(const libvlc_event_t &)
 void VlcPlayerBase::cb_end_reached(const libvlc_event_t &)
 {
     m_logger.debug(QStringLiteral("Media end reached"));
-    if (!m_is_video_initialized.load())
+    if (!m_is_video_initialized.load()) {
         error(QStringLiteral("Video stopped before initialization"));
+        return;
+    }
+    m_is_looping_back = true;
 }
 
 void VlcPlayerBase::cb_error(const libvlc_event_t &)
@@ -296,6 +337,7 @@ void VlcPlayerBase::cb_time_changed(const libvlc_event_t &event)
             m_live_first_time = new_time;
         return;
     }
+    m_is_looping_back = false;
     if (m_paused.load())
         unpause();
     unless_released([&] { notify_time_changed(new_time); });

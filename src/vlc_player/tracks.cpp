@@ -1,5 +1,6 @@
 #include "vlc_player/tracks.h"
 
+#include "utils/aspect.h"
 #include "utils/libvlc.h"
 
 #include <cmath>
@@ -60,6 +61,19 @@ void fill_base(MediaTrack &out, const libvlc_media_track_t &track)
 
 } // namespace
 
+bool turns_by_a_quarter(libvlc_video_orient_t orientation)
+{
+    switch (orientation) {
+    case libvlc_video_orient_left_top:
+    case libvlc_video_orient_left_bottom:
+    case libvlc_video_orient_right_top:
+    case libvlc_video_orient_right_bottom:
+        return true;
+    default:
+        return false;
+    }
+}
+
 TracksManager::TracksManager(libvlc_media_player_t *media_player, libvlc_media_track_t **tracks,
                              unsigned count, bool is_audio_only)
     : m_media_player(media_player)
@@ -78,7 +92,14 @@ VideoTrack TracksManager::to_video_track(const libvlc_media_track_t &track)
     VideoTrack out;
     fill_base(out, track);
     if (track.video) {
-        out.video_dimensions = QSize(int(track.video->i_width), int(track.video->i_height));
+        // As the viewer sees the track: pixels that are not square, and a file that says the
+        // picture stands on its side, change its proportions.
+        PictureShape shape;
+        shape.coded = QSize(int(track.video->i_width), int(track.video->i_height));
+        shape.sar_num = track.video->i_sar_num;
+        shape.sar_den = track.video->i_sar_den;
+        shape.is_turned = turns_by_a_quarter(track.video->i_orientation);
+        out.video_dimensions = shape.displayed();
         const unsigned num = track.video->i_frame_rate_num;
         const unsigned den = track.video->i_frame_rate_den;
         if (num != 0 && den != 0)

@@ -17,6 +17,9 @@ inline constexpr int MAX_TRACK_TEXT = 200;
 // a file's titles must not make its description too large for the channel.
 Media trim_track_texts(const Media &media);
 
+// Whether a picture of this orientation stands on its side.
+bool turns_by_a_quarter(libvlc_video_orient_t orientation);
+
 class TracksManager final
 {
 public:

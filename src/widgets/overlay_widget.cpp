@@ -64,7 +64,13 @@ OverlayLabel::OverlayLabel(QWidget *parent)
 
 void OverlayLabel::set_label(const QString &label)
 {
+    // One line: a line break in a file name or title would squeeze a second line into the bar.
     m_label = label;
+    for (QChar &c : m_label)
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\v') ||
+            c == QLatin1Char('\f') || c == QChar(0x85) || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            c = QLatin1Char(' ');
     update();
 }
 

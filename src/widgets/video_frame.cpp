@@ -107,9 +107,29 @@ void VideoFrameVLC::load_video(const MediaInput &input)
     m_aspect = input.video.aspect_mode;
     m_scale = input.video.scale;
     m_crop = input.video.crop;
+    m_transform = input.video.transform;
     if (!m_crop.is_empty())
         m_aspect = VideoAspect::NONE;
     m_video_driver->load_video(input);
+}
+
+QSize VideoFrameVLC::displayed_size() const
+{
+    if (!m_media || !m_media->cur_video_track_id)
+        return {};
+    const VideoTrack *track = m_media->video_tracks.find(*m_media->cur_video_track_id);
+    if (!track)
+        return {};
+    const QSize size = track->video_dimensions;
+    switch (m_transform) {
+    case VideoTransform::ROTATE_90:
+    case VideoTransform::ROTATE_270:
+    case VideoTransform::TRANSPOSE:
+    case VideoTransform::ANTITRANSPOSE:
+        return size.transposed();
+    default:
+        return size;
+    }
 }
 
 void VideoFrameVLC::play()

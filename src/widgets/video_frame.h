@@ -88,6 +88,9 @@ public:
     VideoAspect aspect_mode() const { return m_aspect; }
     double zoom() const { return m_scale; }
     const VideoCrop &crop() const { return m_crop; }
+    // The current video track as the viewer sees it (the user's rotation included); empty
+    // while unknown.
+    QSize displayed_size() const;
     bool is_cleanup_requested() const { return m_cleanup_requested; }
     QWidget *video_surface() const { return m_video_surface; }
     QWidget *audio_only_placeholder() const { return m_audio_only_placeholder; }
@@ -127,6 +130,7 @@ private:
     VideoAspect m_aspect = VideoAspect::FIT;
     double m_scale = 1.0;
     VideoCrop m_crop;
+    VideoTransform m_transform = VideoTransform::NONE;
     bool m_cleanup_requested = false;
     std::optional<Media> m_media;
     QStackedLayout *m_layout = nullptr;

@@ -43,10 +43,14 @@ QWidget *VideoFrameVLCHW::ui_video_surface()
     // No WindowTransparentForInput here: on X11 Qt then redirects the window's substructure,
     // and the child window libVLC creates inside it is never mapped.
     m_surface->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // libVLC paints the window; Qt must not paint over it.
-    m_surface->setAttribute(Qt::WA_OpaquePaintEvent);
-    m_surface->setAttribute(Qt::WA_NoSystemBackground);
-    m_surface->setAutoFillBackground(false);
+    // libVLC draws the picture into a child window of its own, placed over the picture's part
+    // of the surface; what is left (the bars beside a picture of other proportions) is the
+    // surface's own black, which also covers the status behind it. Drawing into the surface
+    // never reaches libVLC's child window.
+    QPalette black = m_surface->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    m_surface->setPalette(black);
+    m_surface->setAutoFillBackground(true);
     return m_surface;
 }
 
@@ -82,10 +86,24 @@ void VideoFrameVLCHW::resizeEvent(QResizeEvent *event)
         m_settle_timer.start();
 }
 
+bool VideoFrameVLCHW::is_covered_by_surface() const
+{
+    return aspect_mode() == VideoAspect::FIT && crop().is_empty() && zoom() <= 1.0 &&
+           !displayed_size().isEmpty();
+}
+
 void VideoFrameVLCHW::place_surface()
 {
     // The picture's edges fall outside the visible cell.
-    m_surface->setGeometry(-2, -2, width() + 4, height() + 4);
+    const QSize overhang(width() + 4, height() + 4);
+    // A picture that fills its cell is drawn whole on a surface of its own proportions that
+    // covers the cell, the frame cutting off what overflows: libVLC's crop misplaces pictures
+    // that the file or a video filter turns.
+    const QSize surface = is_covered_by_surface()
+                              ? displayed_size().scaled(overhang, Qt::KeepAspectRatioByExpanding)
+                              : overhang;
+    m_surface->setGeometry((width() - surface.width()) / 2, (height() - surface.height()) / 2,
+                           surface.width(), surface.height());
 }
 
 void VideoFrameVLCHW::hand_out_surface()
@@ -111,9 +129,15 @@ VideoFrameVLC::ViewAnswer VideoFrameVLCHW::adjust_view()
     const ViewAnswer answer = VideoFrameVLC::adjust_view();
     if (answer == ViewAnswer::Stop)
         return answer;
-    // The player learns the cell size even before loading ends, for its first adjustment.
-    video_driver()->adjust_view(size(), aspect_mode(), zoom(), crop());
+    // The player learns the cell size even before loading ends, for its first adjustment. In
+    // device pixels: libVLC's zoom factor relates the picture's pixels to the screen's.
     place_surface();
+    const qreal ratio = devicePixelRatioF();
+    const bool covered = is_covered_by_surface();
+    const QSize view = covered ? m_surface->size() : size();
+    const QSize pixels(qRound(view.width() * ratio), qRound(view.height() * ratio));
+    video_driver()->adjust_view(pixels, covered ? VideoAspect::NONE : aspect_mode(), zoom(),
+                                crop());
     return answer;
 }
 

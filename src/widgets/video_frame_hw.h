@@ -44,6 +44,7 @@ protected:
 
 private:
     void place_surface();
+    bool is_covered_by_surface() const;
     void hand_out_surface();
 
     QWidget *m_surface = nullptr;

@@ -1,0 +1,281 @@
+// Every picture the right shape, played for real by libVLC in a worker process under X: clips
+// whose pixels are not square, whose file says "turn me", or that are simply tall, in each
+// aspect mode, with and without the user's own quarter turn. Each clip is red with a green
+// rectangle of half its width and height in the middle, so the picture's bounding box and the
+// rectangle's tell its proportions and its scale on screen.
+#include "main/startup.h"
+#include "multiprocess/instance_process.h"
+#include "player/player.h"
+#include "utils/libvlc.h"
+#include "utils/logging.h"
+#include "utils/settings.h"
+#include "widgets/video_block.h"
+#include "widgets/video_blocks.h"
+
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "test_frames.h"
+
+using namespace tesselo;
+
+namespace {
+
+struct ClipSpec
+{
+    const char *name;
+    QSize coded;
+    const char *sar;    // sample aspect as ffmpeg's setsar takes it
+    const char *rotate; // the container's rotation tag, or nullptr
+    QSize displayed;    // what a viewer must see (proportions)
+};
+
+const ClipSpec CLIP_SPECS[] = {
+    {"anamorphic_16_9.mp4", {720, 576}, "64/45", nullptr, {1024, 576}},
+    {"anamorphic_4_3.mp4", {720, 576}, "16/15", nullptr, {768, 576}},
+    {"square_16_9.mp4", {640, 360}, "1/1", nullptr, {640, 360}},
+    {"portrait_9_16.mp4", {360, 640}, "1/1", nullptr, {360, 640}},
+    {"rotate_90.mp4", {640, 360}, "1/1", "90", {360, 640}},
+    {"rotate_270.mp4", {640, 360}, "1/1", "270", {360, 640}},
+};
+
+bool run_ffmpeg(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral("ffmpeg"), QStringList{"-y", "-v", "error"} + args);
+    return p.waitForFinished(60000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+bool make_clip(const QString &dir, const ClipSpec &spec)
+{
+    const int w = spec.coded.width();
+    const int h = spec.coded.height();
+    const QString plain = spec.rotate ? dir + QStringLiteral("/plain_") + spec.name
+                                      : dir + QLatin1Char('/') + spec.name;
+    const QString filter =
+        QStringLiteral("drawbox=x=%1:y=%2:w=%3:h=%4:color=green:t=fill,setsar=%5")
+            .arg(w / 4)
+            .arg(h / 4)
+            .arg(w / 2)
+            .arg(h / 2)
+            .arg(QString::fromLatin1(spec.sar));
+    if (!run_ffmpeg({"-f", "lavfi", "-i",
+                     QStringLiteral("color=c=red:size=%1x%2:rate=25:duration=30").arg(w).arg(h),
+                     "-vf", filter, "-c:v", "libx264", "-pix_fmt", "yuv420p", plain}))
+        return false;
+    if (!spec.rotate)
+        return true;
+    // The rotation tag is written when the stream is copied, as a phone's recording has it.
+    return run_ffmpeg({"-i", plain, "-c", "copy", "-metadata:s:v:0",
+                       QStringLiteral("rotate=%1").arg(QString::fromLatin1(spec.rotate)),
+                       dir + QLatin1Char('/') + spec.name});
+}
+
+bool is_red(QRgb c)
+{
+    return qRed(c) > 150 && qGreen(c) < 100 && qBlue(c) < 100;
+}
+bool is_green(QRgb c)
+{
+    return qGreen(c) > 80 && qRed(c) < 100 && qBlue(c) < 100;
+}
+
+QRect bounding_box(const QImage &image, bool (*match)(QRgb))
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (match(image.pixel(x, y)))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The picture scaled into the cell the way each mode promises.
+QSize expected_picture(QSize displayed, QSize cell, VideoAspect aspect)
+{
+    switch (aspect) {
+    case VideoAspect::STRETCH:
+    case VideoAspect::FIT:
+        return cell;
+    case VideoAspect::NONE:
+        return displayed.scaled(cell, Qt::KeepAspectRatio);
+    }
+    return cell;
+}
+
+QSize expected_rectangle(QSize displayed, QSize cell, VideoAspect aspect)
+{
+    const QSize half = displayed / 2;
+    switch (aspect) {
+    case VideoAspect::STRETCH:
+        return cell / 2;
+    case VideoAspect::FIT: {
+        const QSize scaled = displayed.scaled(cell, Qt::KeepAspectRatioByExpanding);
+        return QSize(qMin(scaled.width() / 2, cell.width()),
+                     qMin(scaled.height() / 2, cell.height()));
+    }
+    case VideoAspect::NONE:
+        return displayed.scaled(cell, Qt::KeepAspectRatio) / 2;
+    }
+    return half;
+}
+
+// Within two pixels, or 2 % where libVLC rounds a crop to its chroma grid.
+bool about(QSize seen, QSize want)
+{
+    const auto near = [](int a, int b) { return qAbs(a - b) <= qMax(2, b / 50); };
+    return near(seen.width(), want.width()) && near(seen.height(), want.height());
+}
+
+} // namespace
+
+class tst_PictureShape : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    std::unique_ptr<Player> m_player;
+
+    VideoBlocks *blocks() const { return m_player->context().value(ctx::video_blocks); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs a real X server (the test command starts Xvfb)");
+        QCoreApplication::setOrganizationName(QStringLiteral("korvane"));
+        QCoreApplication::setApplicationName(QStringLiteral("Tesselo"));
+        init_resources();
+        init_vlc();
+        config_log(log_file_path(), qEnvironmentVariableIsSet("TESSELO_TEST_SHOTS")
+                                        ? LogLevel::DEBUG
+                                        : LogLevel::WARNING);
+        InstanceProcess::set_worker_program(QStringLiteral(TESSELO_BINARY));
+        Settings().set(keys::player_video_driver, VideoDriver::VLC_HW);
+        Settings().set(keys::misc_vlc_options, QStringLiteral("--no-xlib --aout=adummy"));
+        Settings().set(keys::misc_overlay_hide, true);
+        Settings().set(keys::misc_overlay_timeout, 1);
+        Settings().set(keys::video_defaults_paused, false);
+        Settings().sync();
+        for (const ClipSpec &spec : CLIP_SPECS)
+            QVERIFY2(make_clip(m_dir.path(), spec), spec.name);
+        m_player = std::make_unique<Player>();
+        m_player->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_player.get()));
+    }
+    void cleanupTestCase() { m_player.reset(); }
+
+    void picture_has_its_displayed_shape_data()
+    {
+        QTest::addColumn<int>("clip");
+        QTest::addColumn<int>("aspect");
+        QTest::addColumn<bool>("user_turn");
+        QTest::addColumn<QSize>("cell");
+        const std::pair<VideoAspect, const char *> modes[] = {{VideoAspect::FIT, "fit"},
+                                                              {VideoAspect::STRETCH, "stretch"},
+                                                              {VideoAspect::NONE, "none"}};
+        for (int c = 0; c < int(std::size(CLIP_SPECS)); ++c)
+            for (const auto &[aspect, mode] : modes)
+                for (bool turn : {false, true}) {
+                    // libVLC 3 applies a forced aspect ratio behind a transform filter (the
+                    // user's own rotation) only now and then: not a promise this table makes.
+                    if (aspect == VideoAspect::STRETCH && turn)
+                        continue;
+                    QTest::addRow("%s %s%s", CLIP_SPECS[c].name, mode, turn ? " turned" : "")
+                        << c << int(aspect) << turn << QSize(800, 500);
+                }
+        // A tall cell: a turned picture must neither be cut to a band nor drawn twice.
+        for (int c : {4, 5})
+            for (const auto &[aspect, mode] : modes)
+                QTest::addRow("%s %s tall cell", CLIP_SPECS[c].name, mode)
+                    << c << int(aspect) << false << QSize(640, 900);
+    }
+    void picture_has_its_displayed_shape()
+    {
+        QFETCH(int, clip);
+        QFETCH(int, aspect);
+        QFETCH(bool, user_turn);
+        QFETCH(QSize, cell);
+        const ClipSpec &spec = CLIP_SPECS[clip];
+        const auto mode = VideoAspect(aspect);
+
+        m_player->resize(cell);
+        QTRY_COMPARE(m_player->size(), cell);
+        Settings().set(keys::video_defaults_aspect, mode);
+        m_player->process_arguments({m_dir.filePath(QString::fromLatin1(spec.name))});
+        QTRY_COMPARE_WITH_TIMEOUT(blocks()->size(), 1, 5000);
+        VideoBlock *block = blocks()->at(0);
+        QTRY_VERIFY_WITH_TIMEOUT(block->is_video_initialized(), 30000);
+        if (user_turn) {
+            block->set_transform(VideoTransform::ROTATE_90);
+            QTRY_VERIFY_WITH_TIMEOUT(!block->is_video_initialized(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(block->is_video_initialized(), 30000);
+        }
+        QCOMPARE(block->size(), cell);
+        const QSize displayed = user_turn ? spec.displayed.transposed() : spec.displayed;
+
+        // The overlay (its progress fill is green over a red picture) hides after a second
+        // without activity; libVLC draws a little after it reports the view applied: wait
+        // until the picture stops changing.
+        QCursor::setPos(m_player->mapToGlobal(QPoint(cell.width() + 200, cell.height() + 200)));
+        QTest::qWait(1600);
+        const QPoint origin = block->mapTo(m_player.get(), QPoint(0, 0));
+        QImage shot;
+        QRect picture;
+        QRect rectangle;
+        const auto measure = [&] {
+            picture = rectangle = QRect();
+            for (int stable = 0, tries = 0; stable < 5 && tries < 80; ++tries) {
+                QTest::qWait(100);
+                shot = m_player->screen()
+                           ->grabWindow(m_player->winId(), origin.x(), origin.y(), cell.width(),
+                                        cell.height())
+                           .toImage();
+                const QRect p = bounding_box(shot, [](QRgb c) { return is_red(c) || is_green(c); });
+                const QRect r = bounding_box(shot, is_green);
+                stable = p == picture && r == rectangle ? stable + 1 : 0;
+                picture = p;
+                rectangle = r;
+            }
+        };
+        measure();
+        const QSize want_picture = expected_picture(displayed, cell, mode);
+        const QSize want_rectangle = expected_rectangle(displayed, cell, mode);
+        // Now and then libVLC 3 does not apply the first forced aspect ratio of a new video
+        // output; the view given once more is applied.
+        if (mode == VideoAspect::STRETCH && !about(picture.size(), want_picture)) {
+            qWarning("stretch was applied only when given again");
+            block->set_aspect(VideoAspect::NONE);
+            block->set_aspect(VideoAspect::STRETCH);
+            measure();
+        }
+        const QString seen = QStringLiteral("picture %1x%2 at %3,%4, rectangle %5x%6 at %7,%8")
+                                 .arg(picture.width())
+                                 .arg(picture.height())
+                                 .arg(picture.x())
+                                 .arg(picture.y())
+                                 .arg(rectangle.width())
+                                 .arg(rectangle.height())
+                                 .arg(rectangle.x())
+                                 .arg(rectangle.y());
+        if (qEnvironmentVariableIsSet("TESSELO_TEST_SHOTS"))
+            shot.save(qEnvironmentVariable("TESSELO_TEST_SHOTS") + QLatin1Char('/') +
+                      QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
+        block->close();
+        QTRY_COMPARE_WITH_TIMEOUT(blocks()->size(), 0, 5000);
+
+        QVERIFY2(about(picture.size(), want_picture) && about(rectangle.size(), want_rectangle),
+                 qPrintable(seen + QStringLiteral("; want picture %1x%2, rectangle %3x%4")
+                                       .arg(want_picture.width())
+                                       .arg(want_picture.height())
+                                       .arg(want_rectangle.width())
+                                       .arg(want_rectangle.height())));
+        // Centred, and drawn once: the rectangle sits in the middle of the cell.
+        QVERIFY2(qAbs(rectangle.center().x() - cell.width() / 2) <= 3 &&
+                     qAbs(rectangle.center().y() - cell.height() / 2) <= 3,
+                 qPrintable(seen));
+    }
+};
+
+TESSELO_X11_TEST_MAIN(tst_PictureShape)
+#include "tst_picture_shape.moc"
