@@ -44,13 +44,13 @@ QWidget *VideoFrameVLCHW::ui_video_surface()
     // and the child window libVLC creates inside it is never mapped.
     m_surface->setAttribute(Qt::WA_TransparentForMouseEvents);
     // libVLC draws the picture into a child window of its own, placed over the picture's part
-    // of the surface; what is left (the bars beside a picture of other proportions) is the
-    // surface's own black, which also covers the status behind it. Drawing into the surface
+    // of the surface; once the video is loaded, what is left (the bars beside a picture of
+    // other proportions) is the surface's own black, which also covers the status behind it.
+    // Until then the status (resolving, buffering) shows through. Drawing into the surface
     // never reaches libVLC's child window.
     QPalette black = m_surface->palette();
     black.setColor(QPalette::Window, Qt::black);
     m_surface->setPalette(black);
-    m_surface->setAutoFillBackground(true);
     return m_surface;
 }
 
@@ -131,6 +131,7 @@ VideoFrameVLC::ViewAnswer VideoFrameVLCHW::adjust_view()
         return answer;
     // The player learns the cell size even before loading ends, for its first adjustment. In
     // device pixels: libVLC's zoom factor relates the picture's pixels to the screen's.
+    m_surface->setAutoFillBackground(is_video_initialized());
     place_surface();
     const qreal ratio = devicePixelRatioF();
     const bool covered = is_covered_by_surface();
