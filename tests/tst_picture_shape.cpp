@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include "test_frames.h"
+#include "worker_suite.h"
 
 using namespace tesselo;
 
@@ -143,16 +144,8 @@ private Q_SLOTS:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs a real X server (the test command starts Xvfb)");
-        QCoreApplication::setOrganizationName(QStringLiteral("korvane"));
-        QCoreApplication::setApplicationName(QStringLiteral("Tesselo"));
-        init_resources();
-        init_vlc();
-        config_log(log_file_path(), qEnvironmentVariableIsSet("TESSELO_TEST_SHOTS")
-                                        ? LogLevel::DEBUG
-                                        : LogLevel::WARNING);
-        InstanceProcess::set_worker_program(QStringLiteral(TESSELO_BINARY));
-        Settings().set(keys::player_video_driver, VideoDriver::VLC_HW);
-        Settings().set(keys::misc_vlc_options, QStringLiteral("--no-xlib --aout=adummy"));
+        worker_suite::init(qEnvironmentVariableIsSet("TESSELO_TEST_SHOTS") ? LogLevel::DEBUG
+                                                                           : LogLevel::WARNING);
         Settings().set(keys::misc_overlay_hide, true);
         Settings().set(keys::misc_overlay_timeout, 1);
         Settings().set(keys::video_defaults_paused, false);

@@ -25,6 +25,7 @@
 
 #include "test_files.h"
 #include "test_frames.h"
+#include "worker_suite.h"
 
 #include <csignal>
 
@@ -92,14 +93,7 @@ private Q_SLOTS:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs a real X server (the test command starts Xvfb)");
-        // The workers are the program itself: they must find the same settings file.
-        QCoreApplication::setOrganizationName(QStringLiteral("korvane"));
-        QCoreApplication::setApplicationName(QStringLiteral("Tesselo"));
-        init_resources();
-        init_vlc();
-        config_log(log_file_path(), LogLevel::WARNING);
-        InstanceProcess::set_worker_program(QStringLiteral(TESSELO_BINARY));
-        Settings().set(keys::misc_vlc_options, QStringLiteral("--no-xlib --aout=adummy"));
+        worker_suite::init();
         Settings().set(keys::player_video_driver_players, 4);
         Settings().sync();
         for (int i = 0; i < 3; ++i)

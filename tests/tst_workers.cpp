@@ -27,6 +27,7 @@
 
 #include "test_files.h"
 #include "test_frames.h"
+#include "worker_suite.h"
 
 #include <csignal>
 #include <cstring>
@@ -235,16 +236,8 @@ private Q_SLOTS:
     {
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs a real X server (the test command starts Xvfb)");
-        // The workers are the program itself: they must find the same settings file.
-        QCoreApplication::setOrganizationName(QStringLiteral("korvane"));
-        QCoreApplication::setApplicationName(QStringLiteral("Tesselo"));
-        init_resources();
-        init_vlc();
-        config_log(log_file_path(), LogLevel::WARNING);
-        InstanceProcess::set_worker_program(QStringLiteral(TESSELO_BINARY));
-        Settings().set(keys::player_video_driver, VideoDriver::VLC_HW);
+        worker_suite::init();
         Settings().set(keys::player_video_driver_players, 4);
-        Settings().set(keys::misc_vlc_options, QStringLiteral("--no-xlib --aout=adummy"));
         Settings().set(keys::misc_overlay_hide, true);
         Settings().set(keys::misc_overlay_timeout, 1);
         Settings().sync();
@@ -551,8 +544,15 @@ private Q_SLOTS:
                 .pixelColor(0, 0);
         };
         QTRY_VERIFY_WITH_TIMEOUT(close_to(centre_colour(), CLIPS[0].color), 10000);
+        // The surface overhangs the cell by 2 pixels on every side and, as the picture fills
+        // the cell, keeps the picture's proportions (320x240), overflowing the longer way.
         const QRect overhang = frame->rect().adjusted(-2, -2, 2, 2);
-        QCOMPARE(frame->video_surface()->geometry(), overhang);
+        const QSize cover = QSize(320, 240).scaled(overhang.size(), Qt::KeepAspectRatioByExpanding);
+        const QRect placed(
+            QPoint((frame->width() - cover.width()) / 2, (frame->height() - cover.height()) / 2),
+            cover);
+        QVERIFY(placed.contains(overhang));
+        QCOMPARE(frame->video_surface()->geometry(), placed);
 
         // What the player's snapshot would leave: a picture in a folder of its own.
         QTemporaryDir shots;
@@ -564,12 +564,12 @@ private Q_SLOTS:
         Q_EMIT frame->video_driver()->snapshot_taken(path);
         QVERIFY(frame->pause_snapshot()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(close_to(centre_colour(), QColor(0, 255, 0)), 3000);
-        QCOMPARE(frame->video_surface()->geometry(), overhang);
+        QCOMPARE(frame->video_surface()->geometry(), placed);
 
         // A sibling shown and hidden again leaves the surface where it was.
         frame->audio_only_placeholder()->show();
         frame->audio_only_placeholder()->hide();
-        QCOMPARE(frame->video_surface()->geometry(), overhang);
+        QCOMPARE(frame->video_surface()->geometry(), placed);
         block->close();
         auto *manager = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
         QTRY_COMPARE_WITH_TIMEOUT(manager->process_manager()->worker_count(), 0, 15000);
