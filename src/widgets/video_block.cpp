@@ -19,15 +19,11 @@
 
 namespace tesselo {
 
-namespace {
-
-const Logger &logger()
+const Logger &VideoBlock::logger()
 {
     static const Logger l(QStringLiteral("VideoBlock"));
     return l;
 }
-
-} // namespace
 
 VideoBlock::VideoBlock(VideoFrameFactory factory, QWidget *parent)
     : QWidget(parent)

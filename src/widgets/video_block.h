@@ -193,6 +193,8 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    // Shared by the files that make up the block.
+    static const Logger &logger();
     // Guards: an operation whose guard fails does nothing and reports nothing.
     bool guard_initialized() const { return is_video_initialized(); }
     bool guard_seekable() const { return !m_is_live; }

@@ -7,16 +7,6 @@
 
 namespace tesselo {
 
-namespace {
-
-const Logger &logger()
-{
-    static const Logger l(QStringLiteral("VideoBlock"));
-    return l;
-}
-
-} // namespace
-
 // A resolution under way is abandoned, not waited for: the old resolver is disconnected first,
 // so whatever it still reports reaches nobody, and it cleans itself up once its extractor is
 // killed.
