@@ -55,6 +55,7 @@ public:
     }
     void error_state(const QString &text) { add({"error", text, 0}); }
     void time_changed_emit(qint64 ms) { add({"time", {}, ms}); }
+    void length_changed_emit(qint64 ms) { add({"length", {}, ms}); }
     void playback_status_changed_emit(bool is_paused) { add({"paused", {}, is_paused ? 1 : 0}); }
     void load_video_done(const Media &media)
     {
@@ -105,6 +106,7 @@ protected:
             TESSELO_COMMAND(t, Driver, DriverMessages, update_status_emit);
             TESSELO_COMMAND(t, Driver, DriverMessages, error_state);
             TESSELO_COMMAND(t, Driver, DriverMessages, time_changed_emit);
+            TESSELO_COMMAND(t, Driver, DriverMessages, length_changed_emit);
             TESSELO_COMMAND(t, Driver, DriverMessages, playback_status_changed_emit);
             TESSELO_COMMAND(t, Driver, DriverMessages, load_video_done);
             TESSELO_COMMAND(t, Driver, DriverMessages, snapshot_taken_emit);
@@ -504,6 +506,25 @@ private Q_SLOTS:
         end_and_check_silence(s);
         QVERIFY2(error < 0, qPrintable(text));
         QVERIFY(loops() >= 10);
+    }
+
+    // A local file is never live, even when libVLC cannot tell its length (an elementary
+    // stream has no container to say it): it plays as a file of unknown length.
+    void local_file_without_length_is_not_live()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("raw.h264"));
+        QVERIFY(run_ffmpeg({"-f", "lavfi", "-i", "testsrc=size=320x240:rate=25:duration=10", "-c:v",
+                            "libx264", "-f", "h264", path}));
+        Session s = start(input_for(path));
+        QVERIFY(s.driver->wait_for(QStringLiteral("loaded")));
+        const Media media = s.driver->media();
+        QCOMPARE(media.length, qint64(0));
+        QVERIFY(!media.is_live());
+        QTest::qWait(3000); // it plays on as a file: no live handling, no error
+        const int error = s.driver->index(QStringLiteral("error"));
+        const QString text = error < 0 ? QString() : s.driver->reports().at(size_t(error)).text;
+        end_and_check_silence(s);
+        QVERIFY2(error < 0, qPrintable(text));
     }
 
     void zero_init_timeout_still_ends()

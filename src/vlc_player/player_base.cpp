@@ -207,6 +207,7 @@ void VlcPlayerBase::load_video(const MediaInput &media_input)
     m_media.reset();
     m_tracks.reset();
     m_is_video_initialized = false;
+    m_is_length_unknown = false;
     m_input_is_live = media_input.is_live;
     m_live_first_time = 0;
     m_logger.info(QStringLiteral("Loading %1").arg(media_input.uri));
@@ -322,7 +323,18 @@ void VlcPlayerBase::build_media_description()
                                .arg(m_time_retries));
             return;
         }
-        m_logger.debug(QStringLiteral("Failed to initialize video time, probably live"));
+        // A local file is never live: playback has started, so the demuxer may know by now;
+        // otherwise the length stays unknown (0) until a time report finds it.
+        if (!is_url(input.uri)) {
+            length = vlc().libvlc_media_player_get_length(m_media_player);
+            if (length <= 0) {
+                m_logger.debug(QStringLiteral("Media length is not known yet"));
+                length = 0;
+                m_is_length_unknown = true;
+            }
+        } else {
+            m_logger.debug(QStringLiteral("Failed to initialize video time, probably live"));
+        }
     }
     m_tracks->set_video_track_id(input.video.video_track_id);
     m_tracks->set_audio_track_id(input.video.audio_track_id);

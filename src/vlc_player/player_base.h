@@ -93,6 +93,8 @@ protected:
     virtual void notify_update_status(const QString &status, int percent) = 0;
     virtual void notify_error(const QString &error) = 0;
     virtual void notify_time_changed(qint64 new_time) = 0;
+    // A local file whose length libVLC learnt only while playing.
+    virtual void notify_length_changed(qint64 length) = 0;
     virtual void notify_playback_status_changed(bool is_paused) = 0;
     virtual void notify_load_video_done(const Media &media) = 0;
     virtual void notify_snapshot_taken(const QString &path) = 0;
@@ -135,6 +137,8 @@ private:
     std::atomic<bool> m_paused{false};
     // From the media's end until the next time report: the list player starts it again.
     std::atomic<bool> m_is_looping_back{false};
+    // A local file that libVLC could not give a length for at load.
+    std::atomic<bool> m_is_length_unknown{false};
 
     int m_init_timeout = 0;
     std::optional<std::chrono::steady_clock::time_point> m_init_start;

@@ -35,6 +35,7 @@ TESSELO_PROTOCOL(PlayerMessages, TESSELO_PLAYER_MESSAGES)
 // Player to driver: the player's reports, each re-emitted by the driver as its signal.
 #define TESSELO_DRIVER_MESSAGES(X)                                                                 \
     X(time_changed_emit, (qint64))                                                                 \
+    X(length_changed_emit, (qint64))                                                               \
     X(playback_status_changed_emit, (bool))                                                        \
     X(load_video_done, (Media))                                                                    \
     X(snapshot_taken_emit, (QString))                                                              \

@@ -340,6 +340,15 @@ void VlcPlayerBase::cb_time_changed(const libvlc_event_t &event)
     m_is_looping_back = false;
     if (m_paused.load())
         unpause();
+    if (m_is_length_unknown.load()) {
+        const qint64 length =
+            m_media_player ? vlc().libvlc_media_player_get_length(m_media_player) : 0;
+        if (length > 0) {
+            m_is_length_unknown = false;
+            m_logger.debug(QStringLiteral("Media length known: %1").arg(length));
+            unless_released([&] { notify_length_changed(length); });
+        }
+    }
     unless_released([&] { notify_time_changed(new_time); });
 }
 

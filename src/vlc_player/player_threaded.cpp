@@ -66,6 +66,11 @@ void VlcPlayerThreaded::notify_time_changed(qint64 new_time)
     cmd_send(DriverMessages::time_changed_emit, new_time);
 }
 
+void VlcPlayerThreaded::notify_length_changed(qint64 length)
+{
+    cmd_send(DriverMessages::length_changed_emit, length);
+}
+
 void VlcPlayerThreaded::notify_playback_status_changed(bool is_paused)
 {
     cmd_send(DriverMessages::playback_status_changed_emit, is_paused);

@@ -29,6 +29,7 @@ protected:
     void notify_update_status(const QString &status, int percent) override;
     void notify_error(const QString &error) override;
     void notify_time_changed(qint64 new_time) override;
+    void notify_length_changed(qint64 length) override;
     void notify_playback_status_changed(bool is_paused) override;
     void notify_load_video_done(const Media &media) override;
     void notify_snapshot_taken(const QString &path) override;

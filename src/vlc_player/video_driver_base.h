@@ -43,6 +43,7 @@ public:
     // The player's reports arrive through these; each emits one signal with its arguments.
     // Their names are also the names of the messages a player sends back to a threaded driver.
     void time_changed_emit(qint64 new_time) { Q_EMIT time_changed(int(new_time)); }
+    void length_changed_emit(qint64 length) { Q_EMIT length_changed(length); }
     void playback_status_changed_emit(bool is_paused)
     {
         Q_EMIT playback_status_changed(is_paused ? 1 : 0);
@@ -57,6 +58,7 @@ public:
 
 Q_SIGNALS:
     void time_changed(int ms);
+    void length_changed(qint64 length);
     void playback_status_changed(int status); // 1 paused, 0 playing
     void load_finished(const tesselo::Media &media);
     void snapshot_taken(const QString &path);

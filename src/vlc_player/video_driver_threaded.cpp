@@ -52,6 +52,7 @@ const CommandTable &VLCVideoDriverThreaded::commands()
         using D = VLCVideoDriverThreaded;
         using M = DriverMessages;
         TESSELO_COMMAND(t, D, M, time_changed_emit);
+        TESSELO_COMMAND(t, D, M, length_changed_emit);
         TESSELO_COMMAND(t, D, M, playback_status_changed_emit);
         TESSELO_COMMAND(t, D, M, load_video_done);
         TESSELO_COMMAND(t, D, M, snapshot_taken_emit);

@@ -86,6 +86,10 @@ void VideoFrameVLC::setup(const QStringList &vlc_options)
             &VideoFrameVLC::on_playback_status);
     // Reports still queued when the frame was cleaned up (after an error, on a reset) reach
     // nobody: a late "Buffering" must not replace the error text in the cell.
+    connect(m_video_driver, &VLCVideoDriver::length_changed, this, [this](qint64 length) {
+        if (m_media && !m_cleanup_requested && length > 0)
+            m_media->length = length;
+    });
     connect(m_video_driver, &VLCVideoDriver::time_changed, this, [this](int ms) {
         if (!m_cleanup_requested)
             Q_EMIT time_changed(ms);
