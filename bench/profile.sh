@@ -65,16 +65,21 @@ DATA="$XDG_DATA_HOME/korvane/Tesselo"
 mkdir -p "$DATA"
 
 # One line per thread of the given processes: pid, tid, name, CPU ticks, voluntary and forced
-# context switches.
+# context switches; and one per process ("total" for tid), which keeps the CPU of threads that
+# ended (libVLC starts new ones each time a clip loops).
 threads() {
     local p t stat comm rest f v n
     for p in "$@"; do
+        stat=$(cat "/proc/$p/stat" 2>/dev/null) || continue
+        rest=${stat##*) }
+        read -r -a f <<< "$rest"
+        printf '%s\ttotal\t(process)\t%s\t0\t0\n' "$p" "$((f[11] + f[12]))"
         for t in /proc/"$p"/task/*; do
             stat=$(cat "$t/stat" 2>/dev/null) || continue
             comm=${stat#*(}; comm=${comm%)*}; rest=${stat##*) }
             read -r -a f <<< "$rest"
-            v=$(sed -n 's/^voluntary_ctxt_switches:\s*//p' "$t/status" 2>/dev/null)
-            n=$(sed -n 's/^nonvoluntary_ctxt_switches:\s*//p' "$t/status" 2>/dev/null)
+            v=$(sed -n 's/^voluntary_ctxt_switches:\s*//p' "$t/status" 2>/dev/null) || continue
+            n=$(sed -n 's/^nonvoluntary_ctxt_switches:\s*//p' "$t/status" 2>/dev/null) || continue
             printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$p" "${t##*/}" "${comm// /_}" \
                 "$((f[11] + f[12]))" "${v:-0}" "${n:-0}"
         done
@@ -86,7 +91,7 @@ profile_run() {
     local name=$1; shift
     local dir="$OUT/$name"
     mkdir -p "$dir"
-    "$MEASURE" --cells "$CLIPS_N" --duration "$((WARMUP + WINDOW + 3))" \
+    "$MEASURE" --cells "$CLIPS_N" --duration "$((WARMUP + WINDOW + 10))" \
         --geometry-out "$dir/geometry" -- "$@" > "$dir/measure" 2> "$dir/measure.err" &
     local mpid=$! main="" i
     for ((i = 0; i < 50; ++i)); do
@@ -106,10 +111,12 @@ profile_run() {
         -e syscalls:sys_enter_sendmsg,syscalls:sys_enter_recvmsg,syscalls:sys_enter_write \
         -e syscalls:sys_enter_clock_nanosleep -- sleep "$WINDOW" 2> "$dir/stat.err" &
     local spid=$!
-    perf record -F 250 -g -o "$dir/perf.data" -p "$csv" -- sleep "$WINDOW" \
-        > "$dir/record.log" 2>&1 || true
+    perf record -F 250 -g --no-buildid -o "$dir/perf.data" -p "$csv" -- sleep "$WINDOW" \
+        > "$dir/record.log" 2>&1 &
+    local rpid=$!
     wait "$spid" || true
     threads "${pids[@]}" > "$dir/threads.after"
+    wait "$rpid" || true
     echo "load average after the window: $(cut -d' ' -f1-3 /proc/loadavg)" > "$dir/load"
     wait "$mpid" || true
 
@@ -133,11 +140,11 @@ profile_run() {
             if (!(tid in top)) { top[tid] = $NF " " $1 }
             next
         }
-        FILENAME ~ /before$/ { cpu[$2] = $4; vcs[$2] = $5; ncs[$2] = $6; next }
+        FILENAME ~ /before$/ { k = $1 "/" $2; cpu[k] = $4; vcs[k] = $5; ncs[k] = $6; next }
         {
-            t = $2
+            t = $2; k = $1 "/" $2
             printf "%s\t%s\t%s\t%.2f\t%.0f\t%.0f\t%.0f\t%.0f\t%.0f\t%.0f\t%.0f\t%s\n", $1, t, $3,
-                ($4 - cpu[t]) / hz, ($5 - vcs[t]) / w, ($6 - ncs[t]) / w,
+                ($4 - cpu[k]) / hz, ($5 - vcs[k]) / w, ($6 - ncs[k]) / w,
                 sc[t, "syscalls:sys_enter_futex"] / w, sc[t, "syscalls:sys_enter_poll"] / w,
                 (sc[t, "syscalls:sys_enter_sendmsg"] + sc[t, "syscalls:sys_enter_recvmsg"]) / w,
                 sc[t, "syscalls:sys_enter_write"] / w, sc[t, "syscalls:sys_enter_clock_nanosleep"] / w,
@@ -148,22 +155,25 @@ profile_run() {
         echo "per thread over ${WINDOW} s; per second: voluntary and forced switches, futex, poll,"
         echo "sendmsg+recvmsg, write, clock_nanosleep calls; library with most samples:"
         { echo "pid tid name cpu_s vcs ncs futex poll msg write sleep top"
-          awk -F'\t' '$4 >= 0.05 || $5 >= 10 || $7 >= 10 || $9 >= 1 || $10 >= 1' "$dir/threads.tsv"; } | column -t
+          awk -F'\t' '$2 != "total" && $4 >= 0.05 || $5 >= 10 || $7 >= 10 || $9 >= 1 || $10 >= 1' "$dir/threads.tsv"; } | column -t
         echo
-        echo "by process and thread name (threads, CPU s, and the per-second counts as above):"
-        awk -F'\t' '{ k = $1 " " $3; n[k]++; c[k] += $4; for (f = 5; f <= 11; ++f) v[k, f] += $f
+        echo "by process and thread name (threads, CPU s, and the per-second counts as above;"
+        echo "(process): the whole process, with threads that ended):"
+        awk -F'\t' '$2 == "total" { printf "%s (process)\t-\t%.2f\n", $1, $4; tot_p += $4; next }
+                    { ++nt; k = $1 " " $3; n[k]++; c[k] += $4; for (f = 5; f <= 11; ++f) v[k, f] += $f
                       tot += $4; for (f = 5; f <= 11; ++f) all[f] += $f }
             END { for (k in n) { printf "%s\t%d\t%.2f", k, n[k], c[k]
                                  for (f = 5; f <= 11; ++f) printf "\t%.0f", v[k, f]; print "" }
-                  printf "all\t%d\t%.2f", NR, tot; for (f = 5; f <= 11; ++f) printf "\t%.0f", all[f]
-                  print "" }' "$dir/threads.tsv" | sort -t$'\t' -k3,3gr
+                  printf "all threads\t%d\t%.2f", nt, tot
+                  for (f = 5; f <= 11; ++f) printf "\t%.0f", all[f]
+                  printf "\nall processes\t-\t%.2f\n", tot_p }' "$dir/threads.tsv" | sort -t$'\t' -k3,3gr
     } > "$dir/threads.txt"
     {
         echo "== $name: $CLIPS_N × ${RES}p, window ${WINDOW} s after ${WARMUP} s"
         grep -E '^(cpu_tree_s|cpu_main_s|steady_tree_pct|steady_main_pct|pss_kb|all_pictures_s|processes)=' \
             "$dir/measure" | tr '\n' ' '
         echo
-        sed -n '/^by process/,$p' "$dir/threads.txt" | head -25
+        awk '/^by process/ { on = 1 } on && n++ < 25' "$dir/threads.txt"
         echo "perf samples by library:"
         head -12 "$dir/by_dso.txt"
         cat "$dir/load"
