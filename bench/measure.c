@@ -404,8 +404,7 @@ int main(int argc, char **argv)
     printf("start_epoch=%ld.%03ld\n", (long)wall.tv_sec, wall.tv_nsec / 1000000);
     printf("end_epoch=%ld.%03ld\n", (long)end_wall.tv_sec, end_wall.tv_nsec / 1000000);
     if (steady_t > 0)
-        printf("steady_epoch=%ld.%03ld\n", (long)steady_wall.tv_sec,
-               steady_wall.tv_nsec / 1000000);
+        printf("steady_epoch=%ld.%03ld\n", (long)steady_wall.tv_sec, steady_wall.tv_nsec / 1000000);
     printf("exited_early=%d\n", exited);
     printf("processes=%d\n", n_procs);
     printf("first_picture_s=%.2f\n", first);
