@@ -5,7 +5,9 @@
  *   bare_player [--log FILE] [--level L] [--vlc-opt OPT]... WxH+X+Y CLIP [WxH+X+Y CLIP]...
  *
  * --level uses Tesselo's numbers (10 debug, 20 info, 30 warning, 40 error): libVLC messages at
- * or above it go to FILE, one a line, like Tesselo's log. Runs until SIGTERM or SIGINT. */
+ * or above it go to FILE, one a line, in the form of Tesselo's log ("2026-12-15 12:00:00,123
+ * (pid) | VLC | WARNING | module: text"), so that the benchmark reads both logs alike. Runs until
+ * SIGTERM or SIGINT. */
 #include <vlc/vlc.h>
 #include <xcb/xcb.h>
 
@@ -25,6 +27,20 @@ static FILE *log_file;
 static int log_level = 51;
 static pthread_mutex_t log_mutex = PTHREAD_MUTEX_INITIALIZER;
 static volatile sig_atomic_t stop_requested;
+
+static const char *level_name(int mapped)
+{
+    switch (mapped) {
+    case 10:
+        return "DEBUG";
+    case 20:
+        return "INFO";
+    case 30:
+        return "WARNING";
+    default:
+        return "ERROR";
+    }
+}
 
 static int map_level(int level)
 {
@@ -53,9 +69,13 @@ static void log_cb(void *data, int level, const libvlc_log_t *ctx, const char *f
     vsnprintf(text, sizeof text, fmt, args);
     struct timespec ts;
     clock_gettime(CLOCK_REALTIME, &ts);
+    struct tm tm;
+    localtime_r(&ts.tv_sec, &tm);
+    char stamp[32];
+    strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &tm);
     pthread_mutex_lock(&log_mutex);
-    fprintf(log_file, "%ld.%03ld %d VLC %s: %s\n", (long)ts.tv_sec, ts.tv_nsec / 1000000, mapped,
-            module ? module : "", text);
+    fprintf(log_file, "%s,%03ld (%d) | VLC | %s | %s: %s\n", stamp, ts.tv_nsec / 1000000,
+            (int)getpid(), level_name(mapped), module ? module : "", text);
     fflush(log_file);
     pthread_mutex_unlock(&log_mutex);
 }

@@ -2,14 +2,17 @@
  *   - when each cell first shows its picture: the screen is polled and the clips' pink marker
  *     box (drawn at the centre of every generated clip) is counted as connected regions;
  *   - CPU seconds (utime + stime) and peak memory (VmHWM) of the command's whole process tree,
- *     read from /proc, and the main process's own CPU while the videos play.
+ *     read from /proc, and the main process's own CPU while the videos play;
+ *   - the tree's summed PSS (/proc/<pid>/smaps_rollup), read once a second: shared libraries
+ *     and libVLC's modules count once over all processes instead of once in each, as VmHWM does.
  *
  *   measure --cells N --duration S [--poll MS] [--geometry-out FILE] -- COMMAND [ARGS]...
  *
  * --geometry-out writes the windows handed to libVLC, as found a second after the last first
  * picture, so that the reference program can draw into cells of the same size.
  *
- * Prints key=value lines. The command is started in its own process group and ended with
+ * Prints key=value lines; the *_epoch values are wall-clock times (seconds since 1970) for
+ * matching log lines to the run. The command is started in its own process group and ended with
  * SIGTERM (SIGKILL after 3 s) once the time is over. */
 #define _GNU_SOURCE
 #include <xcb/xcb.h>
@@ -73,6 +76,22 @@ static int read_stat(pid_t pid, pid_t *ppid, double *cpu)
     return 1;
 }
 
+/* Proportional set size in KiB; -1 when gone. */
+static long read_pss(pid_t pid)
+{
+    char path[64], line[256];
+    snprintf(path, sizeof path, "/proc/%d/smaps_rollup", (int)pid);
+    FILE *f = fopen(path, "r");
+    if (!f)
+        return -1;
+    long kb = -1;
+    while (fgets(line, sizeof line, f))
+        if (sscanf(line, "Pss: %ld", &kb) == 1)
+            break;
+    fclose(f);
+    return kb;
+}
+
 static long read_hwm(pid_t pid)
 {
     char path[64], line[256];
@@ -102,8 +121,8 @@ static struct proc_stat *find_proc(pid_t pid)
 }
 
 /* Updates the figures of every living process of the tree under root. Processes that ended
- * keep their last figures. */
-static void sample_tree(pid_t root)
+ * keep their last figures. With pss_kb, also sums the living processes' PSS into it. */
+static void sample_tree(pid_t root, long *pss_kb)
 {
     static pid_t pids[8192], parents[8192];
     static double cpus[8192];
@@ -144,7 +163,23 @@ static void sample_tree(pid_t root)
         const long hwm = read_hwm(pids[i]);
         if (hwm > p->hwm_kb)
             p->hwm_kb = hwm;
+        if (pss_kb) {
+            const long pss = read_pss(pids[i]);
+            if (pss > 0)
+                *pss_kb += pss;
+        }
     }
+}
+
+static long peak_pss_kb;
+
+/* Samples the tree with its PSS, which costs more to read than the CPU times. */
+static void sample_tree_with_pss(pid_t root)
+{
+    long pss = 0;
+    sample_tree(root, &pss);
+    if (pss > peak_pss_kb)
+        peak_pss_kb = pss;
 }
 
 static double tree_cpu(void)
@@ -305,7 +340,8 @@ int main(int argc, char **argv)
 
     double first = -1, all = -1, steady_t = -1, steady_tree = 0, steady_main = 0;
     int seen = 0, exited = 0;
-    double next_sample = t0;
+    double next_sample = t0, next_pss = t0 + 1;
+    struct timespec steady_wall = {0, 0};
     while (now_s() - t0 < duration) {
         int status;
         if (waitpid(child, &status, WNOHANG) == child) {
@@ -313,8 +349,12 @@ int main(int argc, char **argv)
             break;
         }
         const double t = now_s();
-        if (t >= next_sample) {
-            sample_tree(child);
+        if (t >= next_pss) {
+            sample_tree_with_pss(child);
+            next_sample = t + 0.25;
+            next_pss = t + 1;
+        } else if (t >= next_sample) {
+            sample_tree(child, NULL);
             next_sample = t + 0.25;
         }
         if (all < 0) {
@@ -330,8 +370,9 @@ int main(int argc, char **argv)
                 all = tc;
             }
         } else if (steady_t < 0 && now_s() - t0 >= all + 1.0) {
-            sample_tree(child);
+            sample_tree(child, NULL);
             steady_t = now_s();
+            clock_gettime(CLOCK_REALTIME, &steady_wall);
             steady_tree = tree_cpu();
             steady_main = main_cpu(child);
             write_geometry(conn, screen, geometry_out);
@@ -339,8 +380,10 @@ int main(int argc, char **argv)
         usleep((useconds_t)poll_ms * 1000);
     }
     const double t_end = now_s();
+    struct timespec end_wall;
+    clock_gettime(CLOCK_REALTIME, &end_wall);
     if (!exited) {
-        sample_tree(child);
+        sample_tree_with_pss(child);
         if (steady_t < 0) /* not every picture came: the cells as they are now */
             write_geometry(conn, screen, geometry_out);
     }
@@ -359,6 +402,9 @@ int main(int argc, char **argv)
     waitpid(child, NULL, 0);
 
     printf("start_epoch=%ld.%03ld\n", (long)wall.tv_sec, wall.tv_nsec / 1000000);
+    printf("end_epoch=%ld.%03ld\n", (long)end_wall.tv_sec, end_wall.tv_nsec / 1000000);
+    if (steady_t > 0)
+        printf("steady_epoch=%ld.%03ld\n", (long)steady_wall.tv_sec, steady_wall.tv_nsec / 1000000);
     printf("exited_early=%d\n", exited);
     printf("processes=%d\n", n_procs);
     printf("first_picture_s=%.2f\n", first);
@@ -367,6 +413,7 @@ int main(int argc, char **argv)
     printf("cpu_tree_s=%.2f\n", total_tree);
     printf("cpu_main_s=%.2f\n", total_main);
     printf("peak_mem_kb=%ld\n", hwm);
+    printf("pss_kb=%ld\n", peak_pss_kb);
     if (steady_t > 0 && t_end - steady_t > 1) {
         printf("steady_tree_pct=%.1f\n", 100 * (total_tree - steady_tree) / (t_end - steady_t));
         printf("steady_main_pct=%.2f\n", 100 * (total_main - steady_main) / (t_end - steady_t));

@@ -1,22 +1,27 @@
 #!/usr/bin/env bash
-# Playback benchmark: N generated clips (N = 1, 4, 9, 16; 360p and 1080p) played for a fixed time
-# in Tesselo and in bench/bare_player.c (plain libVLC, same options, same X11 output, cells of the
-# same size), under an Xvfb of its own. Prints one table with both sides and their ratios.
+# Playback benchmark: N generated clips (1, 4, 9, 16 × 360p and 1080p, and 9 × 720p) played for a
+# fixed time in Tesselo and in bench/bare_player.c (plain libVLC, same options, same X11 output,
+# cells of the same size), under an Xvfb of its own. Prints one table with both sides and their
+# ratios.
 #
-#   bench/playback.sh [--duration S] [--repeat R (2)] [--counts "1 4 9 16"] [--res "360 1080"]
+#   bench/playback.sh [--duration S] [--repeat R (2)] [--counts "1 4 9 16"] [--res "360 720 1080"]
 #                     [--out FILE]
 #
-# Environment: TESSELO_BUILD_DIR (default build), BENCH_CLIPS (clip cache, default
-# /tmp/tesselo-bench-clips), BENCH_MISC_EXTRA (extra lines for the [misc] settings section,
-# e.g. "overlay_timeout=1"). See the Performance section of README.md for what the columns mean.
+# --counts and --res together give every count at every resolution; without either the table
+# has the lines above. Environment: TESSELO_BUILD_DIR (default build), BENCH_CLIPS (clip cache,
+# default /tmp/tesselo-bench-clips), BENCH_MISC_EXTRA (extra lines for the [misc] settings
+# section, e.g. "overlay_timeout=1"), BENCH_PLAYERS (players per worker, default 4),
+# BENCH_VLC_LOG_LEVEL (libVLC's log level in both programs, default 30; 10 also counts late
+# pictures, which libVLC tells only among its debug lines), BENCH_KEEP (a directory that keeps
+# the logs). See the Performance section of README.md for what the columns mean.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ROOT"
 
 DURATION=15
 REPEAT=2
-COUNTS="1 4 9 16"
-RESOLUTIONS="360 1080"
+COUNTS=""
+RESOLUTIONS=""
 OUT=""
 while [ $# -gt 0 ]; do
     case "$1" in
@@ -29,6 +34,18 @@ while [ $# -gt 0 ]; do
            exit 2 ;;
     esac
 done
+# The table's lines, "resolution:count" in order.
+LINES=()
+if [ -z "$COUNTS" ] && [ -z "$RESOLUTIONS" ]; then
+    LINES=(360:1 360:4 360:9 360:16 720:9 1080:1 1080:4 1080:9 1080:16)
+else
+    for r in ${RESOLUTIONS:-360 720 1080}; do
+        for n in ${COUNTS:-1 4 9 16}; do LINES+=("$r:$n"); done
+    done
+fi
+RESOLUTIONS=$(printf '%s\n' "${LINES[@]%%:*}" | sort -nu | tr '\n' ' ')
+PLAYERS=${BENCH_PLAYERS:-4}
+VLC_LEVEL=${BENCH_VLC_LOG_LEVEL:-30}
 
 BUILD_DIR=${TESSELO_BUILD_DIR:-build}
 case "$BUILD_DIR" in /*) ;; *) BUILD_DIR="$ROOT/$BUILD_DIR" ;; esac
@@ -75,14 +92,17 @@ done
 # ---- an X server of our own ----
 XVFB_PID=""
 cleanup() {
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
     rm -rf "$WORK"
 }
 trap cleanup EXIT
-# shellcheck source=../scripts/xvfb.sh
+# shellcheck source=SCRIPTDIR/../scripts/xvfb.sh
 . "$ROOT/scripts/xvfb.sh"
 start_xvfb 150 199 || true
 [ -n "$XVFB_PID" ] || { log "no free X display"; exit 1; }
+# Without -noreset the server resets whenever its last client leaves (between the runs), and a
+# program that connects during the reset fails.
+grep -qz -- '^-noreset$' "/proc/$XVFB_PID/cmdline" || { log "Xvfb runs without -noreset"; exit 1; }
 log "Xvfb on $DISPLAY, $DURATION s per run, $REPEAT run(s) per cell of the table"
 
 # ---- settings: a private data directory ----
@@ -96,16 +116,27 @@ mkdir -p "$DATA"
     echo "[logging]"
     echo "log_level=10"
     # libVLC's warnings carry every lost frame; its debug lines would only load the log relay.
-    echo "log_level_vlc=30"
+    echo "log_level_vlc=$VLC_LEVEL"
     echo "[player]"
-    echo "video_driver_players=4"
+    echo "video_driver_players=$PLAYERS"
 } > "$DATA/settings.ini"
 
-# Frames libVLC lost: pictures its video output threw away as too late, and frames its decoder
-# dropped.
+# Pictures libVLC lost: thrown away by its video output as too late, or dropped by its decoder
+# (warnings). Late ones: shown after their time (a debug line, counted only at level 10).
 LOST_RE='picture is too late to be displayed|dropping frame|dropping pictures'
-count_lost() { grep -E "VLC.*($LOST_RE)" "$1" 2>/dev/null | wc -l || true; }
+LATE_RE='picture might be displayed late'
 value() { sed -n "s/^$1=//p" "$2"; }
+log_time() { date -d "@$1" '+%Y-%m-%d %H:%M:%S,%3N'; }
+# count LOG PATTERN RUN: libVLC's lines matching PATTERN from the start of the run to the end of
+# its measured time (not the shutdown), in Tesselo's log form; both programs write that form.
+count() {
+    local from to
+    from=$(log_time "$(value start_epoch "$3")") to=$(log_time "$(value end_epoch "$3")")
+    { grep -E "^[^|]*\| VLC \| [A-Z]+ \| .*($2)" "$1" 2>/dev/null || true; } |
+        awk -v from="$from" -v to="$to" '{ t = substr($0, 1, 23) } t >= from && t <= to { ++n }
+            END { print n + 0 }'
+}
+count_late() { if [ "$VLC_LEVEL" -le 10 ]; then count "$1" "$LATE_RE" "$2"; else echo -1; fi; }
 
 RESULTS="$WORK/results.tsv"
 : > "$RESULTS"
@@ -119,7 +150,9 @@ run_one() { # res, n, rep
     "$MEASURE" --cells "$n" --duration "$DURATION" --geometry-out "$WORK/geo-$tag" \
         -- "$TESSELO" "${clips[@]}" > "$WORK/t-$tag" 2> "$WORK/t-$tag.err"
     cp "$DATA/tesselo.log" "$WORK/t-$tag.log" 2>/dev/null || : > "$WORK/t-$tag.log"
-    local t_lost; t_lost=$(count_lost "$WORK/t-$tag.log")
+    local t_lost t_late
+    t_lost=$(count "$WORK/t-$tag.log" "$LOST_RE" "$WORK/t-$tag")
+    t_late=$(count_late "$WORK/t-$tag.log" "$WORK/t-$tag")
     # When the last player reported "Load finished" (its own view of loading, before drawing).
     local loaded=-1 stamp
     if [ "$(grep -c 'Load finished' "$WORK/t-$tag.log" || true)" -ge "$n" ]; then
@@ -136,7 +169,7 @@ run_one() { # res, n, rep
     grep -q '| VLC | DEBUG | Using plugin cache' "$WORK/t-$tag.log" && opts+=(--vlc-opt --no-plugins-scan)
     [ ${#opts[@]} -gt 0 ] || opts=(--vlc-opt --no-xlib --vlc-opt --aout=adummy)
     # The same cells: the windows Tesselo handed to libVLC.
-    local geos=() g
+    local geos=()
     mapfile -t geos < "$WORK/geo-$tag" 2>/dev/null || true
     if [ ${#geos[@]} -ne "$n" ]; then
         log "$tag: found ${#geos[@]} video windows in Tesselo, using a plain grid"
@@ -145,7 +178,8 @@ run_one() { # res, n, rep
         local rows=$(((n + cols - 1) / cols))
         geos=()
         for ((i = 0; i < n; ++i)); do
-            geos+=("$((1280 / cols))x$((720 / rows))+$((i % cols * 1280 / cols))+$((i / cols * 720 / rows))")
+            local col=$((i % cols)) row=$((i / cols))
+            geos+=("$((1280 / cols))x$((720 / rows))+$((col * 1280 / cols))+$((row * 720 / rows))")
         done
     fi
     local args=()
@@ -153,28 +187,29 @@ run_one() { # res, n, rep
 
     log "$tag: bare libVLC"
     "$MEASURE" --cells "$n" --duration "$DURATION" \
-        -- "$BARE" --log "$WORK/b-$tag.log" --level 30 "${opts[@]}" "${args[@]}" \
+        -- "$BARE" --log "$WORK/b-$tag.log" --level "$VLC_LEVEL" "${opts[@]}" "${args[@]}" \
         > "$WORK/b-$tag" 2> "$WORK/b-$tag.err"
-    local b_lost; b_lost=$(count_lost "$WORK/b-$tag.log")
+    local b_lost b_late
+    b_lost=$(count "$WORK/b-$tag.log" "$LOST_RE" "$WORK/b-$tag")
+    b_late=$(count_late "$WORK/b-$tag.log" "$WORK/b-$tag")
 
     local t="$WORK/t-$tag" b="$WORK/b-$tag"
-    printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$r" "$n" "$rep" \
+    printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$r" "$n" "$rep" \
         "$(value cpu_tree_s "$t")" "$(value cpu_tree_s "$b")" \
         "$(value steady_tree_pct "$t")" "$(value steady_tree_pct "$b")" \
         "$(value cpu_main_s "$t")" "$(value steady_main_pct "$t")" \
         "$(value peak_mem_kb "$t")" "$(value peak_mem_kb "$b")" \
         "$(value all_pictures_s "$t")" "$(value all_pictures_s "$b")" \
-        "$t_lost" "$b_lost" "$(value processes "$t")" "${geos[0]}" "$loaded" >> "$RESULTS"
+        "$t_lost" "$b_lost" "$(value processes "$t")" "${geos[0]}" "$loaded" \
+        "$(value pss_kb "$t")" "$(value pss_kb "$b")" "$t_late" "$b_late" >> "$RESULTS"
     log "$tag: $(tail -1 "$RESULTS")"
 }
 
 START=$(date +%s)
 LOAD_BEFORE=$(cut -d' ' -f1-3 /proc/loadavg)
-for r in $RESOLUTIONS; do
-    for n in $COUNTS; do
-        for ((rep = 1; rep <= REPEAT; ++rep)); do
-            run_one "$r" "$n" "$rep"
-        done
+for line in "${LINES[@]}"; do
+    for ((rep = 1; rep <= REPEAT; ++rep)); do
+        run_one "${line%%:*}" "${line##*:}" "$rep"
     done
 done
 
@@ -182,13 +217,15 @@ done
 TABLE=$(awk -F'\t' '
 function ratio(a, b) { return (b > 0 && a >= 0) ? sprintf("%.2f", a / b) : "-" }
 function sec(x) { return x < 0 ? "never" : sprintf("%.2f", x) }
+function count(x) { return x < 0 ? "-" : sprintf("%.0f", x) }
 {
     k = $1 "\t" $2
     if (!(k in c)) order[++nk] = k
     c[k]++
-    for (f = 4; f <= 16; ++f) {
+    for (f = 4; f <= 22; ++f) {
+        if (f >= 17 && f <= 18) continue
         v = ($f == "nan" || $f == "") ? -1 : $f
-        if (f == 12 || f == 13) { if (v < 0) never[k, f] = 1 }
+        if (f == 12 || f == 13 || f >= 21) { if (v < 0) never[k, f] = 1 }
         s[k, f] += v
     }
     cell[k] = $17; sub(/\+.*/, "", cell[k])
@@ -196,25 +233,25 @@ function sec(x) { return x < 0 ? "never" : sprintf("%.2f", x) }
     ld[k] += $18
 }
 END {
-    print "| Clips | Cell | CPU s Tesselo | CPU s bare | T/B | Playing CPU % Tesselo | Playing CPU % bare | T/B | Main CPU s | Main % of a core while playing | Peak MiB Tesselo | Peak MiB bare | T/B | All pictures s Tesselo | All pictures s bare | T/B | All loaded s Tesselo (log) | Lost frames Tesselo | Lost frames bare | Processes |"
-    print "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
+    print "| Clips | Cell | CPU s Tesselo | CPU s bare | T/B | Playing CPU % Tesselo | Playing CPU % bare | T/B | Main CPU s | Main % of a core while playing | Peak MiB Tesselo | Peak MiB bare | T/B | PSS MiB Tesselo | PSS MiB bare | T/B | All pictures s Tesselo | All pictures s bare | T/B | All loaded s Tesselo (log) | Late pictures Tesselo | Late pictures bare | Lost pictures Tesselo | Lost pictures bare | Processes |"
+    print "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
     for (i = 1; i <= nk; ++i) {
         k = order[i]; n = c[k]; split(k, p, "\t")
-        for (f = 4; f <= 16; ++f) m[f] = s[k, f] / n
-        if (never[k, 12]) m[12] = -1
-        if (never[k, 13]) m[13] = -1
-        printf "| %d × %sp | %s | %.1f | %.1f | %s | %.0f | %.0f | %s | %.2f | %.2f | %.0f | %.0f | %s | %s | %s | %s | %s | %.0f | %.0f | %.0f |\n",
+        for (f = 4; f <= 22; ++f) m[f] = s[k, f] / n
+        for (f = 12; f <= 22; ++f) if (never[k, f]) m[f] = -1
+        printf "| %d × %sp | %s | %.1f | %.1f | %s | %.0f | %.0f | %s | %.2f | %.2f | %.0f | %.0f | %s | %.0f | %.0f | %s | %s | %s | %s | %s | %s | %s | %.0f | %.0f | %.0f |\n",
             p[2], p[1], cell[k], m[4], m[5], ratio(m[4], m[5]), m[6], m[7], ratio(m[6], m[7]),
             m[8], m[9], m[10] / 1024, m[11] / 1024, ratio(m[10], m[11]),
+            m[19] / 1024, m[20] / 1024, ratio(m[19], m[20]),
             sec(m[12]), sec(m[13]), ratio(m[12], m[13]), noload[k] ? "-" : sprintf("%.2f", ld[k] / n),
-            m[14], m[15], m[16]
+            count(m[21]), count(m[22]), m[14], m[15], m[16]
     }
 }' "$RESULTS")
 
 {
     echo "Playback benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $DURATION s per run, $REPEAT run(s) each"
     echo "Machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1), load average before: $LOAD_BEFORE, after: $(cut -d' ' -f1-3 /proc/loadavg)"
-    echo "libVLC: $(pkg-config --modversion libvlc), Xvfb 1920x1080x24, wall time $(( $(date +%s) - START )) s"
+    echo "libVLC: $(pkg-config --modversion libvlc), Xvfb 1920x1080x24 -noreset, $PLAYERS players per worker, libVLC log level $VLC_LEVEL, wall time $(( $(date +%s) - START )) s"
     echo
     echo "$TABLE"
 } | tee "${OUT:-/dev/null}"
