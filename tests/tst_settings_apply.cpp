@@ -113,16 +113,11 @@ private Q_SLOTS:
     void new_driver_reloads_every_block_once()
     {
         Player player;
-        player.resize(960, 540);
-        player.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        QVERIFY(worker_suite::show_window(player));
         auto *blocks = player.context().value(ctx::video_blocks);
         auto *driver = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
         auto *collection = player.manager<VideoBlocksManager>(QStringLiteral("video_blocks"));
-        player.process_arguments({clip(0), clip(1)});
-        QTRY_COMPARE(blocks->size(), 2);
-        for (VideoBlock *b : blocks->list())
-            QTRY_VERIFY_WITH_TIMEOUT(b->is_video_initialized(), 30000);
+        QVERIFY(worker_suite::play(player, {clip(0), clip(1)}));
         const std::vector<pid_t> workers = driver->process_manager()->worker_pids();
         QCOMPARE(int(workers.size()), 1);
 
@@ -148,14 +143,10 @@ private Q_SLOTS:
     void new_log_levels_reach_running_workers()
     {
         Player player;
-        player.resize(960, 540);
-        player.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        QVERIFY(worker_suite::show_window(player));
         auto *blocks = player.context().value(ctx::video_blocks);
         auto *driver = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
-        player.process_arguments({clip(0)});
-        QTRY_VERIFY_WITH_TIMEOUT(blocks->size() == 1 && blocks->at(0)->is_video_initialized(),
-                                 30000);
+        QVERIFY(worker_suite::play(player, {clip(0)}));
         const QString worker = QString::number(driver->process_manager()->worker_pids().at(0));
         const QString debug_line = QStringLiteral("(%1) | InstanceProcess | DEBUG").arg(worker);
         const QString vlc_line = QStringLiteral("(%1) | VLC | DEBUG").arg(worker);

@@ -269,9 +269,7 @@ private Q_SLOTS:
     {
         set_root_level(LogLevel::DEBUG); // workers start at the main level: their permit lines
         Player player;
-        player.resize(960, 540);
-        player.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        QVERIFY(worker_suite::show_window(player));
         QStringList args;
         for (int i = 0; i < 5; ++i)
             args << clip(i);
@@ -338,14 +336,10 @@ private Q_SLOTS:
     void reload_while_a_video_is_added_keeps_it_playing()
     {
         Player player;
-        player.resize(960, 540);
-        player.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        QVERIFY(worker_suite::show_window(player));
         auto *blocks = player.context().value(ctx::video_blocks);
         auto *manager = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
-        player.process_arguments({clip(0)});
-        QTRY_VERIFY_WITH_TIMEOUT(blocks->size() == 1 && blocks->at(0)->is_video_initialized(),
-                                 30000);
+        QVERIFY(worker_suite::play(player, {clip(0)}));
         const int log_start = read_log().size();
 
         // The longest time the event loop was away, measured from here on.
@@ -489,13 +483,9 @@ private Q_SLOTS:
     void a_block_hidden_in_single_mode_still_loads()
     {
         Player player;
-        player.resize(960, 540);
-        player.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&player));
-        player.process_arguments({clip(0), clip(1)});
+        QVERIFY(worker_suite::show_window(player));
         auto *blocks = player.context().value(ctx::video_blocks);
-        for (VideoBlock *b : blocks->list())
-            QTRY_VERIFY_WITH_TIMEOUT(b->is_video_initialized(), 30000);
+        QVERIFY(worker_suite::play(player, {clip(0), clip(1)}));
         player.commands().run(QStringLiteral("toggle_single_video"));
         VideoBlock *hidden = blocks->at(0)->isHidden() ? blocks->at(0) : blocks->at(1);
         QVERIFY(hidden->isHidden());
@@ -527,13 +517,9 @@ private Q_SLOTS:
     void the_pause_snapshot_shows_over_the_native_surface()
     {
         Player player;
-        player.resize(960, 540);
-        player.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&player));
-        player.process_arguments({clip(0)});
+        QVERIFY(worker_suite::show_window(player));
         auto *blocks = player.context().value(ctx::video_blocks);
-        QTRY_VERIFY_WITH_TIMEOUT(blocks->size() == 1 && blocks->at(0)->is_video_initialized(),
-                                 30000);
+        QVERIFY(worker_suite::play(player, {clip(0)}));
         VideoBlock *block = blocks->at(0);
         VideoFrameVLC *frame = block->video_driver();
         auto centre_colour = [&] {
@@ -701,9 +687,7 @@ private Q_SLOTS:
     void killing_one_worker_of_nine_clips_fails_only_its_cells()
     {
         Player player;
-        player.resize(960, 540);
-        player.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        QVERIFY(worker_suite::show_window(player));
         QStringList args;
         for (int i = 0; i < 9; ++i)
             args << clip(i % 5);
@@ -772,9 +756,7 @@ private Q_SLOTS:
         Settings().set(keys::player_video_init_timeout, 4);
         Settings().sync();
         Player player;
-        player.resize(960, 540);
-        player.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        QVERIFY(worker_suite::show_window(player));
         QStringList args;
         for (int i = 0; i < 5; ++i)
             args << clip(i);
@@ -948,9 +930,7 @@ private Q_SLOTS:
         Settings().set(keys::misc_vlc_options, QStringLiteral("--no-xlib --no-such-option-at-all"));
         Settings().sync();
         Player player;
-        player.resize(960, 540);
-        player.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        QVERIFY(worker_suite::show_window(player));
         auto *manager = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
         QSignalSpy warning(manager, &VideoDriverManager::warning);
         player.process_arguments({clip(0), clip(1)});

@@ -3,9 +3,14 @@
 
 #include "main/startup.h"
 #include "multiprocess/instance_process.h"
+#include "player/player.h"
 #include "utils/libvlc.h"
 #include "utils/logging.h"
 #include "utils/settings.h"
+#include "widgets/video_block.h"
+#include "widgets/video_blocks.h"
+
+#include <QtTest>
 
 namespace worker_suite {
 
@@ -23,6 +28,31 @@ inline void init(int level = LogLevel::WARNING)
     InstanceProcess::set_worker_program(QStringLiteral(TESSELO_BINARY));
     Settings().set(keys::player_video_driver, VideoDriver::VLC_HW);
     Settings().set(keys::misc_vlc_options, QStringLiteral("--no-xlib --aout=adummy"));
+}
+
+// The window the playback cases use: 960x540, shown and exposed.
+inline bool show_window(Player &player)
+{
+    player.resize(960, 540);
+    player.show();
+    return QTest::qWaitForWindowExposed(&player);
+}
+
+// Opens `clips` in the window and waits until each of their blocks has loaded.
+inline bool play(Player &player, const QStringList &clips)
+{
+    player.process_arguments(clips);
+    VideoBlocks *blocks = player.context().value(ctx::video_blocks);
+    return QTest::qWaitFor(
+        [&] {
+            if (blocks->size() < clips.size())
+                return false;
+            for (VideoBlock *b : blocks->list())
+                if (!b->is_video_initialized())
+                    return false;
+            return true;
+        },
+        30000);
 }
 
 } // namespace worker_suite
