@@ -89,6 +89,30 @@ private Q_SLOTS:
         QCOMPARE(get_vlc_options(std::optional<Video>()), QStringList{});
     }
 
+    // One video keeps libVLC's own choice; more share the cores, one thread each at least.
+    void decoder_threads_share_the_cores_data()
+    {
+        QTest::addColumn<int>("videos");
+        QTest::addColumn<int>("cores");
+        QTest::addColumn<int>("threads");
+        QTest::newRow("none yet") << 0 << 2 << 0;
+        QTest::newRow("one video") << 1 << 2 << 0;
+        QTest::newRow("one video, many cores") << 1 << 16 << 0;
+        QTest::newRow("as many as cores") << 2 << 2 << 1;
+        QTest::newRow("more than cores") << 16 << 2 << 1;
+        QTest::newRow("two of eight cores") << 2 << 8 << 4;
+        QTest::newRow("three of eight cores") << 3 << 8 << 2;
+        QTest::newRow("unknown cores") << 4 << -1 << 1;
+        QTest::newRow("libVLC's limit") << 2 << 64 << MAX_DECODER_THREADS;
+    }
+    void decoder_threads_share_the_cores()
+    {
+        QFETCH(int, videos);
+        QFETCH(int, cores);
+        QFETCH(int, threads);
+        QCOMPARE(decoder_threads(videos, cores), threads);
+    }
+
     void derived_values()
     {
         Media m = full_media();

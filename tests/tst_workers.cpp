@@ -12,6 +12,7 @@
 #include "vlc_player/player_messages.h"
 #include "vlc_player/player_process_hw.h"
 #include "vlc_player/video_driver_threaded.h"
+#include "vlc_player/vlc_options.h"
 #include "widgets/overlay_block.h"
 #include "widgets/overlay_buttons.h"
 #include "widgets/overlay_widget.h"
@@ -285,14 +286,15 @@ private Q_SLOTS:
         QCOMPARE(manager->process_manager()->worker_count(), 2); // 4 + 1 with equal options
         set_root_level(LogLevel::WARNING);
 
-        // Within one worker the players start one at a time: the permit alternates.
+        // Within one worker the players start one at a time: the permit alternates, held once to
+        // create and bind each player and once from the start of its media to its end of loading.
         const pid_t first = manager->process_manager()->worker_pids().at(0);
         QStringList permits;
         for (const QString &line : read_log().split(QLatin1Char('\n')))
             if (line.contains(QStringLiteral("(%1) | PlayerProcessSingleVLCHW | DEBUG | Semaphore")
                                   .arg(first)))
                 permits << line.section(QStringLiteral(" | "), 3);
-        QCOMPARE(permits.size(), 8);
+        QCOMPARE(permits.size(), 16);
         for (int i = 0; i < permits.size(); ++i)
             QCOMPARE(permits.at(i), i % 2 ? QStringLiteral("Semaphore released")
                                           : QStringLiteral("Semaphore acquired"));
@@ -589,6 +591,36 @@ private Q_SLOTS:
         driver.cleanup();
     }
 
+    // A player that waits for its video (its block still resolving a web address) holds up no
+    // other player of its worker: the permit is held only while a player binds its window and
+    // while its media starts.
+    void a_player_waiting_for_its_video_holds_up_no_other()
+    {
+        set_root_level(LogLevel::DEBUG);
+        const int log_start = read_log().size();
+        ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
+        VideoDriverVLCHW waiting(&pm, {});
+        VideoDriverVLCHW loading(&pm, {});
+        QSignalSpy loaded(&loading, &VLCVideoDriver::load_finished);
+        waiting.start(0);
+        loading.start(0);
+        QCOMPARE(pm.worker_count(), 1);
+        MediaInput input;
+        input.uri = clip(1);
+        input.video = Video(VideoURI::trusted(clip(1)));
+        input.size = QSize(320, 180);
+        loading.load_video(input);
+        QTRY_COMPARE_WITH_TIMEOUT(loaded.count(), 1, 20000);
+        set_root_level(LogLevel::WARNING);
+        // Two players in one worker, so both sized their decoders for two videos.
+        const int threads = decoder_threads(2, QThread::idealThreadCount());
+        QCOMPARE(
+            read_log().mid(log_start).count(QStringLiteral("Decoder threads: %1").arg(threads)), 2);
+        waiting.cleanup();
+        loading.cleanup();
+        pm.cleanup();
+    }
+
     void workers_are_shared_by_equal_options_only()
     {
         ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
@@ -853,6 +885,32 @@ private Q_SLOTS:
 
     // Ctrl+C in the terminal sends SIGINT to every process of the group, workers included, at
     // any moment of the start: the main process ends them and the exit stays clean.
+    // The videos are drawn by the workers; the window's own widgets draw without OpenGL, so no
+    // GL driver is loaded into the main process (Mesa's brings ~25 MiB of LLVM with it).
+    void the_main_process_loads_no_gl_driver()
+    {
+        QTemporaryDir data;
+        const QString app_dir = prepare_data_dir(data);
+        write_file(app_dir + QStringLiteral("/settings.ini"),
+                   "[misc]\nvlc_options=\"--no-xlib --aout=adummy\"\n[logging]\nlog_level=10\n");
+        GroupLeaderProcess program;
+        program.setProcessEnvironment(program_environment(data));
+        program.start(QStringLiteral(TESSELO_BINARY), {clip(0), clip(1)});
+        QVERIFY(program.waitForStarted());
+        const pid_t main_pid = pid_t(program.processId());
+        // Once both videos are loaded, the window and its cells have been drawn.
+        QTRY_COMPARE_WITH_TIMEOUT(read_file(app_dir + QStringLiteral("/tesselo.log"))
+                                      .count(QStringLiteral("| DEBUG | Load finished")),
+                                  2, 20000);
+        QTest::qWait(300);
+        const QString mapped = read_file(QStringLiteral("/proc/%1/maps").arg(main_pid));
+        QVERIFY(mapped.contains(QStringLiteral("libQt5Widgets")));
+        for (const char *driver : {"_dri.so", "libGLX_", "libLLVM"})
+            QVERIFY2(!mapped.contains(QLatin1String(driver)), driver);
+        QCOMPARE(::kill(-main_pid, SIGINT), 0);
+        QVERIFY(program.waitForFinished(15000));
+    }
+
     void ctrl_c_in_the_terminal_ends_the_program_cleanly_data()
     {
         QTest::addColumn<int>("delay_ms");

@@ -123,6 +123,10 @@ void init_app_env()
     QCoreApplication::setApplicationVersion(app::VERSION);
     QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
     QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    // No widget draws with OpenGL (the workers draw the videos): without this every top-level
+    // window asks for a GL-capable surface, which loads the GL driver into this process (with
+    // Mesa's llvmpipe ~25 MiB of LLVM) for nothing.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
         Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
 }

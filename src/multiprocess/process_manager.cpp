@@ -253,6 +253,12 @@ std::vector<QString> ProcessManager::active_instances() const
     return ids;
 }
 
+int ProcessManager::open_players() const
+{
+    std::lock_guard lock(m_open->mutex);
+    return m_open->count;
+}
+
 int ProcessManager::worker_count() const
 {
     std::lock_guard lock(m_mutex);

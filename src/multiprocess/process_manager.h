@@ -75,6 +75,8 @@ public:
     std::shared_ptr<PlayerHold> reserve() { return std::make_shared<PlayerHold>(m_open); }
     std::vector<QString> active_instances() const;
     int worker_count() const;
+    // Players held open by their owners (blocks that show a video), loaded or not.
+    int open_players() const;
     std::vector<pid_t> worker_pids() const;
     // The process of a worker that has not ended yet, or -1.
     pid_t worker_pid(const QString &worker_id) const;

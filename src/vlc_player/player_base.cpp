@@ -265,6 +265,7 @@ void VlcPlayerBase::load_video_st2_set_media()
         event_names::buffering,
         [this] { unless_released([this] { loopback_load_video_st3_extract_media_track(); }); },
         [this] { error(QStringLiteral("Buffering timeout")); }, init_time_left());
+    before_play();
     vlc().libvlc_media_list_player_play_item_at_index(m_list_player, 0);
 }
 

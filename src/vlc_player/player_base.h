@@ -88,6 +88,8 @@ public:
 
 protected:
     virtual bool is_preparse_required() const { return false; }
+    // Called on the player's thread right before the media starts (decoders, video output).
+    virtual void before_play() {}
     virtual bool is_video_size_required() const { return false; }
 
     virtual void notify_update_status(const QString &status, int percent) = 0;

@@ -47,6 +47,8 @@ TESSELO_PROTOCOL(DriverMessages, TESSELO_DRIVER_MESSAGES)
 namespace player_init {
 // The native window a VLC_HW player draws into.
 inline const QString win_id = QStringLiteral("win_id");
+// libVLC's decoder threads for the player's videos; 0 or missing: libVLC's choice.
+inline const QString decoder_threads = QStringLiteral("decoder_threads");
 } // namespace player_init
 
 } // namespace tesselo

@@ -2,6 +2,9 @@
 
 #include "utils/libvlc.h"
 #include "vlc_player/player_messages.h"
+#include "vlc_player/vlc_options.h"
+
+#include <algorithm>
 
 namespace tesselo {
 
@@ -23,14 +26,20 @@ void StartPermit::release()
 
 PlayerProcessSingleVLCHW::PlayerProcessSingleVLCHW(QString player_id,
                                                    std::function<void(const QString &)> release,
-                                                   quint64 win_id, StartPermit *permit,
-                                                   libvlc_instance_t *instance, ChannelPair pipe)
+                                                   quint64 win_id, int decoder_threads,
+                                                   StartPermit *permit, libvlc_instance_t *instance,
+                                                   ChannelPair pipe)
     : VlcPlayerThreaded(instance, std::move(pipe), QStringLiteral("PlayerProcessSingleVLCHW"))
     , m_player_id(std::move(player_id))
     , m_release(std::move(release))
     , m_win_id(win_id)
     , m_permit(permit)
-{}
+{
+    if (decoder_threads > 0) {
+        logger().debug(QStringLiteral("Decoder threads: %1").arg(decoder_threads));
+        m_media_options << QStringLiteral(":avcodec-threads=%1").arg(decoder_threads);
+    }
+}
 
 PlayerProcessSingleVLCHW::~PlayerProcessSingleVLCHW()
 {
@@ -40,16 +49,33 @@ PlayerProcessSingleVLCHW::~PlayerProcessSingleVLCHW()
 
 void PlayerProcessSingleVLCHW::init_player()
 {
-#ifdef Q_OS_LINUX
-    m_permit->acquire();
-    m_holds_permit = true;
-    logger().debug(QStringLiteral("Semaphore acquired"));
-#endif
+    take_permit();
     VlcPlayerThreaded::init_player();
 #if defined(Q_OS_LINUX)
     vlc().libvlc_media_player_set_xwindow(media_player(), uint32_t(m_win_id));
 #elif defined(Q_OS_WIN)
     vlc().libvlc_media_player_set_hwnd(media_player(), reinterpret_cast<void *>(m_win_id));
+#endif
+    // Between here and its media's start a player may wait long (a web address being resolved,
+    // a stream being parsed): it holds up no other player of the worker meanwhile.
+    give_back_permit();
+}
+
+void PlayerProcessSingleVLCHW::before_play()
+{
+    // From here to the end of loading libVLC opens the decoders and the video output: the X11
+    // connection and window, the display and any hardware decoder.
+    take_permit();
+}
+
+void PlayerProcessSingleVLCHW::take_permit()
+{
+#ifdef Q_OS_LINUX
+    if (m_holds_permit)
+        return;
+    m_permit->acquire();
+    m_holds_permit = true;
+    logger().debug(QStringLiteral("Semaphore acquired"));
 #endif
 }
 
@@ -108,8 +134,9 @@ InstanceProcessVLCHW::create_player(const QString &player_id, const QVariantMap 
 {
     auto player = std::make_unique<PlayerProcessSingleVLCHW>(
         player_id, [this](const QString &id) { release_player(id); },
-        init_data.value(player_init::win_id).toULongLong(), &m_permit, m_vlc.vlc_instance(),
-        std::move(pipe));
+        init_data.value(player_init::win_id).toULongLong(),
+        std::clamp(init_data.value(player_init::decoder_threads).toInt(), 0, MAX_DECODER_THREADS),
+        &m_permit, m_vlc.vlc_instance(), std::move(pipe));
     player->set_crash_function([this](const QString &text) { crash(text); });
     player->start();
     return player;

@@ -12,8 +12,9 @@
 
 namespace tesselo {
 
-// Orders the start of the players of one worker: on X11 only one player at a time goes from
-// creating its media player to the end of its loading.
+// Orders the start of the players of one worker: on X11 only one player at a time creates its
+// media player and binds it to its window, and only one at a time goes from starting its media
+// to the end of its loading (decoders, video output, hardware decoder).
 class StartPermit
 {
 public:
@@ -30,18 +31,20 @@ class PlayerProcessSingleVLCHW final : public VlcPlayerThreaded
 {
 public:
     PlayerProcessSingleVLCHW(QString player_id, std::function<void(const QString &)> release,
-                             quint64 win_id, StartPermit *permit, libvlc_instance_t *instance,
-                             ChannelPair pipe);
+                             quint64 win_id, int decoder_threads, StartPermit *permit,
+                             libvlc_instance_t *instance, ChannelPair pipe);
     ~PlayerProcessSingleVLCHW() override;
 
     void init_player() override;
     void cleanup() override;
 
 protected:
+    void before_play() override;
     void notify_load_video_done(const Media &media) override;
 
 private:
-    // The permit is given back exactly once: at the end of loading or at cleanup.
+    // Each hold ends exactly once: after binding the window, at the end of loading or at cleanup.
+    void take_permit();
     void give_back_permit();
 
     QString m_player_id;

@@ -1,7 +1,9 @@
 #include "vlc_player/video_driver_threaded.h"
 
 #include "vlc_player/player_messages.h"
+#include "vlc_player/vlc_options.h"
 
+#include <QThread>
 #include <poll.h>
 #include <thread>
 
@@ -191,6 +193,10 @@ void VideoDriverVLCHW::start(quint64 win_id)
     m_started = true;
     QVariantMap init_data;
     init_data.insert(player_init::win_id, win_id);
+    // Counted when the window is placed, after the grid has taken in every block of an opening.
+    init_data.insert(
+        player_init::decoder_threads,
+        decoder_threads(m_process_manager->open_players(), QThread::idealThreadCount()));
     m_player = m_process_manager->init_player(init_data, cmd_child_pipe(), m_vlc_options);
     m_reservation.reset();
 }

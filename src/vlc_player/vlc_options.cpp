@@ -1,5 +1,7 @@
 #include "vlc_player/vlc_options.h"
 
+#include <algorithm>
+
 namespace tesselo {
 
 std::optional<QString> transform_filter_type(VideoTransform transform)
@@ -23,6 +25,13 @@ std::optional<QString> transform_filter_type(VideoTransform transform)
         break;
     }
     return std::nullopt;
+}
+
+int decoder_threads(int videos, int cores)
+{
+    if (videos <= 1)
+        return 0;
+    return std::clamp(cores / videos, 1, MAX_DECODER_THREADS);
 }
 
 QStringList get_vlc_options(const Video *video)

@@ -28,4 +28,13 @@ inline QStringList get_vlc_options(const std::optional<Video> &video)
     return get_vlc_options(video ? &*video : nullptr);
 }
 
+// The most decoder threads a player takes (libVLC's own limit for most codecs).
+inline constexpr int MAX_DECODER_THREADS = 16;
+
+// Decoder threads for each of `videos` videos playing at once on `cores` cores; 0 leaves the
+// choice to libVLC (its frame threads: cores + 1). Every frame thread holds pictures of its own and
+// delays the first picture by a frame, and with more videos than cores the videos themselves keep
+// every core busy: a grid of small cells decodes with one thread per video.
+int decoder_threads(int videos, int cores);
+
 } // namespace tesselo
