@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Playback benchmark: N generated clips (1, 4, 9, 16 × 360p and 1080p, and 9 × 720p) played for a
 # fixed time in Tesselo and in bench/bare_player.c (plain libVLC, same options, same X11 output,
-# cells of the same size), under an Xvfb of its own. Prints one table with both sides and their
-# ratios.
+# cells of the same size), and, when mpv is on PATH, in one mpv per clip (its X11 output, windows
+# of the same size), under an Xvfb of its own. Prints one table with every side and the ratios.
 #
 #   bench/playback.sh [--duration S] [--repeat R (2)] [--counts "1 4 9 16"] [--res "360 720 1080"]
 #                     [--out FILE]
@@ -13,7 +13,7 @@
 # section, e.g. "overlay_timeout=1"), BENCH_PLAYERS (players per worker, default 4),
 # BENCH_VLC_LOG_LEVEL (libVLC's log level in both programs, default 30; 10 also counts late
 # pictures, which libVLC tells only among its debug lines), BENCH_KEEP (a directory that keeps
-# the logs). See the Performance section of README.md for what the columns mean.
+# the logs), BENCH_MPV=0 (leaves mpv out). See the Performance section of README.md for what the columns mean.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ROOT"
@@ -74,6 +74,8 @@ build_c bare_player libvlc xcb
 build_c measure xcb
 BARE="$BUILD_DIR/bench/bare_player"
 MEASURE="$BUILD_DIR/bench/measure"
+MPV=""
+[ "${BENCH_MPV:-1}" != 0 ] && MPV=$(command -v mpv || true)
 
 # ---- clips: testsrc2 with a pink box at the centre, the marker the screen poller looks for ----
 mkdir -p "$CLIPS"
@@ -193,15 +195,35 @@ run_one() { # res, n, rep
     b_lost=$(count "$WORK/b-$tag.log" "$LOST_RE" "$WORK/b-$tag")
     b_late=$(count_late "$WORK/b-$tag.log" "$WORK/b-$tag")
 
+    # mpv: one process per clip, as a user would start it, in windows of the same cells; its
+    # processes are the children of one small shell, whose tree is measured.
+    local m="$WORK/m-$tag"
+    if [ -n "$MPV" ]; then
+        log "$tag: mpv"
+        {
+            echo 'trap "kill 0" TERM INT'
+            for ((i = 0; i < n; ++i)); do
+                printf '"%s" --no-config --vo=x11 --hwdec=no --ao=null --no-audio --loop-file=inf' "$MPV"
+                printf ' --no-border --geometry=%s --no-osc --osd-level=0 --really-quiet "%s" &\n' \
+                    "${geos[$i]}" "$clip"
+            done
+            echo 'wait'
+        } > "$m.sh"
+        "$MEASURE" --cells "$n" --duration "$DURATION" -- sh "$m.sh" > "$m" 2> "$m.err"
+    else
+        : > "$m"
+    fi
+
     local t="$WORK/t-$tag" b="$WORK/b-$tag"
-    printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$r" "$n" "$rep" \
+    printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$r" "$n" "$rep" \
         "$(value cpu_tree_s "$t")" "$(value cpu_tree_s "$b")" \
         "$(value steady_tree_pct "$t")" "$(value steady_tree_pct "$b")" \
         "$(value cpu_main_s "$t")" "$(value steady_main_pct "$t")" \
         "$(value peak_mem_kb "$t")" "$(value peak_mem_kb "$b")" \
         "$(value all_pictures_s "$t")" "$(value all_pictures_s "$b")" \
         "$t_lost" "$b_lost" "$(value processes "$t")" "${geos[0]}" "$loaded" \
-        "$(value pss_kb "$t")" "$(value pss_kb "$b")" "$t_late" "$b_late" >> "$RESULTS"
+        "$(value pss_kb "$t")" "$(value pss_kb "$b")" "$t_late" "$b_late" \
+        "$(value cpu_tree_s "$m")" "$(value pss_kb "$m")" "$(value all_pictures_s "$m")" >> "$RESULTS"
     log "$tag: $(tail -1 "$RESULTS")"
 }
 
@@ -222,7 +244,7 @@ function count(x) { return x < 0 ? "-" : sprintf("%.0f", x) }
     k = $1 "\t" $2
     if (!(k in c)) order[++nk] = k
     c[k]++
-    for (f = 4; f <= 22; ++f) {
+    for (f = 4; f <= 25; ++f) {
         if (f >= 17 && f <= 18) continue
         v = ($f == "nan" || $f == "") ? -1 : $f
         if (f == 12 || f == 13 || f >= 21) { if (v < 0) never[k, f] = 1 }
@@ -233,25 +255,27 @@ function count(x) { return x < 0 ? "-" : sprintf("%.0f", x) }
     ld[k] += $18
 }
 END {
-    print "| Clips | Cell | CPU s Tesselo | CPU s bare | T/B | Playing CPU % Tesselo | Playing CPU % bare | T/B | Main CPU s | Main % of a core while playing | Peak MiB Tesselo | Peak MiB bare | T/B | PSS MiB Tesselo | PSS MiB bare | T/B | All pictures s Tesselo | All pictures s bare | T/B | All loaded s Tesselo (log) | Late pictures Tesselo | Late pictures bare | Lost pictures Tesselo | Lost pictures bare | Processes |"
-    print "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
+    print "| Clips | Cell | CPU s Tesselo | CPU s bare | T/B | Playing CPU % Tesselo | Playing CPU % bare | T/B | Main CPU s | Main % of a core while playing | Peak MiB Tesselo | Peak MiB bare | T/B | PSS MiB Tesselo | PSS MiB bare | T/B | All pictures s Tesselo | All pictures s bare | T/B | All loaded s Tesselo (log) | Late pictures Tesselo | Late pictures bare | Lost pictures Tesselo | Lost pictures bare | Processes | CPU s mpv | PSS MiB mpv | All pictures s mpv |"
+    print "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
     for (i = 1; i <= nk; ++i) {
         k = order[i]; n = c[k]; split(k, p, "\t")
-        for (f = 4; f <= 22; ++f) m[f] = s[k, f] / n
-        for (f = 12; f <= 22; ++f) if (never[k, f]) m[f] = -1
-        printf "| %d × %sp | %s | %.1f | %.1f | %s | %.0f | %.0f | %s | %.2f | %.2f | %.0f | %.0f | %s | %.0f | %.0f | %s | %s | %s | %s | %s | %s | %s | %.0f | %.0f | %.0f |\n",
+        for (f = 4; f <= 25; ++f) m[f] = s[k, f] / n
+        for (f = 12; f <= 25; ++f) if (never[k, f]) m[f] = -1
+        printf "| %d × %sp | %s | %.1f | %.1f | %s | %.0f | %.0f | %s | %.2f | %.2f | %.0f | %.0f | %s | %.0f | %.0f | %s | %s | %s | %s | %s | %s | %s | %.0f | %.0f | %.0f | %s | %s | %s |\n",
             p[2], p[1], cell[k], m[4], m[5], ratio(m[4], m[5]), m[6], m[7], ratio(m[6], m[7]),
             m[8], m[9], m[10] / 1024, m[11] / 1024, ratio(m[10], m[11]),
             m[19] / 1024, m[20] / 1024, ratio(m[19], m[20]),
             sec(m[12]), sec(m[13]), ratio(m[12], m[13]), noload[k] ? "-" : sprintf("%.2f", ld[k] / n),
-            count(m[21]), count(m[22]), m[14], m[15], m[16]
+            count(m[21]), count(m[22]), m[14], m[15], m[16],
+            m[23] < 0 ? "-" : sprintf("%.1f", m[23]), m[24] < 0 ? "-" : sprintf("%.0f", m[24] / 1024),
+            m[25] < 0 ? "-" : sec(m[25])
     }
 }' "$RESULTS")
 
 {
     echo "Playback benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $DURATION s per run, $REPEAT run(s) each"
     echo "Machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1), load average before: $LOAD_BEFORE, after: $(cut -d' ' -f1-3 /proc/loadavg)"
-    echo "libVLC: $(pkg-config --modversion libvlc), Xvfb 1920x1080x24 -noreset, $PLAYERS players per worker, libVLC log level $VLC_LEVEL, wall time $(( $(date +%s) - START )) s"
+    echo "libVLC: $(pkg-config --modversion libvlc), Xvfb 1920x1080x24 -noreset, $PLAYERS players per worker, libVLC log level $VLC_LEVEL${MPV:+, $("$MPV" --version | head -1 | cut -d" " -f1-2)}, wall time $(( $(date +%s) - START )) s"
     echo
     echo "$TABLE"
 } | tee "${OUT:-/dev/null}"
