@@ -373,8 +373,8 @@ void ProcessManager::worker_exited(const QString &worker_id, int status_code)
         if (m_instances.empty())
             m_instances_killed.notify_all();
     }
-    // After a crash every worker is being terminated on purpose.
-    if (name.isEmpty() || m_cleaning_up || m_crashed)
+    // After a crash, or as the program ends at once, every worker is terminated on purpose.
+    if (name.isEmpty() || m_cleaning_up || m_crashed || is_terminating())
         return;
     if (failure == InstanceProcess::Failure::Refused) {
         for (const auto &[id, owner] : players)

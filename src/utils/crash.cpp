@@ -28,6 +28,7 @@ std::array<std::atomic<pid_t>, MAX_TRACKED_CHILDREN> g_children{};
 int g_interrupt_pipe[2] = {-1, -1};
 std::atomic<bool> g_interrupt_notifier_ready{false};
 std::atomic<bool> g_in_hook{false};
+std::atomic<bool> g_terminating{false};
 std::atomic<CrashReportPresenter> g_presenter{nullptr};
 
 QString demangle(const char *name)
@@ -281,8 +282,15 @@ QList<pid_t> child_processes()
     return pids;
 }
 
+bool is_terminating()
+{
+    return g_terminating.load();
+}
+
 void force_terminate(int exit_code)
 {
+    // Set before the first signal: a worker's end that follows is no failure to report.
+    g_terminating.store(true);
     for (pid_t pid : child_processes())
         ::kill(pid, SIGTERM); // a child that is already gone is no error here
     ::_exit(exit_code);

@@ -50,6 +50,8 @@ void set_crash_report_presenter(CrashReportPresenter presenter);
 
 // Asks every child process to terminate, then ends this process at once with the exit code.
 [[noreturn]] void force_terminate(int exit_code = 0);
+// True from the start of force_terminate: the children's ends from then on were asked for.
+bool is_terminating();
 // Children started by the program (worker processes) are tracked so that the fatal-signal path,
 // which may not read /proc, can still reach them.
 void register_child_process(pid_t pid);
