@@ -123,6 +123,31 @@ QProcessEnvironment program_environment(const QTemporaryDir &data)
 }
 
 // Calls `fn` for every event of the application while it lives; never filters one out.
+// The longest time the event loop was away from the moment it is made until stop(): a 10 ms
+// timer notes each gap between its ticks.
+class LoopGaps
+{
+public:
+    LoopGaps()
+    {
+        m_tick.setInterval(10);
+        QObject::connect(&m_tick, &QTimer::timeout,
+                         [this] { m_longest = std::max(m_longest, m_since.restart()); });
+        m_since.start();
+        m_tick.start();
+    }
+    qint64 stop()
+    {
+        m_tick.stop();
+        return m_longest;
+    }
+
+private:
+    QElapsedTimer m_since;
+    qint64 m_longest = 0;
+    QTimer m_tick;
+};
+
 class EventWatch : public QObject
 {
 public:
@@ -344,15 +369,7 @@ private Q_SLOTS:
         QVERIFY(worker_suite::play(player, {clip(0)}));
         const int log_start = read_log().size();
 
-        // The longest time the event loop was away, measured from here on.
-        QElapsedTimer since;
-        qint64 longest_gap = 0;
-        QTimer tick;
-        tick.setInterval(10);
-        connect(&tick, &QTimer::timeout,
-                [&] { longest_gap = std::max(longest_gap, since.restart()); });
-        since.start();
-        tick.start();
+        LoopGaps gaps; // the longest time the event loop was away, measured from here on
 
         player.commands().run(QStringLiteral("reload_all"));
         player.process_arguments({clip(1)});
@@ -380,7 +397,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(added->time() > before, 3000);
         for (pid_t pid : serving)
             QVERIFY2(alive(pid), "the worker of an open block was terminated");
-        tick.stop();
+        const qint64 longest_gap = gaps.stop();
         QVERIFY2(longest_gap < 3000,
                  qPrintable(QStringLiteral("the event loop stopped for %1 ms").arg(longest_gap)));
 
@@ -814,14 +831,7 @@ private Q_SLOTS:
         }
         ::kill(pid, SIGSTOP);
 
-        QElapsedTimer since;
-        qint64 longest_gap = 0;
-        QTimer tick;
-        tick.setInterval(10);
-        connect(&tick, &QTimer::timeout,
-                [&] { longest_gap = std::max(longest_gap, since.restart()); });
-        since.start();
-        tick.start();
+        LoopGaps gaps;
         QElapsedTimer resizing;
         resizing.start();
         for (int i = 0; i < 2000; ++i) {
@@ -834,7 +844,7 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(
                 b->video_status()->status_text(),
                 QStringLiteral("Player process ended unexpectedly (not answering)"), 10000);
-        tick.stop();
+        const qint64 longest_gap = gaps.stop();
         QVERIFY2(longest_gap < 1000,
                  qPrintable(QStringLiteral("the event loop stopped for %1 ms").arg(longest_gap)));
         QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 3000);
