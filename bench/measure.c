@@ -6,10 +6,14 @@
  *   - the tree's summed PSS (/proc/<pid>/smaps_rollup), read once a second: shared libraries
  *     and libVLC's modules count once over all processes instead of once in each, as VmHWM does.
  *
- *   measure --cells N --duration S [--poll MS] [--geometry-out FILE] -- COMMAND [ARGS]...
+ *   measure --cells N --duration S [--poll MS] [--geometry-out FILE] [--resize WxH+X+Y]
+ *           -- COMMAND [ARGS]...
  *
  * --geometry-out writes the windows handed to libVLC, as found a second after the last first
  * picture, so that the reference program can draw into cells of the same size.
+ * --resize moves and resizes the command's main window (the top-level window that holds the
+ * windows handed to libVLC) once every picture is shown, as a user maximises a window after it
+ * opened; the playing figures and the geometry are then taken from a second after the resize.
  *
  * Prints key=value lines; the *_epoch values are wall-clock times (seconds since 1970) for
  * matching log lines to the run. The command is started in its own process group and ended with
@@ -229,6 +233,68 @@ static void dump_video_windows(xcb_connection_t *conn, xcb_window_t root, xcb_wi
     free(tree);
 }
 
+/* Whether the window or one below it was handed to libVLC. */
+static int holds_video_window(xcb_connection_t *conn, xcb_window_t window, uint32_t mask)
+{
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(conn, xcb_query_tree(conn, window), NULL);
+    if (!tree)
+        return 0;
+    const xcb_window_t *children = xcb_query_tree_children(tree);
+    const int n = xcb_query_tree_children_length(tree);
+    int found = 0;
+    for (int i = 0; i < n && !found; ++i)
+        found = (children[i] & ~mask) != (window & ~mask) ||
+                holds_video_window(conn, children[i], mask);
+    free(tree);
+    return found;
+}
+
+/* The largest top-level window that holds video windows: the player's main window, not one of
+ * its floating overlays, which may be as large when there is one cell. */
+static xcb_window_t find_main_window(xcb_connection_t *conn, xcb_screen_t *screen)
+{
+    xcb_query_tree_reply_t *tree =
+        xcb_query_tree_reply(conn, xcb_query_tree(conn, screen->root), NULL);
+    if (!tree)
+        return XCB_NONE;
+    const xcb_window_t *children = xcb_query_tree_children(tree);
+    const int n = xcb_query_tree_children_length(tree);
+    const uint32_t mask = xcb_get_setup(conn)->resource_id_mask;
+    xcb_window_t best = XCB_NONE;
+    long best_area = -1;
+    for (int i = 0; i < n; ++i) {
+        xcb_get_geometry_reply_t *g =
+            xcb_get_geometry_reply(conn, xcb_get_geometry(conn, children[i]), NULL);
+        const long area = g ? (long)g->width * g->height : 0;
+        free(g);
+        if (area > best_area && holds_video_window(conn, children[i], mask)) {
+            best = children[i];
+            best_area = area;
+        }
+    }
+    free(tree);
+    return best;
+}
+
+/* geometry: WxH+X+Y. Returns 0 when no main window was found. */
+static int resize_main_window(xcb_connection_t *conn, xcb_screen_t *screen, const char *geometry)
+{
+    unsigned w, h;
+    int x, y;
+    if (sscanf(geometry, "%ux%u+%d+%d", &w, &h, &x, &y) != 4)
+        return 0;
+    const xcb_window_t main_window = find_main_window(conn, screen);
+    if (main_window == XCB_NONE)
+        return 0;
+    const uint32_t values[] = {(uint32_t)x, (uint32_t)y, w, h};
+    xcb_configure_window(conn, main_window,
+                         XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                             XCB_CONFIG_WINDOW_HEIGHT,
+                         values);
+    xcb_flush(conn);
+    return 1;
+}
+
 static void write_geometry(xcb_connection_t *conn, xcb_screen_t *screen, const char *path)
 {
     FILE *out = path ? fopen(path, "w") : NULL;
@@ -296,6 +362,7 @@ int main(int argc, char **argv)
 {
     int cells = 1, poll_ms = 100;
     const char *geometry_out = NULL;
+    const char *resize = NULL;
     double duration = 15;
     int i = 1;
     for (; i < argc; ++i) {
@@ -305,6 +372,8 @@ int main(int argc, char **argv)
             duration = atof(argv[++i]);
         else if (!strcmp(argv[i], "--geometry-out") && i + 1 < argc)
             geometry_out = argv[++i];
+        else if (!strcmp(argv[i], "--resize") && i + 1 < argc)
+            resize = argv[++i];
         else if (!strcmp(argv[i], "--poll") && i + 1 < argc)
             poll_ms = atoi(argv[++i]);
         else if (!strcmp(argv[i], "--")) {
@@ -314,7 +383,8 @@ int main(int argc, char **argv)
             break;
     }
     if (i >= argc) {
-        fprintf(stderr, "usage: measure --cells N --duration S [--poll MS] -- COMMAND...\n");
+        fprintf(stderr, "usage: measure --cells N --duration S [--poll MS] [--geometry-out FILE] "
+                        "[--resize WxH+X+Y] -- COMMAND...\n");
         return 2;
     }
     clock_ticks = (double)sysconf(_SC_CLK_TCK);
@@ -338,7 +408,7 @@ int main(int argc, char **argv)
     }
     setpgid(child, child);
 
-    double first = -1, all = -1, steady_t = -1, steady_tree = 0, steady_main = 0;
+    double first = -1, all = -1, steady_t = -1, steady_tree = 0, steady_main = 0, resized = -1;
     int seen = 0, exited = 0;
     double next_sample = t0, next_pss = t0 + 1;
     struct timespec steady_wall = {0, 0};
@@ -369,7 +439,15 @@ int main(int argc, char **argv)
             if (count >= cells) {
                 all = tc;
             }
-        } else if (steady_t < 0 && now_s() - t0 >= all + 1.0) {
+        } else if (resize && resized < 0) {
+            if (resize_main_window(conn, screen, resize)) {
+                resized = now_s() - t0;
+                fprintf(stderr, "measure: resized the main window at %.2f s\n", resized);
+            } else {
+                fprintf(stderr, "measure: no main window to resize\n");
+                resize = NULL;
+            }
+        } else if (steady_t < 0 && now_s() - t0 >= (resized > 0 ? resized : all) + 1.0) {
             sample_tree(child, NULL);
             steady_t = now_s();
             clock_gettime(CLOCK_REALTIME, &steady_wall);
@@ -409,6 +487,7 @@ int main(int argc, char **argv)
     printf("processes=%d\n", n_procs);
     printf("first_picture_s=%.2f\n", first);
     printf("all_pictures_s=%.2f\n", all);
+    printf("resized_s=%.2f\n", resized);
     printf("markers_seen=%d\n", seen);
     printf("cpu_tree_s=%.2f\n", total_tree);
     printf("cpu_main_s=%.2f\n", total_main);

@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
-# Playback benchmark: N generated clips (1, 4, 9, 16 × 360p and 1080p, and 9 × 720p) played for a
-# fixed time in Tesselo and in bench/bare_player.c (plain libVLC, same options, same X11 output,
-# cells of the same size), and, when mpv is on PATH, in one mpv per clip (its X11 output, windows
-# of the same size), under an Xvfb of its own. Prints one table with every side and the ratios.
+# Playback benchmark: N generated clips played for a fixed time in Tesselo and in
+# bench/bare_player.c (plain libVLC, same options, same X11 output, cells of the same size), and,
+# when mpv is on PATH, in one mpv per clip (its X11 output, windows of the same size), under an
+# Xvfb of its own (1920x1080 at 96 dpi, so that one of Qt's pixels is one of the screen's).
+# Prints one table with every side and the ratios.
 #
 #   bench/playback.sh [--duration S] [--repeat R (2)] [--counts "1 4 9 16"] [--res "360 720 1080"]
-#                     [--out FILE]
+#                     [--window "resized at-size"] [--scale "16 25 36 49"] [--out FILE]
 #
+# --window says how Tesselo's window gets its size, each mode a line of the table:
+#   resized  it opens at its own size and is then moved to 0,0 and resized to fill the screen,
+#            once every picture shows (what a user does: maximise);
+#   at-size  it opens filling the screen (-geometry 1920x1080+0+0);
+#   small    it keeps the size it opens at.
+# The other programs get windows of the cells Tesselo ends with.
 # --counts and --res together give every count at every resolution; without either the table
-# has the lines above. Environment: TESSELO_BUILD_DIR (default build), BENCH_CLIPS (clip cache,
-# default /tmp/tesselo-bench-clips), BENCH_MISC_EXTRA (extra lines for the [misc] settings
-# section, e.g. "overlay_timeout=1"), BENCH_PLAYERS (players per worker, default 4),
-# BENCH_VLC_LOG_LEVEL (libVLC's log level in both programs, default 30; 10 also counts late
-# pictures, which libVLC tells only among its debug lines), BENCH_KEEP (a directory that keeps
-# the logs), BENCH_MPV=0 (leaves mpv out). See the Performance section of README.md for what the columns mean.
+# has 1 and 16 × 360p, 9 × 720p and 4 × 1080p. --scale adds the scale table instead of the lines:
+# for each count, 360p25 clips in Tesselo's resized window and the others' cells of the same
+# size, and the pictures each program lost while playing (from a second after the resize to the
+# end), in per cent of those it should have shown; the largest count under 1 % is the program's
+# scale. Environment: TESSELO_BUILD_DIR (default build), BENCH_CLIPS (clip cache, default
+# /tmp/tesselo-bench-clips), BENCH_MISC_EXTRA (extra lines for the [misc] settings section, e.g.
+# "overlay_timeout=1"), BENCH_PLAYERS (players per worker, default 4), BENCH_VLC_LOG_LEVEL
+# (libVLC's log level in both programs, default 30; 10 also counts late pictures, which libVLC
+# tells only among its debug lines), BENCH_KEEP (a directory that keeps the logs), BENCH_MPV=0
+# (leaves mpv out). See the Performance section of README.md for what the columns mean.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ROOT"
@@ -22,6 +33,8 @@ DURATION=15
 REPEAT=2
 COUNTS=""
 RESOLUTIONS=""
+WINDOWS="resized at-size"
+SCALE=""
 OUT=""
 while [ $# -gt 0 ]; do
     case "$1" in
@@ -29,18 +42,30 @@ while [ $# -gt 0 ]; do
         --repeat) REPEAT=$2; shift 2 ;;
         --counts) COUNTS=$2; shift 2 ;;
         --res) RESOLUTIONS=$2; shift 2 ;;
+        --window) WINDOWS=$2; shift 2 ;;
+        --scale) SCALE=$2; shift 2 ;;
         --out) OUT=$2; shift 2 ;;
-        *) echo "usage: $0 [--duration S] [--repeat R (2)] [--counts LIST] [--res LIST] [--out FILE]" >&2
+        *) echo "usage: $0 [--duration S] [--repeat R (2)] [--counts LIST] [--res LIST]" \
+                "[--window LIST] [--scale LIST] [--out FILE]" >&2
            exit 2 ;;
     esac
 done
-# The table's lines, "resolution:count" in order.
+for w in $WINDOWS; do
+    case "$w" in resized | at-size | small) ;; *) echo "$0: unknown window mode $w" >&2; exit 2 ;; esac
+done
+# The table's lines, "resolution:count:window" in order.
 LINES=()
-if [ -z "$COUNTS" ] && [ -z "$RESOLUTIONS" ]; then
-    LINES=(360:1 360:4 360:9 360:16 720:9 1080:1 1080:4 1080:9 1080:16)
+if [ -n "$SCALE" ]; then
+    for n in $SCALE; do LINES+=("360:$n:resized"); done
+elif [ -z "$COUNTS" ] && [ -z "$RESOLUTIONS" ]; then
+    for line in 360:1 360:16 720:9 1080:4; do
+        for w in $WINDOWS; do LINES+=("$line:$w"); done
+    done
 else
     for r in ${RESOLUTIONS:-360 720 1080}; do
-        for n in ${COUNTS:-1 4 9 16}; do LINES+=("$r:$n"); done
+        for n in ${COUNTS:-1 4 9 16}; do
+            for w in $WINDOWS; do LINES+=("$r:$n:$w"); done
+        done
     done
 fi
 RESOLUTIONS=$(printf '%s\n' "${LINES[@]%%:*}" | sort -nu | tr '\n' ' ')
@@ -100,7 +125,8 @@ cleanup() {
 trap cleanup EXIT
 # shellcheck source=SCRIPTDIR/../scripts/xvfb.sh
 . "$ROOT/scripts/xvfb.sh"
-start_xvfb 150 199 || true
+# 96 dpi: Xvfb's own 100 would make Qt scale every widget by 1.04.
+XVFB_ARGS="-dpi 96" start_xvfb 150 199 || true
 [ -n "$XVFB_PID" ] || { log "no free X display"; exit 1; }
 # Without -noreset the server resets whenever its last client leaves (between the runs), and a
 # program that connects during the reset fails.
@@ -129,11 +155,13 @@ LOST_RE='picture is too late to be displayed|dropping frame|dropping pictures'
 LATE_RE='picture might be displayed late'
 value() { sed -n "s/^$1=//p" "$2"; }
 log_time() { date -d "@$1" '+%Y-%m-%d %H:%M:%S,%3N'; }
-# count LOG PATTERN RUN: libVLC's lines matching PATTERN from the start of the run to the end of
-# its measured time (not the shutdown), in Tesselo's log form; both programs write that form.
+# count LOG PATTERN RUN [FROM]: libVLC's lines matching PATTERN from the start of the run (or the
+# time FROM of its figures names) to the end of its measured time (not the shutdown), in
+# Tesselo's log form; both programs write that form.
 count() {
     local from to
-    from=$(log_time "$(value start_epoch "$3")") to=$(log_time "$(value end_epoch "$3")")
+    [ -n "$(value "${4:-start_epoch}" "$3")" ] || { echo -1; return; }
+    from=$(log_time "$(value "${4:-start_epoch}" "$3")") to=$(log_time "$(value end_epoch "$3")")
     { grep -E "^[^|]*\| VLC \| [A-Z]+ \| .*($2)" "$1" 2>/dev/null || true; } |
         awk -v from="$from" -v to="$to" '{ t = substr($0, 1, 23) } t >= from && t <= to { ++n }
             END { print n + 0 }'
@@ -142,15 +170,37 @@ count_late() { if [ "$VLC_LEVEL" -le 10 ]; then count "$1" "$LATE_RE" "$2"; else
 
 RESULTS="$WORK/results.tsv"
 : > "$RESULTS"
-run_one() { # res, n, rep
-    local r=$1 n=$2 rep=$3 clip="$CLIPS/clip_${1}p.mp4" clips=() i
+# lost_pct LOST N RUN: LOST pictures of N 25 fps clips in per cent of those due while playing.
+lost_pct() {
+    awk -v lost="$1" -v n="$2" -v a="$(value steady_epoch "$3")" -v b="$(value end_epoch "$3")" \
+        'BEGIN { if (lost < 0 || a == "" || b <= a) print -1; else printf "%.2f", 100 * lost / (n * 25 * (b - a)) }'
+}
+# mpv_lost RUN: pictures the mpv processes dropped (at their output or their decoder) while
+# playing, from the counts drops.lua wrote every half second.
+mpv_lost() {
+    local a b
+    a=$(value steady_epoch "$1") b=$(value end_epoch "$1")
+    [ -n "$a" ] || { echo -1; return; }
+    cat "$1".drops.* 2>/dev/null | awk -v a="$a" -v b="$b" '
+        { if ($2 >= a && !($1 in first)) first[$1] = $3; if ($2 <= b) last[$1] = $3 }
+        END { for (p in first) n += last[p] - first[p]; print n + 0 }'
+}
+SCALE_RESULTS="$WORK/scale.tsv"
+: > "$SCALE_RESULTS"
+run_one() { # res, n, window, rep
+    local r=$1 n=$2 window=$3 rep=$4 clip="$CLIPS/clip_${1}p.mp4" clips=() i
     for ((i = 0; i < n; ++i)); do clips+=("$clip"); done
-    local tag="${r}p-$n-$rep"
+    local tag="${r}p-$n-$window-$rep"
+    local resize=() geometry=()
+    case "$window" in
+        resized) resize=(--resize 1920x1080+0+0) ;;
+        at-size) geometry=(-geometry 1920x1080+0+0) ;;
+    esac
 
     log "$tag: Tesselo"
     rm -f "$DATA/tesselo.log"
-    "$MEASURE" --cells "$n" --duration "$DURATION" --geometry-out "$WORK/geo-$tag" \
-        -- "$TESSELO" "${clips[@]}" > "$WORK/t-$tag" 2> "$WORK/t-$tag.err"
+    "$MEASURE" --cells "$n" --duration "$DURATION" --geometry-out "$WORK/geo-$tag" "${resize[@]}" \
+        -- "$TESSELO" "${geometry[@]}" "${clips[@]}" > "$WORK/t-$tag" 2> "$WORK/t-$tag.err"
     cp "$DATA/tesselo.log" "$WORK/t-$tag.log" 2>/dev/null || : > "$WORK/t-$tag.log"
     local t_lost t_late
     t_lost=$(count "$WORK/t-$tag.log" "$LOST_RE" "$WORK/t-$tag")
@@ -209,12 +259,23 @@ run_one() { # res, n, rep
             done
             echo 'wait'
         } > "$m.sh"
-        "$MEASURE" --cells "$n" --duration "$DURATION" -- sh "$m.sh" > "$m" 2> "$m.err"
+        BENCH_MPV_DROPS="$m.drops" "$MEASURE" --cells "$n" --duration "$DURATION" -- sh "$m.sh" \
+            > "$m" 2> "$m.err"
     else
         : > "$m"
     fi
 
     local t="$WORK/t-$tag" b="$WORK/b-$tag"
+    if [ -n "$SCALE" ]; then
+        local ts bs
+        ts=$(count "$t.log" "$LOST_RE" "$t" steady_epoch) bs=$(count "$b.log" "$LOST_RE" "$b" steady_epoch)
+        printf '%s\t%s\t%s\t%s\t%s\t%s\n' "$n" "${geos[0]%%+*}" "$(lost_pct "$ts" "$n" "$t")" \
+            "$(lost_pct "$bs" "$n" "$b")" \
+            "$([ -n "$MPV" ] && lost_pct "$(mpv_lost "$m")" "$n" "$m" || echo -1)" "$rep" \
+            >> "$SCALE_RESULTS"
+        log "$tag: $(tail -1 "$SCALE_RESULTS")"
+        return
+    fi
     printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$r" "$n" "$rep" \
         "$(value cpu_tree_s "$t")" "$(value cpu_tree_s "$b")" \
         "$(value steady_tree_pct "$t")" "$(value steady_tree_pct "$b")" \
@@ -223,17 +284,69 @@ run_one() { # res, n, rep
         "$(value all_pictures_s "$t")" "$(value all_pictures_s "$b")" \
         "$t_lost" "$b_lost" "$(value processes "$t")" "${geos[0]}" "$loaded" \
         "$(value pss_kb "$t")" "$(value pss_kb "$b")" "$t_late" "$b_late" \
-        "$(value cpu_tree_s "$m")" "$(value pss_kb "$m")" "$(value all_pictures_s "$m")" >> "$RESULTS"
+        "$(value cpu_tree_s "$m")" "$(value pss_kb "$m")" "$(value all_pictures_s "$m")" \
+        | awk -F'\t' -v OFS='\t' -v w="$window" '{ $3 = w; print }' >> "$RESULTS"
     log "$tag: $(tail -1 "$RESULTS")"
 }
 
 START=$(date +%s)
 LOAD_BEFORE=$(cut -d' ' -f1-3 /proc/loadavg)
+# mpv's drops, written by every mpv process: "pid epoch-seconds dropped-so-far" every half second.
+cat > "$WORK/drops.lua" <<'LUA'
+local dir = os.getenv("BENCH_MPV_DROPS")
+if dir then
+    local path = dir .. "." .. mp.get_property("pid")
+    mp.add_periodic_timer(0.5, function()
+        local f = io.open(path, "a")
+        if not f then return end
+        f:write(string.format("%s %d %d\n", mp.get_property("pid"), os.time(),
+            (mp.get_property_number("frame-drop-count") or 0) +
+            (mp.get_property_number("decoder-frame-drop-count") or 0)))
+        f:close()
+    end)
+end
+LUA
 for line in "${LINES[@]}"; do
+    IFS=: read -r res n window <<< "$line"
     for ((rep = 1; rep <= REPEAT; ++rep)); do
-        run_one "${line%%:*}" "${line##*:}" "$rep"
+        run_one "$res" "$n" "$window" "$rep"
     done
 done
+
+if [ -n "$SCALE" ]; then
+    TABLE=$(awk -F'\t' '
+    function pct(x) { return x < 0 ? "-" : sprintf("%.2f", x) }
+    {
+        if (!($1 in c)) order[++nk] = $1
+        c[$1]++; cell[$1] = $2
+        for (f = 3; f <= 5; ++f) { if ($f < 0) bad[$1, f] = 1; s[$1, f] += $f }
+    }
+    END {
+        print "| Cells | Cell | Lost % Tesselo | Lost % bare | Lost % mpv |"
+        print "|---|---|---|---|---|"
+        for (i = 1; i <= nk; ++i) {
+            k = order[i]
+            line = sprintf("| %d × 360p | %s |", k, cell[k])
+            for (f = 3; f <= 5; ++f) {
+                m = bad[k, f] ? -1 : s[k, f] / c[k]
+                line = line " " pct(m) " |"
+                if (m >= 0 && m < 1 && !(f in broke)) best[f] = k; else broke[f] = 1
+            }
+            print line
+        }
+        printf "\nScale (the most cells under 1 %% lost, each smaller count under it too): Tesselo %s, bare %s, mpv %s\n",
+            (3 in best) ? best[3] : "none", (4 in best) ? best[4] : "none", (5 in best) ? best[5] : "none"
+    }' "$SCALE_RESULTS")
+    {
+        echo "Scale benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $DURATION s per run, $REPEAT run(s) each, 360p25 clips"
+        echo "Machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1)"
+        echo "libVLC: $(pkg-config --modversion libvlc), Xvfb 1920x1080x24 -dpi 96 -noreset, Tesselo's window resized to the screen, $PLAYERS players per worker${MPV:+, $("$MPV" --version | head -1 | cut -d" " -f1-2)}, wall time $(( $(date +%s) - START )) s"
+        echo
+        echo "$TABLE"
+    } | tee "${OUT:-/dev/null}"
+    [ -z "${BENCH_KEEP:-}" ] || { mkdir -p "$BENCH_KEEP" && cp -r "$WORK"/. "$BENCH_KEEP"/; }
+    exit 0
+fi
 
 # ---- the table: means over the repeats ----
 TABLE=$(awk -F'\t' '
@@ -241,7 +354,7 @@ function ratio(a, b) { return (b > 0 && a >= 0) ? sprintf("%.2f", a / b) : "-" }
 function sec(x) { return x < 0 ? "never" : sprintf("%.2f", x) }
 function count(x) { return x < 0 ? "-" : sprintf("%.0f", x) }
 {
-    k = $1 "\t" $2
+    k = $1 "\t" $2 "\t" $3
     if (!(k in c)) order[++nk] = k
     c[k]++
     for (f = 4; f <= 25; ++f) {
@@ -255,14 +368,14 @@ function count(x) { return x < 0 ? "-" : sprintf("%.0f", x) }
     ld[k] += $18
 }
 END {
-    print "| Clips | Cell | CPU s Tesselo | CPU s bare | T/B | Playing CPU % Tesselo | Playing CPU % bare | T/B | Main CPU s | Main % of a core while playing | Peak MiB Tesselo | Peak MiB bare | T/B | PSS MiB Tesselo | PSS MiB bare | T/B | All pictures s Tesselo | All pictures s bare | T/B | All loaded s Tesselo (log) | Late pictures Tesselo | Late pictures bare | Lost pictures Tesselo | Lost pictures bare | Processes | CPU s mpv | PSS MiB mpv | All pictures s mpv |"
-    print "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
+    print "| Clips | Window | Cell | CPU s Tesselo | CPU s bare | T/B | Playing CPU % Tesselo | Playing CPU % bare | T/B | Main CPU s | Main % of a core while playing | Peak MiB Tesselo | Peak MiB bare | T/B | PSS MiB Tesselo | PSS MiB bare | T/B | All pictures s Tesselo | All pictures s bare | T/B | All loaded s Tesselo (log) | Late pictures Tesselo | Late pictures bare | Lost pictures Tesselo | Lost pictures bare | Processes | CPU s mpv | PSS MiB mpv | All pictures s mpv |"
+    print "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|"
     for (i = 1; i <= nk; ++i) {
         k = order[i]; n = c[k]; split(k, p, "\t")
         for (f = 4; f <= 25; ++f) m[f] = s[k, f] / n
         for (f = 12; f <= 25; ++f) if (never[k, f]) m[f] = -1
-        printf "| %d × %sp | %s | %.1f | %.1f | %s | %.0f | %.0f | %s | %.2f | %.2f | %.0f | %.0f | %s | %.0f | %.0f | %s | %s | %s | %s | %s | %s | %s | %.0f | %.0f | %.0f | %s | %s | %s |\n",
-            p[2], p[1], cell[k], m[4], m[5], ratio(m[4], m[5]), m[6], m[7], ratio(m[6], m[7]),
+        printf "| %d × %sp | %s | %s | %.1f | %.1f | %s | %.0f | %.0f | %s | %.2f | %.2f | %.0f | %.0f | %s | %.0f | %.0f | %s | %s | %s | %s | %s | %s | %s | %.0f | %.0f | %.0f | %s | %s | %s |\n",
+            p[2], p[1], p[3], cell[k], m[4], m[5], ratio(m[4], m[5]), m[6], m[7], ratio(m[6], m[7]),
             m[8], m[9], m[10] / 1024, m[11] / 1024, ratio(m[10], m[11]),
             m[19] / 1024, m[20] / 1024, ratio(m[19], m[20]),
             sec(m[12]), sec(m[13]), ratio(m[12], m[13]), noload[k] ? "-" : sprintf("%.2f", ld[k] / n),
@@ -275,7 +388,7 @@ END {
 {
     echo "Playback benchmark, $(date -u '+%Y-%m-%d %H:%M UTC'), $DURATION s per run, $REPEAT run(s) each"
     echo "Machine: $(nproc) cores, $(sed -n 's/^model name\s*: //p' /proc/cpuinfo | head -1), load average before: $LOAD_BEFORE, after: $(cut -d' ' -f1-3 /proc/loadavg)"
-    echo "libVLC: $(pkg-config --modversion libvlc), Xvfb 1920x1080x24 -noreset, $PLAYERS players per worker, libVLC log level $VLC_LEVEL${MPV:+, $("$MPV" --version | head -1 | cut -d" " -f1-2)}, wall time $(( $(date +%s) - START )) s"
+    echo "libVLC: $(pkg-config --modversion libvlc), Xvfb 1920x1080x24 -dpi 96 -noreset, $PLAYERS players per worker, libVLC log level $VLC_LEVEL${MPV:+, $("$MPV" --version | head -1 | cut -d" " -f1-2)}, wall time $(( $(date +%s) - START )) s"
     echo
     echo "$TABLE"
 } | tee "${OUT:-/dev/null}"

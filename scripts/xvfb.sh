@@ -1,6 +1,6 @@
 # Sourced by the test command and the benchmark: start_xvfb FIRST LAST starts an Xvfb on the first
 # free display number of the range, exports DISPLAY and sets XVFB_PID; without a server that
-# accepts a client both stay unset/empty.
+# accepts a client both stay unset/empty. XVFB_ARGS adds options of the server's (e.g. -dpi 96).
 start_xvfb() {
     local n
     XVFB_PID=""
@@ -8,7 +8,8 @@ start_xvfb() {
         { [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; } && continue
         # -noreset: otherwise the server resets whenever its last client leaves (a screenshot, an
         # input tool, a bare player run), and a client that connects during the reset fails.
-        Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+        # shellcheck disable=SC2086
+        Xvfb ":$n" -screen 0 1920x1080x24 -nolisten tcp -noreset ${XVFB_ARGS:-} >/dev/null 2>&1 &
         XVFB_PID=$!
         # Ready when a client can connect, not when the socket file appears.
         for _ in $(seq 100); do
