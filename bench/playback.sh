@@ -112,8 +112,8 @@ for r in $RESOLUTIONS; do
     ffmpeg -v error -y -f lavfi -i "testsrc2=size=${w}x${r}:rate=25:duration=20" \
         -vf "drawbox=x=iw*5/12:y=ih*5/12:w=iw/6:h=ih/6:color=0xFFA0C8@1:t=fill" \
         -c:v libx264 -preset veryfast -pix_fmt yuv420p -g 50 -movflags +faststart \
-        "$clip.tmp.mp4"
-    mv "$clip.tmp.mp4" "$clip"
+        "$clip.$$.tmp.mp4"
+    mv "$clip.$$.tmp.mp4" "$clip"
 done
 
 # ---- an X server of our own ----

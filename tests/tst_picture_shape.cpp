@@ -2,7 +2,8 @@
 // whose pixels are not square, whose file says "turn me", or that are simply tall, in each
 // aspect mode, with and without the user's own quarter turn. Each clip is red with a green
 // rectangle of half its width and height in the middle, so the picture's bounding box and the
-// rectangle's tell its proportions and its scale on screen.
+// rectangle's tell its proportions and its scale on screen. And each picture scaled in one pass
+// to its cell, whatever made the cell change size.
 #include "main/startup.h"
 #include "multiprocess/instance_process.h"
 #include "player/player.h"
@@ -12,9 +13,18 @@
 #include "widgets/video_block.h"
 #include "widgets/video_blocks.h"
 
+#include "multiprocess/process_manager.h"
+#include "player/managers/video_driver_manager.h"
+#include "vlc_player/video_driver_threaded.h"
+
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <map>
+#include <mutex>
 
 #include "test_frames.h"
 #include "worker_suite.h"
@@ -128,6 +138,41 @@ bool about(QSize seen, QSize want)
     const auto near = [](int a, int b) { return qAbs(a - b) <= qMax(2, b / 50); };
     return near(seen.width(), want.width()) && near(seen.height(), want.height());
 }
+
+// The newest converter libVLC built in each worker, as its debug log names it:
+// "swscale: 1280x720 (1280x720) chroma: I420 -> 647x364 (647x373) chroma: RV32".
+class ConverterLog final : public LogOutput
+{
+public:
+    struct Converter
+    {
+        QSize in;
+        QString in_chroma;
+        QSize out;
+        QString out_chroma;
+    };
+    void write(const LogRecord &record) override
+    {
+        static const QRegularExpression line(QStringLiteral(
+            R"(^swscale: (\d+)x(\d+) \(\d+x\d+\) chroma: (\w+) -> (\d+)x(\d+) \(\d+x\d+\) chroma: (\w+))"));
+        const QRegularExpressionMatch m = line.match(record.message);
+        if (!m.hasMatch())
+            return;
+        const std::lock_guard lock(m_mutex);
+        m_last[record.pid] = {QSize(m.captured(1).toInt(), m.captured(2).toInt()), m.captured(3),
+                              QSize(m.captured(4).toInt(), m.captured(5).toInt()), m.captured(6)};
+    }
+    std::optional<Converter> last(qint64 pid) const
+    {
+        const std::lock_guard lock(m_mutex);
+        const auto it = m_last.find(pid);
+        return it == m_last.end() ? std::nullopt : std::optional<Converter>(it->second);
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::map<qint64, Converter> m_last;
+};
 
 } // namespace
 
@@ -267,6 +312,104 @@ private Q_SLOTS:
         QVERIFY2(qAbs(rectangle.center().x() - cell.width() / 2) <= 3 &&
                      qAbs(rectangle.center().y() - cell.height() / 2) <= 3,
                  qPrintable(seen));
+    }
+
+    // libVLC converts the decoder's pictures to the window's format and scales them to the
+    // surface in one converter; a chain of two (convert at the video's size, then scale) costs
+    // a second pass over every picture. Whatever changes a cell's size, each player's newest
+    // converter must still be the one pass, to the new size.
+    void picture_scaled_once_to_its_cell()
+    {
+        const QString clip = m_dir.filePath(QStringLiteral("hd.mp4"));
+        QVERIFY(run_ffmpeg({"-f", "lavfi", "-i", "color=c=red:size=1280x720:rate=25:duration=30",
+                            "-c:v", "libx264", "-pix_fmt", "yuv420p", clip}));
+        auto *driver = m_player->manager<VideoDriverManager>(QStringLiteral("video_driver"));
+        // One player per worker, so that a worker's log is one picture's; a new process manager
+        // takes the settings.
+        Settings().set(keys::player_video_driver_players, 1);
+        Settings().set(keys::logging_log_level_vlc, int(LogLevel::DEBUG));
+        Settings().set(keys::video_defaults_aspect, VideoAspect::FIT);
+        driver->cleanup();
+        auto log = std::make_shared<ConverterLog>();
+        set_root_outputs({log}, LogLevel::DEBUG);
+        const auto restore = qScopeGuard([&] {
+            set_root_outputs({}, LogLevel::WARNING);
+            Settings().set(keys::player_video_driver_players, 4);
+            Settings().set(keys::logging_log_level_vlc, int(LogLevel::WARNING));
+            driver->set_log_level_vlc(LogLevel::WARNING);
+        });
+
+        m_player->resize(640, 360);
+        QTRY_COMPARE(m_player->size(), QSize(640, 360));
+        QVERIFY(worker_suite::play(*m_player, {clip, clip, clip, clip}));
+        // Empty when `block`'s newest converter takes the decoder's I420 at the video's size
+        // to the window's RV32 at the size of its surface, which covers the cell by a few pixels.
+        const auto one_pass = [&](VideoBlock *block) -> QString {
+            auto *d = qobject_cast<VideoDriverVLCHW *>(block->video_driver()->video_driver());
+            const pid_t pid = driver->process_manager()->worker_pid(d->worker_id());
+            const auto c = log->last(pid);
+            const QSize cell = block->video_driver()->size();
+            const auto covers = [](int out, int cell) { return out >= cell && out <= cell + 8; };
+            if (c && c->in == QSize(1280, 720) && c->in_chroma == QLatin1String("I420") &&
+                c->out_chroma == QLatin1String("RV32") && covers(c->out.width(), cell.width()) &&
+                covers(c->out.height(), cell.height()))
+                return QString();
+            return !c ? QStringLiteral("worker %1: no converter for a %2x%3 cell")
+                            .arg(pid)
+                            .arg(cell.width())
+                            .arg(cell.height())
+                      : QStringLiteral("worker %1: %2x%3 %4 -> %5x%6 %7 for a %8x%9 cell")
+                            .arg(pid)
+                            .arg(c->in.width())
+                            .arg(c->in.height())
+                            .arg(c->in_chroma)
+                            .arg(c->out.width())
+                            .arg(c->out.height())
+                            .arg(c->out_chroma)
+                            .arg(cell.width())
+                            .arg(cell.height());
+        };
+        const auto all_one_pass = [&](const QList<VideoBlock *> &list) {
+            QStringList faults;
+            const bool ok = QTest::qWaitFor(
+                [&] {
+                    faults.clear();
+                    for (VideoBlock *b : list)
+                        if (const QString f = one_pass(b); !f.isEmpty())
+                            faults << f;
+                    return faults.isEmpty();
+                },
+                10000);
+            return ok ? QString() : faults.join(QStringLiteral("; "));
+        };
+        const QList<VideoBlock *> all = blocks()->list();
+        QString faults = all_one_pass(all);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("at start: ") + faults));
+
+        // Maximised, as a user does after start.
+        m_player->resize(1600, 900);
+        QTRY_COMPARE(m_player->size(), QSize(1600, 900));
+        faults = all_one_pass(all);
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("after the resize: ") + faults));
+
+        // One video fills the window, and the grid comes back.
+        const QSize grid_cell = all.at(0)->size();
+        // Moved from elsewhere: a pointer already there makes no motion.
+        QCursor::setPos(all.at(3)->mapToGlobal(all.at(3)->rect().center()));
+        QCursor::setPos(all.at(0)->mapToGlobal(all.at(0)->rect().center()));
+        QTRY_VERIFY(m_player->context().value(ctx::active_block) == all.at(0));
+        m_player->commands().run(QStringLiteral("toggle_single_video"));
+        QTRY_COMPARE(all.at(0)->size(), m_player->size());
+        faults = all_one_pass({all.at(0)});
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("in single-video mode: ") + faults));
+        m_player->commands().run(QStringLiteral("toggle_single_video"));
+        QTRY_COMPARE(all.at(0)->size(), grid_cell);
+        faults = all_one_pass({all.at(0)});
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("back in the grid: ") + faults));
+
+        for (VideoBlock *b : all)
+            b->close();
+        QTRY_COMPARE_WITH_TIMEOUT(blocks()->size(), 0, 5000);
     }
 };
 

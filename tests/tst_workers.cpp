@@ -357,6 +357,51 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(manager->process_manager()->worker_count(), 0, 15000);
     }
 
+    // The workers started while the window is built are the ones the videos then play in. One
+    // that gets no video ends by itself after its idle time, and a driver reload ends idle ones
+    // at once, asked like the others rather than killed after the wait for them.
+    void workers_started_ahead_take_the_videos()
+    {
+        Player player;
+        QVERIFY(worker_suite::show_window(player));
+        auto *manager = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
+        player.commands().run(QStringLiteral("prestart_players"), {5});
+        ProcessManager *pm = manager->process_manager();
+        QVERIFY(pm);
+        QCOMPARE(pm->worker_count(), 2); // 4 + 1
+        const std::vector<pid_t> ahead = pm->worker_pids();
+        player.commands().run(QStringLiteral("prestart_players"), {5}); // room enough already
+        QCOMPARE(pm->worker_count(), 2);
+        QStringList args;
+        for (int i = 0; i < 5; ++i)
+            args << clip(i);
+        QVERIFY(worker_suite::play(player, args));
+        QCOMPARE(pm->worker_pids(), ahead);
+        auto *blocks = player.context().value(ctx::video_blocks);
+        for (VideoBlock *b : blocks->list())
+            b->close();
+        QTRY_COMPARE_WITH_TIMEOUT(pm->worker_count(), 0, 15000);
+
+        const int log_start = read_log().size();
+        pm->set_prestart_idle(std::chrono::seconds(1));
+        player.commands().run(QStringLiteral("prestart_players"), {1});
+        QCOMPARE(pm->worker_count(), 1);
+        const pid_t idle = pm->worker_pids().at(0);
+        QTRY_COMPARE_WITH_TIMEOUT(pm->worker_count(), 0, 5000);
+        QVERIFY(!alive(idle));
+
+        player.commands().run(QStringLiteral("prestart_players"), {1});
+        const pid_t retired = pm->worker_pids().at(0);
+        manager->cleanup();
+        // Well within the 5 s after which the workers left are killed.
+        QTRY_COMPARE_WITH_TIMEOUT(manager->retiring_count(), 0, 3000);
+        QVERIFY(!alive(retired));
+        const QString log = read_log().mid(log_start);
+        QVERIFY2(!log.contains(QStringLiteral("Force terminating")) &&
+                     !log.contains(QStringLiteral("after releasing its players")),
+                 qPrintable(log));
+    }
+
     // A video added while a reload closes the old blocks gets its player from the process
     // manager of those blocks. Retiring that manager must neither wait on the main thread nor
     // take the new video's worker down.

@@ -14,10 +14,13 @@
 #include "utils/logging.h"
 #include "utils/qt_helpers.h"
 #include "utils/settings.h"
+#include "utils/mime_uris.h"
 #include "utils/single_instance.h"
+#include "vlc_player/vlc_options.h"
 #include "vlc_player/worker_kinds.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -26,6 +29,8 @@
 #include <QStyleFactory>
 #include <QStyleHints>
 #include <QTranslator>
+
+#include <algorithm>
 
 #ifdef TESSELO_TEST_HOOKS
 #include "player/managers/video_blocks_manager.h"
@@ -235,6 +240,28 @@ void exit_if_delegated(int argc, char **argv)
     force_terminate(0);
 }
 
+// The videos the command line opens that play with the engine's plain options, read without a
+// word to the log (the playlist manager reports what it skips): their workers start while the
+// window is built.
+int plain_videos_to_open(const QStringList &args)
+{
+    const QString playlist = get_playlist_path(args);
+    VideoList videos;
+    if (playlist.isEmpty()) {
+        videos = filter_video_uris(args);
+    } else {
+        QFile file(playlist);
+        if (!file.open(QIODevice::ReadOnly))
+            return 0;
+        auto parsed = Playlist::parse_utf8(file.readAll());
+        if (!parsed || !parsed.value().videos)
+            return 0;
+        videos = *parsed.value().videos;
+    }
+    return int(std::count_if(videos.begin(), videos.end(),
+                             [](const Video &v) { return get_vlc_options(&v).isEmpty(); }));
+}
+
 int run_app(int argc, char **argv)
 {
     static int app_argc = argc; // QApplication keeps a reference to it
@@ -259,7 +286,10 @@ int run_app(int argc, char **argv)
         return 1;
     }
 
+    const QStringList args = QCoreApplication::arguments().mid(1);
     auto *player = new Player; // lives until the process ends
+    if (const int videos = plain_videos_to_open(args))
+        player->commands().run(QStringLiteral("prestart_players"), {videos});
 #ifdef TESSELO_TEST_HOOKS
     report_test_videos(player);
 #endif
@@ -271,7 +301,6 @@ int run_app(int argc, char **argv)
             {translate("Warning", "The data folder {path} cannot be written: settings and the "
                                   "log will not be kept.")
                  .replace(QStringLiteral("{path}"), get_app_data_dir())});
-    const QStringList args = QCoreApplication::arguments().mid(1);
     if (!args.isEmpty())
         player->process_arguments(args);
 #ifdef TESSELO_TEST_HOOKS

@@ -58,6 +58,8 @@ public:
     // worker that ends without being asked fails exactly these.
     std::map<QString, ChannelEnd> players;
     std::chrono::steady_clock::time_point last_answer = std::chrono::steady_clock::now();
+    // Since when a worker started ahead of its players has had none.
+    std::chrono::steady_clock::time_point idle_since = std::chrono::steady_clock::now();
 
     // Every request returns at once and never waits for the worker: false when its channel is
     // full (the worker stopped reading) or closed.

@@ -141,17 +141,47 @@ WorkerStart ProcessManager::create_instance(const QStringList &options)
 
 InstanceProcess *ProcessManager::get_available_instance(const QStringList &options)
 {
+    // A worker whose last player left is dead already; one with none yet was started ahead.
+    // The least busy one: a worker's players open their outputs one at a time, so the videos
+    // of a start spread over the workers started for them show their pictures sooner.
+    InstanceProcess *best = nullptr;
     for (const auto &w : m_instances)
         if (!w->is_dead && w->failure == InstanceProcess::Failure::None &&
-            w->options() == options && w->player_count > 0 && w->player_count < m_player_limit)
-            return w.get();
-    return nullptr;
+            w->options() == options && w->player_count < m_player_limit &&
+            (!best || w->player_count < best->player_count))
+            best = w.get();
+    return best;
 }
 
 InstanceProcess *ProcessManager::get_instance(const QStringList &options)
 {
     if (InstanceProcess *w = get_available_instance(options))
         return w;
+    return start_instance(options);
+}
+
+void ProcessManager::prestart(int players, const QStringList &options)
+{
+    std::lock_guard lock(m_mutex);
+    if (m_cleaning_up || m_crashed || m_retiring || m_refused.count(options))
+        return;
+    int room = 0;
+    for (const auto &w : m_instances)
+        if (!w->is_dead && w->failure == InstanceProcess::Failure::None &&
+            w->options() == options)
+            room += std::max(0, m_player_limit - w->player_count);
+    try {
+        for (; room < players; room += m_player_limit)
+            start_instance(options);
+    } catch (const ChannelError &e) {
+        // The players' own requests meet the same failure and report it.
+        logger().warning(QStringLiteral("Could not start a process ahead of its players: %1")
+                             .arg(QString::fromUtf8(e.what())));
+    }
+}
+
+InstanceProcess *ProcessManager::start_instance(const QStringList &options)
+{
     auto worker = std::make_unique<InstanceProcess>(create_instance(options));
     logger().debug(QStringLiteral("Launching process %1").arg(worker->id()));
     worker->start();
@@ -224,6 +254,13 @@ void ProcessManager::watchdog_body()
         for (const auto &w : m_instances) {
             if (w->is_dead || w->failure != InstanceProcess::Failure::None)
                 continue;
+            if (w->player_count == 0 && now - w->idle_since > m_prestart_idle.load()) {
+                // Started for videos that never came: its memory goes back.
+                logger().debug(QStringLiteral("Ending idle process %1").arg(w->name()));
+                w->is_dead = true;
+                w->request_cleanup();
+                continue;
+            }
             if (now - w->last_answer > m_answer_timeout)
                 end_hung(w.get(), QStringLiteral("no answer for %1 ms")
                                       .arg(std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -437,6 +474,15 @@ void ProcessManager::cleanup()
     m_watchdog_wake.notify_all();
     if (m_watchdog.joinable())
         m_watchdog.join();
+    {
+        // Workers started ahead that never got a player are asked to end like the others.
+        std::lock_guard lock(m_mutex);
+        for (const auto &w : m_instances)
+            if (!w->is_dead && w->player_count == 0) {
+                w->is_dead = true;
+                w->request_cleanup();
+            }
+    }
     logger().debug(QStringLiteral("Waiting for processes to shut down..."));
     {
         std::unique_lock lock(m_mutex);

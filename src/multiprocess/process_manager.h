@@ -6,6 +6,7 @@
 #include "utils/logging.h"
 
 #include <QObject>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -62,6 +63,12 @@ public:
     // the engine refused before fail the player at once, without a new worker.
     PlayerInstance init_player(const QVariantMap &init_data, const ChannelPair &pipe,
                                const QStringList &options);
+    // Starts, without waiting, the workers that `players` more players with `options` would
+    // need, so that the first loads find their engine ready rather than paying for starting a
+    // process and loading libVLC's modules. A worker that gets no player within the idle time
+    // (20 s) ends by itself.
+    void prestart(int players, const QStringList &options);
+    void set_prestart_idle(std::chrono::milliseconds idle) { m_prestart_idle = idle; }
     // The worker stopped reading (a driver's queue for it went past its bound): it is ended
     // and its players fail. Safe from any thread.
     void declare_hung(const QString &worker_id, const QString &why);
@@ -126,6 +133,7 @@ protected:
 
 private:
     InstanceProcess *get_instance(const QStringList &options);
+    InstanceProcess *start_instance(const QStringList &options);
     void watch(InstanceProcess *worker);
     // Under the lock: ends a worker that no longer answers.
     void end_hung(InstanceProcess *worker, const QString &why);
@@ -150,6 +158,7 @@ private:
     std::deque<std::pair<std::chrono::steady_clock::time_point, QString>> m_deaths;
     std::chrono::milliseconds m_answer_timeout;
     std::chrono::milliseconds m_load_timeout;
+    std::atomic<std::chrono::milliseconds> m_prestart_idle{std::chrono::seconds(20)};
     std::mutex m_watchdog_mutex;
     std::condition_variable m_watchdog_wake;
     bool m_watchdog_stop = false;

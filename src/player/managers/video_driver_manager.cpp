@@ -23,6 +23,7 @@ VideoDriverManager::~VideoDriverManager() = default;
 void VideoDriverManager::choose_driver()
 {
     VideoDriver driver = Settings().get(keys::player_video_driver);
+    m_uses_workers = driver != VideoDriver::DUMMY;
 #ifdef Q_OS_MACOS
     if (driver == VideoDriver::VLC_HW) {
         driver = VideoDriver::VLC_HW_SP;
@@ -96,6 +97,20 @@ void VideoDriverManager::set_log_level_vlc(int level)
         m_process_manager->set_log_level_vlc(level);
     for (const auto &pm : m_retiring)
         pm->set_log_level_vlc(level);
+}
+
+CommandMap VideoDriverManager::commands()
+{
+    return {{QStringLiteral("prestart_players"), [this](const QVariantList &args) {
+                 prestart(args.value(0).toInt());
+                 return QVariant();
+             }}};
+}
+
+void VideoDriverManager::prestart(int videos)
+{
+    if (m_uses_workers && videos > 0)
+        current_process_manager()->prestart(videos, {});
 }
 
 void VideoDriverManager::crash(const QString &text)

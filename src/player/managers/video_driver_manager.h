@@ -37,6 +37,9 @@ public Q_SLOTS:
     void set_log_level_vlc(int level);
     // A failure of the driver machinery ends in the crash dialog.
     void crash(const QString &text);
+    // Starts the workers that `videos` plain videos (no options of their own) will play in,
+    // ahead of their blocks; nothing for a driver without workers.
+    void prestart(int videos);
 
 Q_SIGNALS:
     // Something the user can fix, such as engine options libVLC refuses.
@@ -47,8 +50,10 @@ private:
     // way a changed driver takes effect), and makes its factory.
     void choose_driver();
     ProcessManager *current_process_manager();
+    CommandMap commands() override;
 
     VideoFrameFactory m_factory;
+    bool m_uses_workers = false;
     std::unique_ptr<ProcessManager> m_process_manager;
     std::vector<std::unique_ptr<ProcessManager>> m_retiring;
 };
