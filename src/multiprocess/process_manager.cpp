@@ -167,8 +167,7 @@ void ProcessManager::prestart(int players, const QStringList &options)
         return;
     int room = 0;
     for (const auto &w : m_instances)
-        if (!w->is_dead && w->failure == InstanceProcess::Failure::None &&
-            w->options() == options)
+        if (!w->is_dead && w->failure == InstanceProcess::Failure::None && w->options() == options)
             room += std::max(0, m_player_limit - w->player_count);
     try {
         for (; room < players; room += m_player_limit)
