@@ -507,6 +507,12 @@ private Q_SLOTS:
         QCOMPARE(d.urls(), QStringList{"rtsp://b/1"});
         for (QAbstractButton *b : d.findChild<QDialogButtonBox *>()->buttons())
             QVERIFY(b->icon().isNull());
+
+        // "+" after one URL: the next one typed goes on a line of its own.
+        d.line_edit()->setText(QStringLiteral("rtsp://c/1"));
+        d.expand_button()->click();
+        QTest::keyClicks(d.text_edit(), QStringLiteral("rtsp://c/2"));
+        QCOMPARE(d.urls(), (QStringList{"rtsp://c/1", "rtsp://c/2"}));
     }
 
     // The clipboard: URLs and existing files from its text, in order.

@@ -3,8 +3,10 @@
 #include "models/video.h"
 #include "models/video_block_mime.h"
 #include "params/extensions.h"
+#include "utils/mime_uris.h"
 #include "utils/settings.h"
 
+#include <QMimeData>
 #include <QtTest>
 
 #include <limits>
@@ -114,6 +116,44 @@ private Q_SLOTS:
         QVERIFY(QDir::isAbsolutePath(videos[0].uri.text()));
         QCOMPARE(videos[1].uri.text(), QStringLiteral("rtsp://127.0.0.1/cam"));
         QCOMPARE(videos[2].uri.text(), m_file);
+    }
+
+    // What file managers copy and desktop entries pass: a `file:` URI is the local path it
+    // names, on the command line, the clipboard and in playlists alike.
+    void file_uris_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("valid");
+        const QString encoded = QUrl::fromLocalFile(m_file).toString(QUrl::FullyEncoded);
+        QVERIFY(encoded.contains(QLatin1String("clip%20one.mp4")));
+        const QString path = encoded.mid(int(strlen("file://")));
+        QTest::newRow("empty host") << encoded << true;
+        QTest::newRow("localhost") << QStringLiteral("file://localhost") + path << true;
+        QTest::newRow("upper-case scheme") << QStringLiteral("FILE://") + path << true;
+        QTest::newRow("other host") << QStringLiteral("file://example.com") + path << false;
+        QTest::newRow("missing file")
+            << QUrl::fromLocalFile(m_dir.filePath("gone.mp4")).toString() << false;
+        QTest::newRow("folder") << QUrl::fromLocalFile(m_dir.path()).toString() << false;
+        QTest::newRow("relative") << "file:clip%20one.mp4" << false;
+    }
+    void file_uris()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, valid);
+        const auto video = Video::create(text);
+        QCOMPARE(video.ok(), valid);
+        if (valid) {
+            QVERIFY(video->is_local_file());
+            QCOMPARE(video->uri.text(), m_file);
+        }
+        const VideoList filtered = filter_video_uris({text});
+        QCOMPARE(filtered.size(), valid ? 1 : 0);
+        QCOMPARE(file_uris_as_paths({text}).at(0) == m_file, valid);
+
+        // Copied as text, one per line, after the "copy" line of some file managers.
+        QMimeData data;
+        data.setText(QStringLiteral("copy\n") + text + QLatin1Char('\n'));
+        QCOMPARE(extract_mime_uris(&data) == QStringList{m_file}, valid);
     }
 
     void defaults_follow_settings()

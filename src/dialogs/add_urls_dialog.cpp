@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -117,9 +118,11 @@ void QAddURLsDialog::set_expanded(bool expanded)
         return;
     const QStringList entered = urls();
     const QString first = entered.isEmpty() ? QString() : entered.first();
-    if (expanded)
-        m_text->setPlainText(first);
-    else
+    if (expanded) {
+        // The next URL typed goes on a line of its own below the first.
+        m_text->setPlainText(first.isEmpty() ? first : first + QLatin1Char('\n'));
+        m_text->moveCursor(QTextCursor::End);
+    } else
         m_line->setText(first);
     m_line->setVisible(!expanded);
     m_text->setVisible(expanded);

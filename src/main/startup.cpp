@@ -12,9 +12,9 @@
 #include "utils/crash.h"
 #include "utils/libvlc.h"
 #include "utils/logging.h"
+#include "utils/mime_uris.h"
 #include "utils/qt_helpers.h"
 #include "utils/settings.h"
-#include "utils/mime_uris.h"
 #include "utils/single_instance.h"
 #include "vlc_player/vlc_options.h"
 #include "vlc_player/worker_kinds.h"
@@ -234,7 +234,7 @@ void exit_if_delegated(int argc, char **argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    if (!is_delegated_to_primary(absolute_arguments(arguments)))
+    if (!is_delegated_to_primary(absolute_arguments(file_uris_as_paths(arguments))))
         return;
     logger().info(QStringLiteral("Command line handed to the running instance"));
     force_terminate(0);
@@ -286,7 +286,8 @@ int run_app(int argc, char **argv)
         return 1;
     }
 
-    const QStringList args = QCoreApplication::arguments().mid(1);
+    // Desktop entries pass files as `file:` URIs.
+    const QStringList args = file_uris_as_paths(QCoreApplication::arguments().mid(1));
     auto *player = new Player; // lives until the process ends
     if (const int videos = plain_videos_to_open(args))
         player->commands().run(QStringLiteral("prestart_players"), {videos});

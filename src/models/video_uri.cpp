@@ -1,5 +1,7 @@
 #include "models/video_uri.h"
 
+#include "utils/mime_uris.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -64,6 +66,11 @@ std::optional<FieldError> VideoURI::check_path(const QString &text)
 
 Validated<VideoURI> VideoURI::parse(const QString &text)
 {
+    if (const auto path = file_uri_path(text)) {
+        if (const auto error = check_path(*path))
+            return ValidationFailure{{*error}};
+        return VideoURI(Kind::FILE, *path);
+    }
     const auto url_error = check_url(text);
     if (!url_error)
         return VideoURI(Kind::URL, text);

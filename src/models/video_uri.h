@@ -66,7 +66,8 @@ public:
     // An empty URL; only as a placeholder (default-constructed records, containers).
     VideoURI() = default;
 
-    // Tried first as a URL, then as an absolute path to an existing regular file.
+    // Tried first as a URL, then as an absolute path to an existing regular file; a `file:` URI
+    // stands for its path.
     static Validated<VideoURI> parse(const QString &text);
     // The location of a record the program built itself moments ago (another process, a
     // snapshot): the kind is decided as in parse(), but the file is not required to exist.

@@ -1,5 +1,6 @@
 #include "utils/mime_uris.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QRegularExpression>
@@ -17,6 +18,32 @@ bool looks_like_url(const QString &text)
 
 } // namespace
 
+std::optional<QString> file_uri_path(const QString &text)
+{
+    if (!text.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return std::nullopt;
+    QUrl url(text, QUrl::StrictMode);
+    if (!url.isValid() || !url.isLocalFile())
+        return std::nullopt;
+    const QString host = url.host();
+    if (!host.isEmpty() && host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) != 0)
+        return std::nullopt;
+    url.setHost(QString()); // else the path reads as a network share's
+    const QString path = url.toLocalFile();
+    if (path.isEmpty() || !QDir::isAbsolutePath(path))
+        return std::nullopt;
+    return QDir::toNativeSeparators(path);
+}
+
+QStringList file_uris_as_paths(const QStringList &texts)
+{
+    QStringList out;
+    out.reserve(texts.size());
+    for (const QString &text : texts)
+        out << file_uri_path(text).value_or(text);
+    return out;
+}
+
 QStringList extract_mime_uris(const QMimeData *data)
 {
     if (!data)
@@ -29,7 +56,7 @@ QStringList extract_mime_uris(const QMimeData *data)
         for (const QString &line : data->text().split(QLatin1Char('\n'))) {
             const QString trimmed = line.trimmed();
             if (!trimmed.isEmpty())
-                texts.append(trimmed);
+                texts.append(file_uri_path(trimmed).value_or(trimmed));
         }
     }
     QStringList uris;
