@@ -298,7 +298,7 @@ private Q_SLOTS:
                                   text.contains(QStringLiteral("| KeepAwake | WARNING | DBus "
                                                                "interface is not initialized"))),
                                  20000);
-        QVERIFY(text.contains(QStringLiteral("| KeepAwake | WARNING | DBus failed to connected")));
+        QVERIFY(text.contains(QStringLiteral("| KeepAwake | WARNING | DBus failed to connect")));
         QVERIFY(text.contains(QStringLiteral("| test | WARNING | Videos: ") + video));
         ::kill(pid_t(p.processId()), SIGINT);
         QVERIFY(p.waitForFinished(10000));

@@ -1,4 +1,5 @@
 // The logging facility: line layout, levels, rotation, Qt messages and the worker relay.
+#include "params/env.h"
 #include "utils/logging.h"
 #include "utils/settings.h"
 
@@ -8,7 +9,9 @@
 
 #include "test_files.h"
 
+#include <future>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -57,6 +60,34 @@ private Q_SLOTS:
         Logger(QStringLiteral("X")).critical(QStringLiteral("never"));
         QVERIFY(QFile::exists(path));
         QCOMPARE(QFileInfo(path).size(), 0);
+    }
+
+    // The log and its folder are the user's alone, a log an older version made readable by
+    // others included; and something other than a regular file in the log's place (a FIFO no
+    // one reads) neither holds up the start nor is written to.
+    void log_private_and_never_a_fifo()
+    {
+        const auto others = QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther |
+                            QFile::WriteOther | QFile::ExeGroup | QFile::ExeOther;
+        const QString fresh = m_dir.filePath(QStringLiteral("fresh.log"));
+        config_log(fresh, LogLevel::INFO);
+        QCOMPARE(QFileInfo(fresh).permissions() & others, QFile::Permissions());
+        const QString old = m_dir.filePath(QStringLiteral("old.log"));
+        QVERIFY(QFile(old).open(QIODevice::WriteOnly));
+        QVERIFY(QFile::setPermissions(old, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                               QFile::ReadOther));
+        config_log(old, LogLevel::INFO);
+        QCOMPARE(QFileInfo(old).permissions() & others, QFile::Permissions());
+        QCOMPARE(QFileInfo(get_app_data_dir()).permissions() & others, QFile::Permissions());
+
+        const QString fifo = m_dir.filePath(QStringLiteral("fifo.log"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        auto configured = std::async(std::launch::async, [&] {
+            config_log(fifo, LogLevel::INFO);
+            Logger(QStringLiteral("X")).info(QStringLiteral("nobody reads this"));
+        });
+        QVERIFY(configured.wait_for(std::chrono::seconds(5)) == std::future_status::ready);
+        config_log(m_dir.filePath(QStringLiteral("after.log")), LogLevel::INFO);
     }
 
     void rotation_with_hand_edited_limits()

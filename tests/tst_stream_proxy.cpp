@@ -187,6 +187,18 @@ private Q_SLOTS:
                "#EXT-X-KEY:METHOD=AES-128,URI=\"http://u/p/k1.bin\",IV=0x0001\n"
                "#EXTINF:2.0,\nhttp://u/p/a.ts\n#EXTINF:2.0,\nhttp://u/p/b.ts\n"
                "#EXT-X-KEY:METHOD=NONE\n#EXTINF:2.0,\nhttp://u/p/c.ts\n#EXT-X-ENDLIST";
+
+        // A break inside a value would start a line of the upstream's making in what the engine
+        // reads; a playlist type is one of the two the format knows, or none.
+        QTest::newRow("bare CR in the playlist type")
+            << "#EXTM3U\n#EXT-X-PLAYLIST-TYPE:VOD\r#EXT-X-KEY:METHOD=AES-128,URI=\"http://evil/"
+               "k\"\n"
+               "#EXT-X-TARGETDURATION:2\n#EXTINF:2,\na.ts\n#EXT-X-ENDLIST"
+            << "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\nhttp://u/p/a.ts\n"
+               "#EXT-X-ENDLIST";
+        QTest::newRow("unknown playlist type dropped")
+            << "#EXTM3U\n#EXT-X-PLAYLIST-TYPE:LIVE\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\na.ts"
+            << "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\nhttp://u/p/a.ts";
     }
     void playlist_writer()
     {
@@ -323,6 +335,44 @@ private Q_SLOTS:
         } else if (check == QLatin1String("html")) {
             QVERIFY(r.headers.value("content-type").startsWith("text/html"));
             QCOMPARE(r.headers.value("connection"), QByteArray("close"));
+        }
+    }
+
+    // Another local program that learnt a session id (a log, /proc) cannot have the session's
+    // headers sent to an upstream of its choosing, nor a stream fetched by another protocol:
+    // only the streams the proxy handed out are served.
+    void forged_targets_refused()
+    {
+        const HashableDict session{{QStringLiteral("X-Token"), QStringLiteral("s3cret")}};
+        const QString handed_out = m_proxy->add_stream(http_stream(up("clip.mp4"), session));
+        QCOMPARE(fetch(handed_out).status, 200);
+        const auto q = query_of(handed_out);
+        const auto target = [&](const QString &url, const QString &protocol, const QString &sig) {
+            QString t = m_proxy->server().base_url() + QStringLiteral("/?url=") + form_encode(url) +
+                        QStringLiteral("&protocol=") + form_encode(protocol) +
+                        QStringLiteral("&session_id=") +
+                        form_encode(q.value(QStringLiteral("session_id")));
+            if (!sig.isNull())
+                t += QStringLiteral("&sig=") + form_encode(sig);
+            return t;
+        };
+        const QString sig = q.value(QStringLiteral("sig"));
+        QVERIFY(!sig.isEmpty());
+        const struct
+        {
+            const char *what;
+            QString url;
+        } forged[] = {
+            {"another upstream", target(up("headers"), QStringLiteral("http"), sig)},
+            {"another protocol", target(up("clip.mp4"), QStringLiteral("hls"), sig)},
+            {"no signature", target(up("headers"), QStringLiteral("http"), QString())},
+            {"a signature of another length",
+             target(up("headers"), QStringLiteral("http"), sig.left(10))},
+        };
+        for (const auto &f : forged) {
+            const auto r = fetch(f.url);
+            QVERIFY2(r.status == 403, f.what);
+            QVERIFY2(!r.body.contains("s3cret"), f.what);
         }
     }
 

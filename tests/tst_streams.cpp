@@ -224,16 +224,22 @@ private Q_SLOTS:
         QCOMPARE(is_match(p, url), match);
     }
 
-    void bad_regex_fails_when_reached()
+    // A regular expression written into the settings file by hand that does not compile is a
+    // row that never matches: the rows after it still do, and other addresses are unaffected.
+    void bad_regex_never_matches()
     {
         ResolverPatterns patterns;
         patterns.items = {
             {QStringLiteral("x.example"), ResolverPatternType::WILDCARD_HOST, URLResolver::DIRECT},
-            {QStringLiteral("(unclosed"), ResolverPatternType::REGEX, URLResolver::DIRECT}};
+            {QStringLiteral("(unclosed"), ResolverPatternType::REGEX, URLResolver::DIRECT},
+            {QStringLiteral("z.example"), ResolverPatternType::WILDCARD_HOST,
+             URLResolver::LIVE_EXTRACTOR}};
         QCOMPARE(get_resolver(patterns, QStringLiteral("https://x.example/")),
                  std::optional<URLResolver>(URLResolver::DIRECT));
-        QVERIFY_EXCEPTION_THROWN(get_resolver(patterns, QStringLiteral("https://y.example/")),
-                                 BadPatternError);
+        QCOMPARE(get_resolver(patterns, QStringLiteral("https://y.example/")),
+                 std::optional<URLResolver>());
+        QCOMPARE(get_resolver(patterns, QStringLiteral("https://z.example/")),
+                 std::optional<URLResolver>(URLResolver::LIVE_EXTRACTOR));
     }
 
     void resolver_order_data()

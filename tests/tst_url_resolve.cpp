@@ -2,6 +2,7 @@
 // direct resolver and its probes, the resolution loop with its status texts, and extractors that
 // are missing, hang, talk too much or print something else than JSON.
 #include "local_http_server.h"
+#include "test_files.h"
 #include "utils/settings.h"
 #include "utils/url_resolve/extractor_process.h"
 #include "utils/url_resolve/http_client.h"
@@ -373,6 +374,16 @@ private Q_SLOTS:
             run_extractor(stand_in("hangs", "exec sleep 600"), {}, limits, make_cancel_flag()),
             ExtractorError);
         QVERIFY(clock.elapsed() < 10000);
+        // What a stopped extractor started goes with it.
+        const QString child_pid = m_dir.filePath(QStringLiteral("child.pid"));
+        QVERIFY_EXCEPTION_THROWN(
+            run_extractor(
+                stand_in("spawns", "sleep 600 & echo $! > '" + child_pid.toUtf8() + "'\nwait"), {},
+                limits, make_cancel_flag()),
+            ExtractorError);
+        const qint64 child = read_file(child_pid).trimmed().toLongLong();
+        QVERIFY(child > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(::kill(pid_t(child), 0) != 0, 5000);
         limits.timeout_ms = 60000;
         limits.max_output = 100000;
         QVERIFY_EXCEPTION_THROWN(

@@ -1,8 +1,12 @@
 #include "models/resolver_pattern_match.h"
 
+#include "utils/logging.h"
+
 #include <QRegularExpression>
+#include <QSet>
 #include <QUrl>
 #include <fnmatch.h>
+#include <mutex>
 
 namespace tesselo {
 
@@ -26,6 +30,23 @@ bool host_matches(const QString &pattern, const QString &host)
     return wildcard(pattern, host);
 }
 
+// Named once per expression, however many addresses reach it.
+void warn_bad_regex(const QString &pattern, const QString &error)
+{
+    static std::mutex mutex;
+    static QSet<QString> named;
+    {
+        std::lock_guard lock(mutex);
+        if (named.contains(pattern))
+            return;
+        named.insert(pattern);
+    }
+    static const Logger logger(QStringLiteral("ResolverPatterns"));
+    logger.warning(QStringLiteral("Resolver pattern \"%1\" is not a valid regular expression (%2): "
+                                  "it never matches")
+                       .arg(pattern, error));
+}
+
 } // namespace
 
 bool is_match(const ResolverPattern &pattern, const QString &url)
@@ -39,9 +60,10 @@ bool is_match(const ResolverPattern &pattern, const QString &url)
         return wildcard(pattern.pattern, url);
     case ResolverPatternType::REGEX: {
         const QRegularExpression re(pattern.pattern);
-        if (!re.isValid())
-            throw BadPatternError("invalid regular expression " + pattern.pattern.toStdString() +
-                                  ": " + re.errorString().toStdString());
+        if (!re.isValid()) {
+            warn_bad_regex(pattern.pattern, re.errorString());
+            return false;
+        }
         return re
             .match(url, 0, QRegularExpression::NormalMatch, QRegularExpression::AnchoredMatchOption)
             .hasMatch();

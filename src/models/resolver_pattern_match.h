@@ -6,20 +6,14 @@
 
 #include <QString>
 #include <optional>
-#include <stdexcept>
 #include <vector>
 
 namespace tesselo {
 
-// A REGEX pattern that is not a valid expression; the resolution that reaches it fails.
-class BadPatternError : public std::runtime_error
-{
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Blank and DISABLED rows never match; wildcards are shell-style over the whole text (host name
-// in lower case, or the whole URL); a regular expression only has to match at the start.
+// Blank and DISABLED rows never match, nor does a regular expression that does not compile (one
+// written into the settings file by hand: a warning names it, once); wildcards are shell-style over
+// the whole text (host name in lower case, or the whole URL); a regular expression only has to
+// match at the start.
 bool is_match(const ResolverPattern &pattern, const QString &url);
 // The resolver of the first matching row, in list order.
 std::optional<URLResolver> get_resolver(const ResolverPatterns &patterns, const QString &url);

@@ -52,7 +52,7 @@ public:
     {
         QDBusConnection bus = QDBusConnection::sessionBus();
         if (!bus.isConnected()) {
-            m_logger.warning(QStringLiteral("DBus failed to connected"));
+            m_logger.warning(QStringLiteral("DBus failed to connect"));
             return;
         }
         for (const InhibitService &s : SERVICES) {

@@ -136,11 +136,26 @@ private:
     void open()
     {
         const QByteArray p = QFile::encodeName(m_path);
-        m_fd = ::open(p.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        // The log holds the user's addresses and titles: theirs alone. Non-blocking, so that a
+        // FIFO or a device put in its place cannot hold up the start; only a regular file is
+        // written.
+        m_fd = ::open(p.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0600);
         struct stat st
         {
         };
-        m_size = (m_fd >= 0 && fstat(m_fd, &st) == 0) ? qint64(st.st_size) : 0;
+        if (m_fd >= 0 && (fstat(m_fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+            ::close(m_fd);
+            m_fd = -1;
+            std::fprintf(stderr, "The log file %s is not a regular file: not writing to it\n",
+                         p.constData());
+        }
+        if (m_fd >= 0) {
+            ::fcntl(m_fd, F_SETFL, ::fcntl(m_fd, F_GETFL) & ~O_NONBLOCK);
+            // A log an older version created readable by others is made private too.
+            if (st.st_uid == ::geteuid())
+                ::fchmod(m_fd, st.st_mode & 0600);
+        }
+        m_size = m_fd >= 0 ? qint64(st.st_size) : 0;
         g_log_fd.store(m_fd);
     }
 

@@ -112,7 +112,10 @@ MediaPlaylist parse_media_playlist(const QString &text, const QString &base)
         } else if (tag == QLatin1String("#EXT-X-VERSION")) {
             p.version = int(to_int(value, "version"));
         } else if (tag == QLatin1String("#EXT-X-PLAYLIST-TYPE")) {
-            p.playlist_type = value.trimmed();
+            // Only the format's two types are written back, never the upstream's other text.
+            const QString type = value.trimmed();
+            if (type == QLatin1String("VOD") || type == QLatin1String("EVENT"))
+                p.playlist_type = type;
         } else if (tag == QLatin1String("#EXT-X-MEDIA-SEQUENCE")) {
             p.media_sequence = to_int(value, "media sequence");
         } else if (tag == QLatin1String("#EXT-X-TARGETDURATION")) {

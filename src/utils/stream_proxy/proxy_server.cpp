@@ -5,6 +5,8 @@
 #include "utils/url_resolve/http_client.h"
 #include "utils/url_resolve/log_mask.h"
 
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QTextCodec>
 #include <atomic>
@@ -125,6 +127,9 @@ StreamProxyServer::StreamProxyServer()
     bytes[6] = char((bytes[6] & 0x0f) | 0x40);
     bytes[8] = char((bytes[8] & 0x3f) | 0x80);
     m_namespace = QUuid::fromRfc4122(bytes);
+    m_signing_key = QByteArray(32, '\0');
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32 *>(m_signing_key.data()),
+                                         reinterpret_cast<quint32 *>(m_signing_key.data()) + 8);
 
     httplib::Server &s = m_impl->server;
     s.new_task_queue = [connections = m_impl->connections] {
@@ -188,10 +193,11 @@ StreamProxyServer::StreamProxyServer()
             const auto it = params->find(QString::fromLatin1(name));
             return it == params->end() ? QString() : it->second;
         };
+        // Ids are secrets of their streams: never written to the log.
         const QString session_id = param("session_id");
         const auto session = get_session(session_id);
         if (!session) {
-            logger().error(QStringLiteral("Session %1 not found").arg(session_id));
+            logger().error(QStringLiteral("Invalid request: unknown session"));
             proxy::error_answer(res, 404, "Not Found");
             return;
         }
@@ -205,6 +211,12 @@ StreamProxyServer::StreamProxyServer()
             const QString url = param("url");
             if (url.isEmpty() || protocol.isEmpty())
                 throw std::invalid_argument("url or protocol missing");
+            if (!is_signed(session_id, protocol, url, param("sig"))) {
+                logger().error(
+                    QStringLiteral("Invalid request: a stream this proxy did not hand out"));
+                proxy::error_answer(res, 403, "Forbidden");
+                return;
+            }
             if (protocol == stream_protocol::HTTP) {
                 logger().debug(QStringLiteral("HTTPStreamProxy for ") + mask_url(url));
                 proxy::http_stream_proxy(*this, *session, url, kept, res);
@@ -284,9 +296,33 @@ QString StreamProxyServer::add_stream(const Stream &stream)
     } else {
         query = QStringLiteral("url=") + form_encode(stream.url) + QStringLiteral("&protocol=") +
                 form_encode(stream.protocol) + QStringLiteral("&session_id=") +
-                form_encode(session_id);
+                form_encode(session_id) + QStringLiteral("&sig=") +
+                QString::fromLatin1(signature(session_id, stream.protocol, stream.url));
     }
     return base_url() + QStringLiteral("/?") + query;
+}
+
+QByteArray StreamProxyServer::signature(const QString &session_id, const QString &protocol,
+                                        const QString &url) const
+{
+    // Each part ends at a byte none of them holds, so no two triples sign the same bytes.
+    QByteArray message = session_id.toUtf8() + '\0' + protocol.toUtf8() + '\0' + url.toUtf8();
+    return QMessageAuthenticationCode::hash(message, m_signing_key, QCryptographicHash::Sha256)
+        .toHex();
+}
+
+bool StreamProxyServer::is_signed(const QString &session_id, const QString &protocol,
+                                  const QString &url, const QString &signature_text) const
+{
+    const QByteArray want = signature(session_id, protocol, url);
+    const QByteArray seen = signature_text.toLatin1();
+    if (seen.size() != want.size())
+        return false;
+    // Compared in constant time: how far a guess matches must not show in the answer's time.
+    unsigned char differ = 0;
+    for (int i = 0; i < want.size(); ++i)
+        differ |= static_cast<unsigned char>(want.at(i) ^ seen.at(i));
+    return differ == 0;
 }
 
 std::shared_ptr<const StreamSession> StreamProxyServer::get_session(const QString &id) const

@@ -41,8 +41,14 @@ public:
     int port() const { return m_port; }
     // A version-3 UUID over the server's random namespace and the decimal text of the hash.
     QString generate_id(qint64 token_hash) const;
-    // The local URL under which the stream is served; equal streams give equal URLs.
+    // The local URL under which the stream is served; equal streams give equal URLs. A URL that
+    // names its upstream carries the server's signature of the session, protocol and upstream:
+    // knowing a session id does not let another program have that session's headers sent to an
+    // upstream of its own choosing.
     QString add_stream(const Stream &stream);
+    // Whether `signature` is the one add_stream gave these three.
+    bool is_signed(const QString &session_id, const QString &protocol, const QString &url,
+                   const QString &signature) const;
     std::shared_ptr<const StreamSession> get_session(const QString &session_id) const;
     std::optional<Stream> get_stream(const QString &stream_id) const;
 
@@ -57,9 +63,13 @@ public:
     struct Impl;
 
 private:
+    QByteArray signature(const QString &session_id, const QString &protocol,
+                         const QString &url) const;
+
     std::unique_ptr<Impl> m_impl;
     int m_port = 0;
     QUuid m_namespace;
+    QByteArray m_signing_key;
     mutable std::mutex m_session_mutex;
     std::map<QString, std::shared_ptr<StreamSession>> m_sessions;
     mutable std::mutex m_muxed_mutex;

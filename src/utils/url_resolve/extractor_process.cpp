@@ -2,7 +2,9 @@
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <csignal>
 #include <mutex>
+#include <unistd.h>
 
 namespace tesselo {
 
@@ -15,8 +17,18 @@ std::mutex g_programs_mutex;
 QString g_live = QStringLiteral("streamlink");
 QString g_site = QStringLiteral("yt-dlp");
 
+// An extractor in a process group of its own: stopping it takes down what it started too (a
+// downloader, ffmpeg), which would otherwise live on.
+class ExtractorProcess final : public QProcess
+{
+protected:
+    void setupChildProcess() override { ::setpgid(0, 0); }
+};
+
 void stop(QProcess &process)
 {
+    if (const qint64 pid = process.processId(); pid > 0)
+        ::kill(-pid_t(pid), SIGKILL);
     process.kill();
     process.waitForFinished(2000);
 }
@@ -26,7 +38,7 @@ void stop(QProcess &process)
 ExtractorOutput run_extractor(const QString &program, const QStringList &args,
                               const ExtractorLimits &limits, const CancelFlag &cancel)
 {
-    QProcess process;
+    ExtractorProcess process;
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setInputChannelMode(QProcess::ManagedInputChannel);
     process.start(program, args, QIODevice::ReadOnly);
