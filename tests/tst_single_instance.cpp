@@ -5,6 +5,7 @@
 #include "main/startup.h"
 
 #include <QSignalSpy>
+#include <csignal>
 #include <future>
 
 using namespace tesselo;
@@ -30,6 +31,9 @@ private Q_SLOTS:
                                        << "b.mp4";
         QTest::newRow("relative path with a parent") << "sub"
                                                      << "../b.mp4";
+        // What a desktop entry passes.
+        QTest::newRow("file URI") << "sub"
+                                  << "file://{media}/b.mp4";
     }
     void second_start_hands_its_arguments_over()
     {
@@ -108,6 +112,18 @@ private Q_SLOTS:
                      QStringLiteral("test | WARNING | Videos: %1 | %2")
                          .arg(s.media(QStringLiteral("a.mp4")), s.media(QStringLiteral("b.mp4")))),
             10000);
+    }
+
+    // The program ends without unwinding (Ctrl+C in its terminal): its socket file goes too.
+    void interrupted_primary_leaves_no_socket()
+    {
+        Setup s;
+        QProcess *primary = s.start_primary({});
+        QVERIFY(s.listening(primary));
+        QVERIFY(QFileInfo::exists(s.socket()));
+        ::kill(pid_t(primary->processId()), SIGINT);
+        QVERIFY(primary->waitForFinished(10000));
+        QVERIFY(!QFileInfo::exists(s.socket()));
     }
 
     void with_the_setting_off_every_start_opens_its_window()

@@ -10,11 +10,14 @@
 
 #include <array>
 #include <atomic>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <cxxabi.h>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <typeinfo>
 #include <unistd.h>
@@ -287,10 +290,49 @@ bool is_terminating()
     return g_terminating.load();
 }
 
+namespace {
+// Filled on the main thread before the end can come; read by force_terminate with lstat and
+// unlink only, both safe in a signal handler.
+struct ExitRemoval
+{
+    std::atomic<bool> set{false};
+    char path[PATH_MAX] = {};
+    ino_t inode = 0;
+};
+ExitRemoval g_exit_removals[4];
+} // namespace
+
+void remove_at_exit(const QByteArray &path, ino_t inode)
+{
+    if (path.size() >= PATH_MAX)
+        return;
+    for (ExitRemoval &r : g_exit_removals)
+        if (!r.set.load()) {
+            std::memcpy(r.path, path.constData(), size_t(path.size()) + 1);
+            r.inode = inode;
+            r.set.store(true);
+            return;
+        }
+}
+
+void forget_at_exit(const QByteArray &path)
+{
+    for (ExitRemoval &r : g_exit_removals)
+        if (r.set.load() && path == r.path)
+            r.set.store(false);
+}
+
 void force_terminate(int exit_code)
 {
     // Set before the first signal: a worker's end that follows is no failure to report.
     g_terminating.store(true);
+    for (ExitRemoval &r : g_exit_removals) {
+        struct stat st
+        {
+        };
+        if (r.set.load() && ::lstat(r.path, &st) == 0 && st.st_ino == r.inode)
+            ::unlink(r.path);
+    }
     for (pid_t pid : child_processes())
         ::kill(pid, SIGTERM); // a child that is already gone is no error here
     ::_exit(exit_code);

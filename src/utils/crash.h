@@ -4,6 +4,7 @@
 
 #include "utils/crash_trace.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <exception>
@@ -50,6 +51,10 @@ void set_crash_report_presenter(CrashReportPresenter presenter);
 
 // Asks every child process to terminate, then ends this process at once with the exit code.
 [[noreturn]] void force_terminate(int exit_code = 0);
+// A socket file the process listens on, removed by force_terminate (which skips destructors)
+// if it is still the same file then; forgotten when its owner removes it itself.
+void remove_at_exit(const QByteArray &path, ino_t inode);
+void forget_at_exit(const QByteArray &path);
 // True from the start of force_terminate: the children's ends from then on were asked for.
 bool is_terminating();
 // Children started by the program (worker processes) are tracked so that the fatal-signal path,

@@ -7,6 +7,7 @@
 #ifdef Q_OS_LINUX
 
 #include "params/env.h"
+#include "utils/crash.h"
 #include "utils/logging.h"
 #include "utils/single_instance_platform.h"
 
@@ -225,8 +226,11 @@ ListeningEndpointPtr create_endpoint(const QString &path)
     struct stat st
     {
     };
-    if (::lstat(QFile::encodeName(path).constData(), &st) == 0)
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0) {
         endpoint->inode = st.st_ino;
+        // The program ends without unwinding (Ctrl+C, closing the window): the file goes then.
+        remove_at_exit(QFile::encodeName(path), st.st_ino);
+    }
     return endpoint;
 }
 
@@ -430,6 +434,7 @@ void serve_listening_endpoint(ListeningEndpoint &endpoint,
     {
     };
     const QByteArray native = QFile::encodeName(endpoint.path);
+    forget_at_exit(native);
     if (::lstat(native.constData(), &st) == 0 && st.st_ino == endpoint.inode)
         ::unlink(native.constData());
 }
