@@ -306,6 +306,31 @@ private Q_SLOTS:
         QCOMPARE(f.player().geometry(), before);
     }
 
+    // Videos handed over by a second start bring an iconic window back, as it was.
+    void handed_over_videos_restore_a_minimised_window()
+    {
+        if (!under_window_manager())
+            QSKIP("needs an X server with a window manager (tests/run_with_wm.sh)");
+        f.add(2);
+        f.player().setGeometry(QRect(QPoint(60, 60), QSize(800, 500)));
+        f.player().activateWindow();
+        wait_for_window_manager(f.player());
+        f.player().showMaximized();
+        wait_for_window_manager(f.player());
+        QVERIFY(f.player().isMaximized());
+        window_manager_iconify(f.player());
+        QTRY_VERIFY_WITH_TIMEOUT(f.player().isMinimized(), 5000);
+
+        playlist()->process_arguments({f.file(2)});
+        QTRY_VERIFY_WITH_TIMEOUT(!f.player().isMinimized(), 5000);
+        wait_for_window_manager(f.player());
+        QVERIFY(!x_property(f.player(), "WM_STATE").contains(QLatin1String("Iconic")));
+        QVERIFY(f.player().isMaximized());
+        QCOMPARE(f.blocks().size(), 3);
+        f.player().showNormal();
+        wait_for_window_manager(f.player());
+    }
+
     // Stay on top is set before the window is first shown, except on Linux.
     void stay_on_top()
     {

@@ -88,8 +88,15 @@ void WindowStateManager::set_minimum_size(const QSize &size)
 
 void WindowStateManager::activate_window()
 {
-    window()->raise();
-    window()->activateWindow();
+    QWidget *w = window();
+    // Videos handed over while the window is iconic: it comes back in the state it had
+    // (maximised, full screen) before it is raised.
+    if (w->isMinimized() || !w->isVisible()) {
+        w->setWindowState((w->windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+        w->show();
+    }
+    w->raise();
+    w->activateWindow();
 }
 
 void WindowStateManager::restore_to_minimum()
