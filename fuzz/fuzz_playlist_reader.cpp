@@ -23,9 +23,10 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t size)
 {
-    QVector<tesselo::SkippedVideo> skipped;
-    const auto read = tesselo::Playlist::parse_utf8(
-        QByteArray(reinterpret_cast<const char *>(bytes), int(size)), &skipped);
+    tesselo::Playlist::Notes notes;
+    const auto read =
+        tesselo::Playlist::parse_utf8(QByteArray(reinterpret_cast<const char *>(bytes), int(size)),
+                                      &notes, QStringLiteral("/tmp"));
     if (read)
         (void)read->dumps();
     return 0;

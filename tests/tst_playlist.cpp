@@ -312,63 +312,64 @@ private Q_SLOTS:
         QTest::newRow("lower-case header") << "#tesselo\n{A}\n" << header << none << none;
         // Built from the code point: the text conversion of a literal would drop the mark.
         QTest::newRow("byte-order mark") << QString(QChar(0xfeff)) + "#TESSELO\n{A}\n"
-                                         << header << none << none;
+                                         << OK << QStringList{"{A}"} << QStringList{""};
         QTest::newRow("separator is no line end") << "#TESSELO\u2028{A}\n"
                                                   << header << none << none;
 
-        const int video = PlaylistError::BadVideoParameters;
-        QTest::newRow("#Video") << "#TESSELO\n{A}\n#Video\n" << video << none << none;
-        QTest::newRow("#V without colon") << "#TESSELO\n#V0{}\n{A}\n" << video << none << none;
-        QTest::newRow("#V no number") << "#TESSELO\n#V:{}\n{A}\n" << video << none << none;
-        QTest::newRow("#V not an integer") << "#TESSELO\n#V1.5:{}\n{A}\n" << video << none << none;
-        QTest::newRow("#V negative") << "#TESSELO\n#V-1:{}\n{A}\n" << video << none << none;
+        // A "#V" or "#P" line that is not what it says is skipped; the rest loads.
+        const QStringList a{"{A}"};
+        const QStringList untitled{""};
+        QTest::newRow("#Video") << "#TESSELO\n{A}\n#Video\n" << OK << a << untitled;
+        QTest::newRow("#V without colon") << "#TESSELO\n#V0{}\n{A}\n" << OK << a << untitled;
+        QTest::newRow("#V no number") << "#TESSELO\n#V:{}\n{A}\n" << OK << a << untitled;
+        QTest::newRow("#V not an integer") << "#TESSELO\n#V1.5:{}\n{A}\n" << OK << a << untitled;
+        QTest::newRow("#V negative") << "#TESSELO\n#V-1:{}\n{A}\n" << OK << a << untitled;
         QTest::newRow("#V huge") << "#TESSELO\n#V99999999999999999999999:{}\n{A}\n"
-                                 << video << none << none;
+                                 << OK << a << untitled;
         QTest::newRow("#V above the limit") << "#TESSELO\n#V1000000:{}\n{A}\n"
-                                            << video << none << none;
-        QTest::newRow("#V array") << "#TESSELO\n#V0:[1]\n{A}\n" << video << none << none;
+                                            << OK << a << untitled;
+        QTest::newRow("#V array") << "#TESSELO\n#V0:[1]\n{A}\n" << OK << a << untitled;
         QTest::newRow("#V broken JSON") << "#TESSELO\n#V0:{\"title\": \n{A}\n"
-                                        << video << none << none;
+                                        << OK << a << untitled;
 
-        const int params = PlaylistError::BadParameters;
         auto p = [](const char *json) {
             return QStringLiteral("#TESSELO\n#P:%1\n{A}\n").arg(QLatin1String(json));
         };
-        QTest::newRow("#P broken JSON") << p("{\"grid_state\":") << params << none << none;
-        QTest::newRow("#P array") << p("[]") << params << none << none;
+        QTest::newRow("#P broken JSON") << p("{\"grid_state\":") << OK << a << untitled;
+        QTest::newRow("#P array") << p("[]") << OK << a << untitled;
         QTest::newRow("#P unknown seek mode")
-            << p("{\"seek_sync_mode\": \"sometimes\"}") << params << none << none;
+            << p("{\"seek_sync_mode\": \"sometimes\"}") << OK << a << untitled;
         QTest::newRow("#P text for a switch")
-            << p("{\"shuffle_on_load\": \"yes\"}") << params << none << none;
+            << p("{\"shuffle_on_load\": \"yes\"}") << OK << a << untitled;
         QTest::newRow("#P null for a switch")
-            << p("{\"disable_wheel_seek\": null}") << params << none << none;
+            << p("{\"disable_wheel_seek\": null}") << OK << a << untitled;
         QTest::newRow("#P grid mode")
-            << p("{\"grid_state\": {\"mode\": \"diagonal\"}}") << params << none << none;
+            << p("{\"grid_state\": {\"mode\": \"diagonal\"}}") << OK << a << untitled;
         QTest::newRow("#P window state of two")
-            << p("{\"window_state\": [true, false]}") << params << none << none;
-        QTest::newRow("#P snapshots list") << p("{\"snapshots\": []}") << params << none << none;
+            << p("{\"window_state\": [true, false]}") << OK << a << untitled;
+        QTest::newRow("#P snapshots list") << p("{\"snapshots\": []}") << OK << a << untitled;
         const char *grid = "{\"mode\": \"auto_rows\", \"is_fit\": true, \"size\": 0}";
         QTest::newRow("#P snapshot 10")
             << p(qPrintable(QStringLiteral("{\"snapshots\": {\"10\": {\"grid_state\": %1, "
                                            "\"videos\": []}}}")
                                 .arg(QLatin1String(grid))))
-            << params << none << none;
+            << OK << a << untitled;
         QTest::newRow("#P snapshot 03")
             << p(qPrintable(QStringLiteral("{\"snapshots\": {\"03\": {\"grid_state\": %1, "
                                            "\"videos\": []}}}")
                                 .arg(QLatin1String(grid))))
-            << params << none << none;
+            << OK << a << untitled;
         QTest::newRow("#P snapshot without grid")
-            << p("{\"snapshots\": {\"1\": {\"videos\": []}}}") << params << none << none;
+            << p("{\"snapshots\": {\"1\": {\"videos\": []}}}") << OK << a << untitled;
         QTest::newRow("#P snapshot without videos")
             << p(qPrintable(QStringLiteral("{\"snapshots\": {\"1\": {\"grid_state\": %1}}}")
                                 .arg(QLatin1String(grid))))
-            << params << none << none;
+            << OK << a << untitled;
         QTest::newRow("#P snapshot video not an object")
             << p(qPrintable(QStringLiteral("{\"snapshots\": {\"1\": {\"grid_state\": %1, "
                                            "\"videos\": [3]}}}")
                                 .arg(QLatin1String(grid))))
-            << params << none << none;
+            << OK << a << untitled;
         QTest::newRow("later #P ignored") << "#TESSELO\n#P:{}\n#P:{broken\n{A}\n"
                                           << OK << QStringList{"{A}"} << QStringList{""};
     }
@@ -582,7 +583,36 @@ private Q_SLOTS:
 
         const QString bom = m_dir.filePath(QStringLiteral("bom.tsls"));
         QVERIFY(write_file(bom, "\xef\xbb\xbf#TESSELO\n"));
-        QCOMPARE(Playlist::read(bom).error().kind, PlaylistError::BadHeader);
+        QVERIFY(Playlist::read(bom).ok());
+    }
+
+    // A playlist written by hand: a byte-order mark, a comment that looks like a "#V" line, a
+    // broken one, a location relative to the playlist's folder and a missing file. What can be
+    // read loads; each line left out is named with its number.
+    void hand_written_file_loads_what_it_can()
+    {
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("hand/media")));
+        const QString clip = m_dir.filePath(QStringLiteral("hand/media/near.mp4"));
+        QVERIFY(write_file(clip, "x"));
+        const QString file = m_dir.filePath(QStringLiteral("hand/list.tsls"));
+        QVERIFY(write_file(file, "\xef\xbb\xbf#TESSELO\n"
+                                 "#Videos of the evening\n"
+                                 "#V1:{\"title\": \"broken\"\n"
+                                 "#V0:{\"title\": \"Near\"}\n"
+                                 "\n"
+                                 "media/near.mp4\n"
+                                 "missing.mp4\n"));
+        QStringList left_out;
+        const auto read = Playlist::read(file, &left_out);
+        QVERIFY2(read.ok(), WHY(read));
+        QCOMPARE(read->videos->size(), 1);
+        QCOMPARE(read->videos->at(0).uri.text(), clip);
+        QCOMPARE(read->videos->at(0).title, QStringLiteral("Near"));
+        QCOMPARE(left_out.size(), 3);
+        QVERIFY2(left_out.at(0).startsWith(QLatin1String("line 2: ")), qPrintable(left_out.at(0)));
+        QVERIFY2(left_out.at(1).startsWith(QLatin1String("line 3: ")), qPrintable(left_out.at(1)));
+        QVERIFY2(left_out.at(2).startsWith(QLatin1String("line 7: missing.mp4 (")),
+                 qPrintable(left_out.at(2)));
     }
 };
 

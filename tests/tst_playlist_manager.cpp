@@ -245,8 +245,8 @@ private Q_SLOTS:
         QTest::newRow("missing") << "gone.tsls" << QByteArray() << "File not found!";
         QTest::newRow("bad header")
             << "bad.tsls" << QByteArray("#PLAYLIST\n") << "Invalid playlist format!";
-        QTest::newRow("bad parameters")
-            << "bad.tsls" << QByteArray("#TESSELO\n#P:[1]\n") << "Invalid playlist format!";
+        QTest::newRow("unreadable parameters, no video")
+            << "bad.tsls" << QByteArray("#TESSELO\n#P:[1]\n") << "Empty or invalid playlist!";
         QTest::newRow("only a header")
             << "empty.tsls" << QByteArray("#TESSELO\n") << "Empty or invalid playlist!";
         QTest::newRow("only missing files")
@@ -272,6 +272,27 @@ private Q_SLOTS:
         QCOMPARE(f.blocks().size(), 2);
         QCOMPARE(closed.count(), 0);
         QVERIFY(manager()->saved_path().isEmpty());
+    }
+
+    // A playlist that could be read only in part loads that part and names the rest, with
+    // line numbers, in one box.
+    void partly_readable_playlist_names_what_it_left_out()
+    {
+        QFile file(path(QStringLiteral("part.tsls")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#TESSELO\n#V0:{broken\n" + f.file(0).toUtf8() + "\n/no/such/file.mp4\n");
+        file.close();
+        manager()->load_playlist_file(file.fileName());
+        f.settle();
+        QCOMPARE(f.blocks().size(), 1);
+        const QStringList boxes = open_boxes(f.player());
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.at(0).startsWith(QStringLiteral("Warning: Parts of the playlist %1 could "
+                                                       "not be opened:\nline 2: ")
+                                            .arg(file.fileName())),
+                 qPrintable(boxes.at(0)));
+        QVERIFY2(boxes.at(0).contains(QLatin1String("\nline 4: /no/such/file.mp4 (")),
+                 qPrintable(boxes.at(0)));
     }
 
     // The parts of a playlist arrive in a fixed order: blocks first (adding them empties the

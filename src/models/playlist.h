@@ -89,17 +89,27 @@ struct Playlist
     // survives a failed write whole. Returns the text written.
     PlaylistResult<QString> save(const QString &path) const;
 
-    // The record or the failure; no side effects. Videos that fail validation are left out (the
-    // following ones keep their own "#V" parameters), also from snapshots, and listed in
-    // `skipped`: snapshot videos first, then locations in file order. Repeated ids are renewed.
-    // Lines end at LF, CR or CRLF only: other separators may be part of a file name.
-    static PlaylistResult<Playlist> parse(const QString &text,
-                                          QVector<SkippedVideo> *skipped = nullptr);
-    // The same from bytes, which must be UTF-8; a byte-order mark stays part of the first line.
-    static PlaylistResult<Playlist> parse_utf8(const QByteArray &bytes,
-                                               QVector<SkippedVideo> *skipped = nullptr);
-    // Reads and parses the file, logging every video left out.
-    static PlaylistResult<Playlist> read(const QString &path);
+    // What a reader left out of a file it could read: the videos that fail validation (the
+    // following ones keep their own "#V" parameters), also from snapshots (snapshot videos
+    // first, then locations in file order), and the lines it could not read, each
+    // "line N: why" (a "#V" or "#P" line that is not what it says is skipped whole).
+    struct Notes
+    {
+        QVector<SkippedVideo> skipped;
+        QStringList unreadable_lines;
+    };
+    // The record or the failure; no side effects. Only a missing "#TESSELO" first line fails
+    // the text; a byte-order mark before it is allowed. Locations that are neither URLs nor
+    // absolute paths are taken relative to `base_dir` when one is given. Repeated ids are
+    // renewed. Lines end at LF, CR or CRLF only: other separators may be part of a file name.
+    static PlaylistResult<Playlist> parse(const QString &text, Notes *notes = nullptr,
+                                          const QString &base_dir = QString());
+    // The same from bytes, which must be UTF-8.
+    static PlaylistResult<Playlist> parse_utf8(const QByteArray &bytes, Notes *notes = nullptr,
+                                               const QString &base_dir = QString());
+    // Reads and parses the file, relative locations against its folder; logs every line and
+    // video left out with the file's name, and lists them in `left_out` for the user.
+    static PlaylistResult<Playlist> read(const QString &path, QStringList *left_out = nullptr);
 
     bool operator==(const Playlist &o) const;
     bool operator!=(const Playlist &o) const { return !(*this == o); }

@@ -3,7 +3,9 @@
 #include "models/playlist.h"
 
 #include "utils/logging.h"
+#include "utils/mime_uris.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -27,17 +29,24 @@ PlaylistError rejected(PlaylistError::Kind kind, const QString &message)
     return PlaylistError{kind, message};
 }
 
-// Only LF, CR and CRLF end a line; every line is trimmed and empty ones are dropped. The Unicode
-// line and paragraph separators are legal in file names, so they stay inside their line.
-QStringList content_lines(const QString &text)
+// Only LF, CR and CRLF end a line; every line is trimmed and empty ones are dropped, each kept
+// with its number from 1. The Unicode line and paragraph separators are legal in file names, so
+// they stay inside their line.
+struct Line
 {
-    QStringList lines;
+    int number;
+    QString text;
+};
+QVector<Line> content_lines(const QString &text)
+{
+    QVector<Line> lines;
     int start = 0;
+    int number = 1;
     const int n = text.size();
     auto take = [&](int end) {
         const QString line = text.mid(start, end - start).trimmed();
         if (!line.isEmpty())
-            lines << line;
+            lines.push_back({number, line});
     };
     for (int i = 0; i < n; ++i) {
         const QChar c = text.at(i);
@@ -46,10 +55,20 @@ QStringList content_lines(const QString &text)
             if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
                 ++i;
             start = i + 1;
+            ++number;
         }
     }
     take(n);
     return lines;
+}
+
+// A location written relative to the playlist's folder, as a hand-written file may have it.
+QString resolved_location(const QString &location, const QString &base_dir)
+{
+    if (base_dir.isEmpty() || QDir::isAbsolutePath(location) ||
+        !VideoURI::check_url(location).has_value() || file_uri_path(location))
+        return location;
+    return QDir::toNativeSeparators(QDir::cleanPath(QDir(base_dir).absoluteFilePath(location)));
 }
 
 FieldError field_error(const QString &field, const char *code, const char *message)
@@ -190,38 +209,55 @@ PlaylistResult<std::pair<int, QJsonObject>> video_parameters(const QString &line
 
 } // namespace
 
-PlaylistResult<Playlist> Playlist::parse(const QString &text, QVector<SkippedVideo> *skipped)
+PlaylistResult<Playlist> Playlist::parse(const QString &text, Notes *notes, const QString &base_dir)
 {
-    const QStringList lines = content_lines(text);
-    if (lines.isEmpty() || lines.first() != QLatin1String(PLAYLIST_HEADER))
+    // A byte-order mark is what some editors put before the first line.
+    const QVector<Line> lines = content_lines(text.startsWith(QChar(0xfeff)) ? text.mid(1) : text);
+    if (lines.isEmpty() || lines.first().text != QLatin1String(PLAYLIST_HEADER))
         return rejected(PlaylistError::BadHeader, QStringLiteral("Playlist format is not valid"));
 
     // Snapshot videos left out while the parameter line is read, then locations in file order.
     QVector<SkippedVideo> skipped_here;
+    QStringList unreadable;
+    auto skip_line = [&](int number, const QString &why) {
+        unreadable << QStringLiteral("line %1: %2").arg(number).arg(why);
+    };
     std::optional<Playlist> parameters;
+    bool parameter_line_seen = false;
     QHash<int, QJsonObject> video_objects;
-    QStringList locations;
+    QVector<Line> locations;
     for (int i = 1; i < lines.size(); ++i) {
-        const QString &line = lines.at(i);
-        if (line.startsWith(QLatin1String("#P:"))) {
-            if (parameters)
+        const Line &line = lines.at(i);
+        if (line.text.startsWith(QLatin1String("#P:"))) {
+            if (parameter_line_seen)
                 continue; // only the first parameter line counts
-            const auto obj = json_object(line.mid(3));
-            if (!obj)
-                return rejected(PlaylistError::BadParameters,
-                                QStringLiteral("Invalid playlist parameters: not a JSON object"));
-            auto record = parameters_from_json(*obj, &skipped_here);
-            if (!record)
-                return rejected(
-                    PlaylistError::BadParameters,
-                    QStringLiteral("Invalid playlist parameters: %1").arg(record.failure().text()));
+            parameter_line_seen = true;
+            const auto obj = json_object(line.text.mid(3));
+            if (!obj) {
+                skip_line(line.number, QStringLiteral("invalid playlist parameters: not a JSON "
+                                                      "object"));
+                continue;
+            }
+            QVector<SkippedVideo> snapshot_skipped;
+            auto record = parameters_from_json(*obj, &snapshot_skipped);
+            if (!record) {
+                skip_line(
+                    line.number,
+                    QStringLiteral("invalid playlist parameters: %1").arg(record.failure().text()));
+                continue;
+            }
+            for (SkippedVideo &v : snapshot_skipped)
+                v.line = line.number;
+            skipped_here << snapshot_skipped;
             parameters = std::move(record).value();
-        } else if (line.startsWith(QLatin1String("#V"))) {
-            auto entry = video_parameters(line);
-            if (!entry)
-                return entry.error();
+        } else if (line.text.startsWith(QLatin1String("#V"))) {
+            auto entry = video_parameters(line.text);
+            if (!entry) {
+                skip_line(line.number, entry.error().message);
+                continue;
+            }
             video_objects.insert(entry->first, entry->second); // a later line replaces
-        } else if (!line.startsWith(QLatin1Char('#'))) {
+        } else if (!line.text.startsWith(QLatin1Char('#'))) {
             locations << line;
         }
     }
@@ -230,33 +266,35 @@ PlaylistResult<Playlist> Playlist::parse(const QString &text, QVector<SkippedVid
     VideoList videos;
     for (int n = 0; n < locations.size(); ++n) {
         QJsonObject obj = video_objects.value(n);
-        obj.insert(QLatin1String("uri"), locations.at(n));
+        obj.insert(QLatin1String("uri"), resolved_location(locations.at(n).text, base_dir));
         auto video = Video::from_json(obj);
         if (video)
             videos << std::move(video).value();
         else
-            skipped_here << SkippedVideo{locations.at(n), video.failure()};
+            skipped_here << SkippedVideo{locations.at(n).text, video.failure(),
+                                         locations.at(n).number};
     }
     make_ids_unique(videos);
     playlist.videos = videos;
-    if (skipped)
-        *skipped << skipped_here;
+    if (notes) {
+        notes->skipped << skipped_here;
+        notes->unreadable_lines << unreadable;
+    }
     return playlist;
 }
 
-PlaylistResult<Playlist> Playlist::parse_utf8(const QByteArray &bytes,
-                                              QVector<SkippedVideo> *skipped)
+PlaylistResult<Playlist> Playlist::parse_utf8(const QByteArray &bytes, Notes *notes,
+                                              const QString &base_dir)
 {
-    // IgnoreHeader keeps a byte-order mark in the text, where it spoils the first line.
     QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
     const QString text =
         QTextCodec::codecForMib(106)->toUnicode(bytes.constData(), bytes.size(), &state);
     if (state.invalidChars > 0 || state.remainingChars > 0)
         return rejected(PlaylistError::NotUtf8, QStringLiteral("Playlist is not UTF-8 text"));
-    return parse(text, skipped);
+    return parse(text, notes, base_dir);
 }
 
-PlaylistResult<Playlist> Playlist::read(const QString &path)
+PlaylistResult<Playlist> Playlist::read(const QString &path, QStringList *left_out)
 {
     QFile file(path);
     if (!QFileInfo::exists(path))
@@ -271,11 +309,24 @@ PlaylistResult<Playlist> Playlist::read(const QString &path)
         return rejected(
             PlaylistError::Unreadable,
             QStringLiteral("Cannot read playlist '%1': %2").arg(path, file.errorString()));
-    QVector<SkippedVideo> skipped;
-    auto result = parse_utf8(bytes, &skipped);
-    for (const SkippedVideo &s : skipped) {
+    Notes notes;
+    auto result = parse_utf8(bytes, &notes, QFileInfo(path).absolutePath());
+    for (const QString &line : qAsConst(notes.unreadable_lines)) {
+        logger().warning(QStringLiteral("Playlist %1, %2: skipped").arg(path, line));
+        if (left_out)
+            *left_out << line;
+    }
+    for (const SkippedVideo &s : qAsConst(notes.skipped)) {
         logger().error(QStringLiteral("Failed to add video '%1'").arg(s.uri));
         logger().debug(s.failure.text());
+        if (left_out) {
+            QStringList reasons;
+            for (const FieldError &e : s.failure.errors)
+                reasons << e.message;
+            *left_out << QStringLiteral("line %1: %2 (%3)")
+                             .arg(s.line)
+                             .arg(s.uri, reasons.join(QStringLiteral("; ")));
+        }
     }
     return result;
 }

@@ -21,6 +21,7 @@ struct SkippedVideo
 {
     QString uri; // the location as it was written; empty when there was none
     ValidationFailure failure;
+    int line = 0; // where a reader found it, from 1; 0 when it does not say
 };
 
 struct Snapshot

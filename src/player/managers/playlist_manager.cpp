@@ -103,7 +103,8 @@ void PlaylistManager::open_playlist()
 
 void PlaylistManager::load_playlist_file(const QString &path)
 {
-    const PlaylistResult<Playlist> read = Playlist::read(path);
+    QStringList left_out;
+    const PlaylistResult<Playlist> read = Playlist::read(path, &left_out);
     if (!read) {
         const PlaylistError &failure = read.error();
         QString message;
@@ -134,6 +135,13 @@ void PlaylistManager::load_playlist_file(const QString &path)
     // written by hand or under other settings, and is unchanged as long as nothing is done.
     m_saved = Saved{path, current_text()};
     Q_EMIT playlist_file_loaded(path);
+    // A hand-written file loads what it can; what it could not is named once, in one box.
+    if (!left_out.isEmpty())
+        commands_registry().run(
+            QStringLiteral("warning"),
+            {translate("Warning", "Parts of the playlist {path} could not be opened:")
+                 .replace(QStringLiteral("{path}"), path) +
+             QLatin1Char('\n') + left_out.join(QLatin1Char('\n'))});
 }
 
 bool PlaylistManager::load_playlist(const Playlist &playlist)
