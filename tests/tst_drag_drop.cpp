@@ -108,8 +108,9 @@ private Q_SLOTS:
             << true << QStringList{"@1", "@2"} << true << QStringList{"@1", "@2"};
         QTest::newRow("a file and a URL") << true << QStringList{"@3", "rtsp://example.com/live"}
                                           << true << QStringList{"@3", "rtsp://example.com/live"};
-        QTest::newRow("a folder is refused")
-            << true << QStringList{"@dir"} << false << QStringList{};
+        // A folder stands for its videos (tst_video); this one holds none.
+        QTest::newRow("a folder without videos: accepted, nothing added")
+            << true << QStringList{"@dir"} << true << QStringList{};
         QTest::newRow("text: two URLs and garbage")
             << false
             << QStringList{"  rtsp://example.com/a  ", "not a thing at all", "rtmp://example.com/b"}

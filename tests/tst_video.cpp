@@ -104,18 +104,44 @@ private Q_SLOTS:
         const QString old_cwd = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_dir.path()));
         QStringList skipped;
+        const QString empty = m_dir.filePath(QStringLiteral("empty"));
+        QVERIFY(QDir().mkpath(empty));
         const VideoList videos = filter_video_uris(
-            {QStringLiteral("clip one.mp4"), QStringLiteral("ftp://example.com/a"), m_dir.path(),
+            {QStringLiteral("clip one.mp4"), QStringLiteral("ftp://example.com/a"), empty,
              QStringLiteral("rtsp://127.0.0.1/cam"), QStringLiteral("nothing.mp4"), m_file},
             &skipped);
         QDir::setCurrent(old_cwd);
         QCOMPARE(videos.size(), 3);
-        QCOMPARE(skipped, QStringList({"ftp://example.com/a", m_dir.path(), "nothing.mp4"}));
+        QCOMPARE(skipped, QStringList({"ftp://example.com/a", empty, "nothing.mp4"}));
         QCOMPARE(QFileInfo(videos[0].uri.text()).canonicalFilePath(),
                  QFileInfo(m_file).canonicalFilePath());
         QVERIFY(QDir::isAbsolutePath(videos[0].uri.text()));
         QCOMPARE(videos[1].uri.text(), QStringLiteral("rtsp://127.0.0.1/cam"));
         QCOMPARE(videos[2].uri.text(), m_file);
+    }
+
+    // A folder given or dropped stands for its videos: media files only, not its subfolders,
+    // in the order a file manager shows them; relative to the working directory like a file.
+    void folder_opens_its_videos()
+    {
+        const QString shows = m_dir.filePath(QStringLiteral("shows"));
+        QVERIFY(QDir().mkpath(shows + QStringLiteral("/extra")));
+        for (const char *name : {"ep 10.mkv", "ep 2.mp4", "Ep 1.webm", "notes.txt", "extra/x.mp4"})
+            QVERIFY(
+                QFile(shows + QLatin1Char('/') + QLatin1String(name)).open(QIODevice::WriteOnly));
+        const QString old_cwd = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+        QStringList skipped;
+        const VideoList videos = filter_video_uris({QStringLiteral("shows")}, &skipped);
+        QDir::setCurrent(old_cwd);
+        QStringList names;
+        for (const Video &v : videos)
+            names << v.uri.name();
+        QCOMPARE(names, QStringList({"Ep 1.webm", "ep 2.mp4", "ep 10.mkv"}));
+        QVERIFY(skipped.isEmpty());
+        QMimeData dropped;
+        dropped.setUrls({QUrl::fromLocalFile(shows)});
+        QCOMPARE(filter_video_uris(extract_mime_uris(&dropped)).size(), 3);
     }
 
     // What file managers copy and desktop entries pass: a `file:` URI is the local path it

@@ -1,9 +1,13 @@
 #include "models/video.h"
 
+#include "params/extensions.h"
 #include "utils/settings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
+
+#include <algorithm>
 
 namespace tesselo {
 
@@ -111,10 +115,75 @@ bool Video::operator==(const Video &o) const
            audio_channel_mode == o.audio_channel_mode;
 }
 
+namespace {
+// Runs of digits compare by their value, the rest without regard to case: "clip 2" before
+// "clip 10", as file managers sort. (QCollator's numeric mode needs a locale that has one.)
+bool natural_less(const QString &a, const QString &b)
+{
+    int i = 0;
+    int j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (a.at(i).isDigit() && b.at(j).isDigit()) {
+            int ei = i;
+            int ej = j;
+            while (ei < a.size() && a.at(ei).isDigit())
+                ++ei;
+            while (ej < b.size() && b.at(ej).isDigit())
+                ++ej;
+            // Leading zeros aside, the longer run is the larger number.
+            QStringRef da = a.midRef(i, ei - i);
+            QStringRef db = b.midRef(j, ej - j);
+            while (da.size() > 1 && da.at(0) == QLatin1Char('0'))
+                da = da.mid(1);
+            while (db.size() > 1 && db.at(0) == QLatin1Char('0'))
+                db = db.mid(1);
+            if (da.size() != db.size())
+                return da.size() < db.size();
+            if (const int c = da.compare(db); c != 0)
+                return c < 0;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        const QChar ca = a.at(i).toCaseFolded();
+        const QChar cb = b.at(j).toCaseFolded();
+        if (ca != cb)
+            return ca < cb;
+        ++i;
+        ++j;
+    }
+    if ((a.size() - i) != (b.size() - j))
+        return (a.size() - i) < (b.size() - j);
+    return a < b; // equal but for case: a fixed order still
+}
+
+// The media files of a folder, in natural order.
+QStringList folder_media(const QString &folder)
+{
+    QStringList files;
+    const QDir dir(folder);
+    for (const QFileInfo &info : dir.entryInfoList(QDir::Files | QDir::Readable))
+        if (has_supported_media_ext(info.fileName()))
+            files << QDir::toNativeSeparators(info.absoluteFilePath());
+    std::sort(files.begin(), files.end(), natural_less);
+    return files;
+}
+} // namespace
+
 VideoList filter_video_uris(const QStringList &texts, QStringList *skipped)
 {
     VideoList videos;
     for (const QString &text : texts) {
+        const QString folder = text.isEmpty() ? QString() : QDir::current().absoluteFilePath(text);
+        if (!text.isEmpty() && QFileInfo(folder).isDir()) {
+            const QStringList files = folder_media(folder);
+            for (const QString &file : files)
+                if (auto video = Video::create(file))
+                    videos << std::move(video).value();
+            if (files.isEmpty() && skipped)
+                *skipped << text;
+            continue;
+        }
         auto video = Video::create(text);
         if (!video && !QDir::isAbsolutePath(text) && !text.isEmpty())
             video = Video::create(QDir::toNativeSeparators(QDir::current().absoluteFilePath(text)));

@@ -102,8 +102,10 @@ struct Video
 using VideoList = QList<Video>;
 
 // Command-line or user-given texts to records, in input order: each text as given, else
-// appended to the current working directory. Texts that fail both are left out of the result and,
-// when `skipped` is given, appended to it in input order for the caller to report.
+// appended to the current working directory. A folder stands for the files it holds (not its
+// subfolders) with a supported extension, in the order of their names as a file manager sorts
+// them. Texts that fail are left out of the result and, when `skipped` is given, appended to it
+// in input order for the caller to report (an empty folder too).
 VideoList filter_video_uris(const QStringList &texts, QStringList *skipped = nullptr);
 
 // Colour as written in JSON: the CSS keyword when one matches exactly, else "#rrggbb".

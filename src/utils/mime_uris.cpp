@@ -61,7 +61,7 @@ QStringList extract_mime_uris(const QMimeData *data)
     }
     QStringList uris;
     for (const QString &text : texts)
-        if (looks_like_url(text) || QFileInfo(text).isFile())
+        if (looks_like_url(text) || QFileInfo(text).isFile() || QFileInfo(text).isDir())
             uris.append(text);
     return uris;
 }

@@ -18,7 +18,7 @@ QStringList file_uris_as_paths(const QStringList &texts);
 
 // URLs of the data (local ones as their paths), else the data's non-empty trimmed lines; of
 // these, the texts that look like URLs ("scheme://" at the very start) or name an existing
-// regular file. Folders are never entries.
+// regular file or folder (whose videos the caller opens).
 QStringList extract_mime_uris(const QMimeData *data);
 
 // The first entry that is an existing file with the suffix ".tsls" (any case); empty when none.
