@@ -306,6 +306,20 @@ private Q_SLOTS:
         QCOMPARE(f.player().geometry(), before);
     }
 
+    // Esc (minimise) in full screen leaves full screen first; pressed again, it minimises.
+    void escape_leaves_full_screen_first()
+    {
+        f.add(1);
+        f.run(QStringLiteral("fullscreen"));
+        QTRY_VERIFY(f.player().isFullScreen());
+        f.run(QStringLiteral("minimize"));
+        QTRY_VERIFY(!f.player().isFullScreen());
+        QVERIFY(!f.player().isMinimized());
+        f.run(QStringLiteral("minimize"));
+        QTRY_VERIFY(f.player().isMinimized());
+        f.player().showNormal();
+    }
+
     // Videos handed over by a second start bring an iconic window back, as it was.
     void handed_over_videos_restore_a_minimised_window()
     {

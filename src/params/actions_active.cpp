@@ -348,17 +348,20 @@ void append_audio(ActionTable &t)
     add(t, QStringLiteral("Audio Volume - Increase"),
         Row({tr_audio_volume(QT_TRANSLATE_NOOP("Audio Volume", "Increase Volume"))})
             .icon({QStringLiteral("volume-increase")})
+            .key("Volume Up")
             .func(active("volume_increase"))
             .show_if(HAS_AUDIO));
     add(t, QStringLiteral("Audio Volume - Decrease"),
         Row({tr_audio_volume(QT_TRANSLATE_NOOP("Audio Volume", "Decrease Volume"))})
             .icon({QStringLiteral("volume-decrease")})
+            .key("Volume Down")
             .func(active("volume_decrease"))
             .show_if(HAS_AUDIO));
     add(t, QStringLiteral("Audio Volume - Mute / Unmute"),
         Row({tr_audio_volume(QT_TRANSLATE_NOOP("Audio Volume", "Mute")),
              tr_audio_volume(QT_TRANSLATE_NOOP("Audio Volume", "Unmute"))})
             .icon({QStringLiteral("volume-mute"), QStringLiteral("volume-unmute")})
+            .key("Volume Mute")
             .func(active("mute_unmute"))
             .show_if(HAS_AUDIO)
             .toggle(active_param_is("is_muted", true)));

@@ -123,6 +123,11 @@ void WindowStateManager::restore_window_state(const WindowState &state)
 
 void WindowStateManager::minimize()
 {
+    // Esc in full screen is the way out of full screen first, as in every player.
+    if (window()->isFullScreen()) {
+        fullscreen();
+        return;
+    }
     window()->showMinimized();
 }
 
