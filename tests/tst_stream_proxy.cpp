@@ -214,6 +214,9 @@ private Q_SLOTS:
         QTest::newRow("HTML") << "<html><body>no</body></html>";
         QTest::newRow("multivariant") << "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\nv.m3u8\n";
         QTest::newRow("bad duration") << "#EXTM3U\n#EXTINF:abc,\na.ts\n";
+        // Two bytes a segment: what a hostile server sends to exhaust the rewrite.
+        QTest::newRow("too many segments")
+            << QStringLiteral("#EXTM3U\n") + QStringLiteral("a\n").repeated(hls::MAX_SEGMENTS + 1);
     }
     void playlist_parser_refuses()
     {

@@ -107,6 +107,8 @@ MediaPlaylist parse_media_playlist(const QString &text, const QString &base)
             next.key = key;
             p.segments.push_back(next);
             next = Segment();
+            if (p.segments.size() > std::size_t(MAX_SEGMENTS))
+                throw PlaylistError("more than " + std::to_string(MAX_SEGMENTS) + " segments");
         } else if (tag == QLatin1String("#EXT-X-STREAM-INF")) {
             throw PlaylistError("a multivariant playlist, not a media playlist");
         } else if (tag == QLatin1String("#EXT-X-VERSION")) {

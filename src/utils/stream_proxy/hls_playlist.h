@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,10 @@ namespace tesselo::hls {
 
 // Segments kept from a live playlist: the live edge.
 inline constexpr int LIVESTREAM_EDGE = 16;
+// The most segments a media playlist may list (a day of 2 s segments is 43,200): each costs a
+// rewritten address, so a hostile playlist of tiny lines cannot make a rewrite take the
+// process's memory and time.
+inline constexpr int MAX_SEGMENTS = 50000;
 
 class PlaylistError : public std::runtime_error
 {
@@ -68,7 +73,7 @@ struct MediaPlaylist
 
 // Relative URIs are resolved against `base` (the playlist's URL cut after its last slash).
 // PlaylistError for a text that is no media playlist (no #EXTM3U, a multivariant playlist, bad
-// numbers).
+// numbers) or lists more than MAX_SEGMENTS segments.
 MediaPlaylist parse_media_playlist(const QString &text, const QString &base);
 
 // The rewritten text: lines joined by LF, none after the last. A live playlist (a media sequence
