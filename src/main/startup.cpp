@@ -21,6 +21,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
@@ -253,7 +254,8 @@ int plain_videos_to_open(const QStringList &args)
         QFile file(playlist);
         if (!file.open(QIODevice::ReadOnly))
             return 0;
-        auto parsed = Playlist::parse_utf8(file.readAll());
+        auto parsed =
+            Playlist::parse_utf8(file.readAll(), nullptr, QFileInfo(playlist).absolutePath());
         if (!parsed || !parsed.value().videos)
             return 0;
         videos = *parsed.value().videos;

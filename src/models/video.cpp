@@ -1,6 +1,6 @@
 #include "models/video.h"
 
-#include "params/extensions.h"
+#include "utils/folder_siblings.h"
 #include "utils/settings.h"
 
 #include <QDir>
@@ -160,11 +160,7 @@ bool natural_less(const QString &a, const QString &b)
 // The media files of a folder, in natural order.
 QStringList folder_media(const QString &folder)
 {
-    QStringList files;
-    const QDir dir(folder);
-    for (const QFileInfo &info : dir.entryInfoList(QDir::Files | QDir::Readable))
-        if (has_supported_media_ext(info.fileName()))
-            files << QDir::toNativeSeparators(info.absoluteFilePath());
+    QStringList files = media_files_in(folder, false);
     std::sort(files.begin(), files.end(), natural_less);
     return files;
 }

@@ -21,12 +21,7 @@ struct Scan
 
 QStringList scan(const QString &folder)
 {
-    QStringList out;
-    const QFileInfoList entries =
-        QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QFileInfo &fi : entries)
-        if (fi.isFile() && has_supported_media_ext(fi.fileName()))
-            out << QDir::toNativeSeparators(fi.absoluteFilePath());
+    QStringList out = media_files_in(folder, true);
 #ifdef Q_OS_WIN
     const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
 #else
@@ -39,6 +34,17 @@ QStringList scan(const QString &folder)
 }
 
 } // namespace
+
+QStringList media_files_in(const QString &folder, bool with_hidden)
+{
+    QStringList out;
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::Files | QDir::NoDotAndDotDot | (with_hidden ? QDir::Hidden : QDir::Filters()));
+    for (const QFileInfo &fi : entries)
+        if (fi.isFile() && has_supported_media_ext(fi.fileName()))
+            out << QDir::toNativeSeparators(fi.absoluteFilePath());
+    return out;
+}
 
 QStringList folder_siblings(const QString &file)
 {

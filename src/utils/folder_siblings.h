@@ -8,6 +8,10 @@
 
 namespace tesselo {
 
+// The regular files of `folder` with a supported media extension, hidden ones only when asked
+// for, as native absolute paths in no particular order.
+QStringList media_files_in(const QString &folder, bool with_hidden);
+
 // Regular files with a supported media extension, sorted by name (ignoring case on Windows).
 QStringList folder_siblings(const QString &file);
 
