@@ -40,6 +40,9 @@ struct ClipSpec
     const char *sar;    // sample aspect as ffmpeg's setsar takes it
     const char *rotate; // the container's rotation tag, or nullptr
     QSize displayed;    // what a viewer must see (proportions)
+    // Encoder options; x264 in MP4 without. Some demuxers describe the picture only once it
+    // is decoded (MPEG-2 in MPEG-TS), or by its coded size (Theora's 16-line blocks).
+    const char *codec = nullptr;
 };
 
 const ClipSpec CLIP_SPECS[] = {
@@ -49,6 +52,8 @@ const ClipSpec CLIP_SPECS[] = {
     {"portrait_9_16.mp4", {360, 640}, "1/1", nullptr, {360, 640}},
     {"rotate_90.mp4", {640, 360}, "1/1", "90", {360, 640}},
     {"rotate_270.mp4", {640, 360}, "1/1", "270", {360, 640}},
+    {"mpeg2_720x480.ts", {720, 480}, "1/1", nullptr, {720, 480}, "mpeg2video"},
+    {"theora_640x360.ogv", {640, 360}, "1/1", nullptr, {640, 360}, "libtheora"},
 };
 
 bool run_ffmpeg(const QStringList &args)
@@ -71,9 +76,18 @@ bool make_clip(const QString &dir, const ClipSpec &spec)
             .arg(w / 2)
             .arg(h / 2)
             .arg(QString::fromLatin1(spec.sar));
-    if (!run_ffmpeg({"-f", "lavfi", "-i",
-                     QStringLiteral("color=c=red:size=%1x%2:rate=25:duration=30").arg(w).arg(h),
-                     "-vf", filter, "-c:v", "libx264", "-pix_fmt", "yuv420p", plain}))
+    QStringList args{
+        "-f",       "lavfi",
+        "-i",       QStringLiteral("color=c=red:size=%1x%2:rate=25:duration=30").arg(w).arg(h),
+        "-vf",      filter,
+        "-pix_fmt", "yuv420p"};
+    if (spec.codec)
+        args << "-c:v" << QString::fromLatin1(spec.codec) << "-q:v"
+             << "4";
+    else
+        args << "-c:v"
+             << "libx264";
+    if (!run_ffmpeg(args << plain))
         return false;
     if (!spec.rotate)
         return true;
@@ -215,6 +229,9 @@ private Q_SLOTS:
         for (int c = 0; c < int(std::size(CLIP_SPECS)); ++c)
             for (const auto &[aspect, mode] : modes)
                 for (bool turn : {false, true}) {
+                    // Those clips are about the size the demuxer reports, not about turns.
+                    if (CLIP_SPECS[c].codec && (turn || aspect == VideoAspect::STRETCH))
+                        continue;
                     // libVLC 3 applies a forced aspect ratio behind a transform filter (the
                     // user's own rotation) only now and then: not a promise this table makes.
                     if (aspect == VideoAspect::STRETCH && turn)

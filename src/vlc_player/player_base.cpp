@@ -208,6 +208,7 @@ void VlcPlayerBase::load_video(const MediaInput &media_input)
     m_tracks.reset();
     m_is_video_initialized = false;
     m_is_length_unknown = false;
+    m_next_dimensions_check = 0;
     m_input_is_live = media_input.is_live;
     m_live_first_time = 0;
     m_logger.info(QStringLiteral("Loading %1").arg(media_input.uri));

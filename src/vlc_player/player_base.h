@@ -58,6 +58,8 @@ public:
     void load_video_st2_set_media();
     void load_video_st3_extract_media_track();
     void load_video_st4_loaded();
+    // Compares the current video track's picture with the description sent at load.
+    void check_video_dimensions();
     virtual void cleanup();
     void error(const QString &message);
 
@@ -97,12 +99,16 @@ protected:
     virtual void notify_time_changed(qint64 new_time) = 0;
     // A local file whose length libVLC learnt only while playing.
     virtual void notify_length_changed(qint64 length) = 0;
+    // The decoder's picture differs from what the demuxer described at load (a Theora or MPEG-2
+    // stream, a stream that changes its resolution).
+    virtual void notify_video_dimensions_changed(int track_id, const QSize &size) = 0;
     virtual void notify_playback_status_changed(bool is_paused) = 0;
     virtual void notify_load_video_done(const Media &media) = 0;
     virtual void notify_snapshot_taken(const QString &path) = 0;
     virtual void loopback_load_video_st2_set_media() = 0;
     virtual void loopback_load_video_st3_extract_media_track() = 0;
     virtual void loopback_load_video_st4_loaded() = 0;
+    virtual void loopback_check_video_dimensions() = 0;
 
     // libVLC event callbacks, on libVLC's threads.
     virtual void cb_playing(const libvlc_event_t &event);
@@ -141,6 +147,8 @@ private:
     std::atomic<bool> m_is_looping_back{false};
     // A local file that libVLC could not give a length for at load.
     std::atomic<bool> m_is_length_unknown{false};
+    // When the next time report looks again at the picture's size (steady clock, ms).
+    std::atomic<qint64> m_next_dimensions_check{0};
 
     int m_init_timeout = 0;
     std::optional<std::chrono::steady_clock::time_point> m_init_start;

@@ -29,13 +29,15 @@ namespace tesselo {
     X(cleanup, ())                                                                                 \
     X(load_video_st2_set_media, ())                                                                \
     X(load_video_st3_extract_media_track, ())                                                      \
-    X(load_video_st4_loaded, ())
+    X(load_video_st4_loaded, ())                                                                   \
+    X(check_video_dimensions, ())
 TESSELO_PROTOCOL(PlayerMessages, TESSELO_PLAYER_MESSAGES)
 
 // Player to driver: the player's reports, each re-emitted by the driver as its signal.
 #define TESSELO_DRIVER_MESSAGES(X)                                                                 \
     X(time_changed_emit, (qint64))                                                                 \
     X(length_changed_emit, (qint64))                                                               \
+    X(video_dimensions_changed_emit, (int, QSize))                                                 \
     X(playback_status_changed_emit, (bool))                                                        \
     X(load_video_done, (Media))                                                                    \
     X(snapshot_taken_emit, (QString))                                                              \

@@ -15,6 +15,9 @@ namespace tesselo {
 
 namespace {
 
+// How often a playing video's picture size is compared with its description.
+constexpr qint64 DIMENSIONS_CHECK_INTERVAL_MS = 1000;
+
 struct SnapshotRefused
 {
 };
@@ -349,7 +352,47 @@ void VlcPlayerBase::cb_time_changed(const libvlc_event_t &event)
             unless_released([&] { notify_length_changed(length); });
         }
     }
+    // The demuxer may not know the picture's size at load, or know it wrong (coded sizes,
+    // variants of a stream): the decoder's own format reaches the track list while it plays.
+    const qint64 now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                           std::chrono::steady_clock::now().time_since_epoch())
+                           .count();
+    if (now >= m_next_dimensions_check.load()) {
+        m_next_dimensions_check = now + DIMENSIONS_CHECK_INTERVAL_MS;
+        unless_released([&] { loopback_check_video_dimensions(); });
+    }
     unless_released([&] { notify_time_changed(new_time); });
+}
+
+void VlcPlayerBase::check_video_dimensions()
+{
+    if (!m_media_player || !m_media || !m_tracks || !m_is_video_initialized.load())
+        return;
+    const std::optional<int> track_id = m_tracks->current_video_track_id();
+    libvlc_media_t *media = m_input_media.load();
+    if (!track_id || !media)
+        return;
+    QSize now;
+    libvlc_media_track_t **tracks = nullptr;
+    const unsigned count = vlc().libvlc_media_tracks_get(media, &tracks);
+    // A stream that switches variants may replace its video track by one of a new id.
+    for (unsigned i = 0; i < count; ++i)
+        if (tracks[i]->i_type == libvlc_track_video &&
+            (tracks[i]->i_id == *track_id || now.isEmpty()))
+            now = TracksManager::to_video_track(*tracks[i]).video_dimensions;
+    if (tracks)
+        vlc().libvlc_media_tracks_release(tracks, count);
+    const VideoTrack *described = m_media->video_tracks.find(*track_id);
+    if (now.isEmpty() || (described && described->video_dimensions == now))
+        return;
+    m_logger.debug(QStringLiteral("Picture of track %1 is %2x%3")
+                       .arg(*track_id)
+                       .arg(now.width())
+                       .arg(now.height()));
+    VideoTrack track = described ? *described : VideoTrack();
+    track.video_dimensions = now;
+    m_media->video_tracks.insert(*track_id, track);
+    unless_released([&] { notify_video_dimensions_changed(*track_id, now); });
 }
 
 void VlcPlayerBase::cb_parse_changed(const libvlc_event_t &event)

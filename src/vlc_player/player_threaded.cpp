@@ -45,6 +45,7 @@ const CommandTable &VlcPlayerThreaded::commands()
         TESSELO_COMMAND(t, P, M, load_video_st2_set_media);
         TESSELO_COMMAND(t, P, M, load_video_st3_extract_media_track);
         TESSELO_COMMAND(t, P, M, load_video_st4_loaded);
+        TESSELO_COMMAND(t, P, M, check_video_dimensions);
         t.check_handles<M>();
         return t;
     }();
@@ -69,6 +70,11 @@ void VlcPlayerThreaded::notify_time_changed(qint64 new_time)
 void VlcPlayerThreaded::notify_length_changed(qint64 length)
 {
     cmd_send(DriverMessages::length_changed_emit, length);
+}
+
+void VlcPlayerThreaded::notify_video_dimensions_changed(int track_id, const QSize &size)
+{
+    cmd_send(DriverMessages::video_dimensions_changed_emit, track_id, size);
 }
 
 void VlcPlayerThreaded::notify_playback_status_changed(bool is_paused)
@@ -107,6 +113,11 @@ void VlcPlayerThreaded::loopback_load_video_st3_extract_media_track()
 void VlcPlayerThreaded::loopback_load_video_st4_loaded()
 {
     cmd_send_self(PlayerMessages::load_video_st4_loaded);
+}
+
+void VlcPlayerThreaded::loopback_check_video_dimensions()
+{
+    cmd_send_self(PlayerMessages::check_video_dimensions);
 }
 
 } // namespace tesselo

@@ -30,6 +30,7 @@ protected:
     void notify_error(const QString &error) override;
     void notify_time_changed(qint64 new_time) override;
     void notify_length_changed(qint64 length) override;
+    void notify_video_dimensions_changed(int track_id, const QSize &size) override;
     void notify_playback_status_changed(bool is_paused) override;
     void notify_load_video_done(const Media &media) override;
     void notify_snapshot_taken(const QString &path) override;
@@ -37,6 +38,7 @@ protected:
     void loopback_load_video_st2_set_media() override;
     void loopback_load_video_st3_extract_media_track() override;
     void loopback_load_video_st4_loaded() override;
+    void loopback_check_video_dimensions() override;
 };
 
 } // namespace tesselo

@@ -44,6 +44,10 @@ public:
     // Their names are also the names of the messages a player sends back to a threaded driver.
     void time_changed_emit(qint64 new_time) { Q_EMIT time_changed(int(new_time)); }
     void length_changed_emit(qint64 length) { Q_EMIT length_changed(length); }
+    void video_dimensions_changed_emit(int track_id, const QSize &size)
+    {
+        Q_EMIT video_dimensions_changed(track_id, size);
+    }
     void playback_status_changed_emit(bool is_paused)
     {
         Q_EMIT playback_status_changed(is_paused ? 1 : 0);
@@ -59,6 +63,8 @@ public:
 Q_SIGNALS:
     void time_changed(int ms);
     void length_changed(qint64 length);
+    // The picture of a video track turned out to have other proportions than loading reported.
+    void video_dimensions_changed(int track_id, const QSize &size);
     void playback_status_changed(int status); // 1 paused, 0 playing
     void load_finished(const tesselo::Media &media);
     void snapshot_taken(const QString &path);

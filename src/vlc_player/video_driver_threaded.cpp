@@ -55,6 +55,7 @@ const CommandTable &VLCVideoDriverThreaded::commands()
         using M = DriverMessages;
         TESSELO_COMMAND(t, D, M, time_changed_emit);
         TESSELO_COMMAND(t, D, M, length_changed_emit);
+        TESSELO_COMMAND(t, D, M, video_dimensions_changed_emit);
         TESSELO_COMMAND(t, D, M, playback_status_changed_emit);
         TESSELO_COMMAND(t, D, M, load_video_done);
         TESSELO_COMMAND(t, D, M, snapshot_taken_emit);

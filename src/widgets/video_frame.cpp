@@ -90,6 +90,8 @@ void VideoFrameVLC::setup(const QStringList &vlc_options)
         if (m_media && !m_cleanup_requested && length > 0)
             m_media->length = length;
     });
+    connect(m_video_driver, &VLCVideoDriver::video_dimensions_changed, this,
+            &VideoFrameVLC::on_video_dimensions_changed);
     connect(m_video_driver, &VLCVideoDriver::time_changed, this, [this](int ms) {
         if (!m_cleanup_requested)
             Q_EMIT time_changed(ms);
@@ -274,6 +276,23 @@ void VideoFrameVLC::on_load_finished(const Media &media)
         adjust_view();
     }
     Q_EMIT video_ready();
+}
+
+void VideoFrameVLC::on_video_dimensions_changed(int track_id, const QSize &size)
+{
+    if (!m_media || m_cleanup_requested || size.isEmpty())
+        return;
+    // A track the description did not have (a stream's new variant) stands for the current one.
+    int id = track_id;
+    if (!m_media->video_tracks.contains(id) && m_media->cur_video_track_id)
+        id = *m_media->cur_video_track_id;
+    const VideoTrack *known = m_media->video_tracks.find(id);
+    if (!known || known->video_dimensions == size)
+        return;
+    VideoTrack track = *known;
+    track.video_dimensions = size;
+    m_media->video_tracks.insert(id, track);
+    adjust_view();
 }
 
 void VideoFrameVLC::on_playback_status(int status)

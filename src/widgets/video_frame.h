@@ -120,6 +120,7 @@ protected:
     virtual void set_surface_covered(bool covered) { Q_UNUSED(covered) }
 
     void on_load_finished(const Media &media);
+    void on_video_dimensions_changed(int track_id, const QSize &size);
     void on_playback_status(int status);
     void on_snapshot_taken(const QString &path);
     void on_error(const QString &text);
