@@ -198,6 +198,26 @@ class tst_PictureShape : public QObject
 
     VideoBlocks *blocks() const { return m_player->context().value(ctx::video_blocks); }
 
+    // The cell's picture (red or green) and its green rectangle, once the picture has stopped
+    // changing (libVLC draws a little after it reports a view applied).
+    void measure_cell(VideoBlock *block, QImage *shot, QRect *picture, QRect *rectangle) const
+    {
+        const QPoint origin = block->mapTo(m_player.get(), QPoint(0, 0));
+        *picture = *rectangle = QRect();
+        for (int stable = 0, tries = 0; stable < 5 && tries < 80; ++tries) {
+            QTest::qWait(100);
+            *shot = m_player->screen()
+                        ->grabWindow(m_player->winId(), origin.x(), origin.y(), block->width(),
+                                     block->height())
+                        .toImage();
+            const QRect p = bounding_box(*shot, [](QRgb c) { return is_red(c) || is_green(c); });
+            const QRect r = bounding_box(*shot, is_green);
+            stable = p == *picture && r == *rectangle ? stable + 1 : 0;
+            *picture = p;
+            *rectangle = r;
+        }
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -274,25 +294,10 @@ private Q_SLOTS:
         // until the picture stops changing.
         QCursor::setPos(m_player->mapToGlobal(QPoint(cell.width() + 200, cell.height() + 200)));
         QTest::qWait(1600);
-        const QPoint origin = block->mapTo(m_player.get(), QPoint(0, 0));
         QImage shot;
         QRect picture;
         QRect rectangle;
-        const auto measure = [&] {
-            picture = rectangle = QRect();
-            for (int stable = 0, tries = 0; stable < 5 && tries < 80; ++tries) {
-                QTest::qWait(100);
-                shot = m_player->screen()
-                           ->grabWindow(m_player->winId(), origin.x(), origin.y(), cell.width(),
-                                        cell.height())
-                           .toImage();
-                const QRect p = bounding_box(shot, [](QRgb c) { return is_red(c) || is_green(c); });
-                const QRect r = bounding_box(shot, is_green);
-                stable = p == picture && r == rectangle ? stable + 1 : 0;
-                picture = p;
-                rectangle = r;
-            }
-        };
+        const auto measure = [&] { measure_cell(block, &shot, &picture, &rectangle); };
         measure();
         const QSize want_picture = expected_picture(displayed, cell, mode);
         const QSize want_rectangle = expected_rectangle(displayed, cell, mode);
@@ -329,6 +334,89 @@ private Q_SLOTS:
         QVERIFY2(qAbs(rectangle.center().x() - cell.width() / 2) <= 3 &&
                      qAbs(rectangle.center().y() - cell.height() / 2) <= 3,
                  qPrintable(seen));
+    }
+
+    // A crop cuts the picture's edges and nothing else: in Fit the rest still fills the cell
+    // (no black strip where the cut edge was), in None it is shown whole at its own proportions.
+    void cropped_picture_data()
+    {
+        QTest::addColumn<int>("aspect");
+        QTest::addColumn<QRect>("cut"); // left, top, right, bottom in the rectangle's four fields
+        const QRect edges[] = {{14, 2, 2, 0}, {0, 60, 0, 60}, {100, 0, 20, 0}};
+        for (const QRect &e : edges) {
+            QTest::addRow("fit L%d T%d R%d B%d", e.x(), e.y(), e.width(), e.height())
+                << int(VideoAspect::FIT) << e;
+            QTest::addRow("none L%d T%d R%d B%d", e.x(), e.y(), e.width(), e.height())
+                << int(VideoAspect::NONE) << e;
+        }
+    }
+    void cropped_picture()
+    {
+        QFETCH(int, aspect);
+        QFETCH(QRect, cut);
+        const auto mode = VideoAspect(aspect);
+        const ClipSpec &spec = CLIP_SPECS[2]; // 640x360, square pixels
+        const QSize cell(800, 500);
+        m_player->resize(cell);
+        QTRY_COMPARE(m_player->size(), cell);
+        Settings().set(keys::video_defaults_aspect, mode);
+        m_player->process_arguments({m_dir.filePath(QString::fromLatin1(spec.name))});
+        QTRY_COMPARE_WITH_TIMEOUT(blocks()->size(), 1, 5000);
+        VideoBlock *block = blocks()->at(0);
+        QTRY_VERIFY_WITH_TIMEOUT(block->is_video_initialized(), 30000);
+        // Closed also when a check fails, so that the next row starts with an empty grid.
+        const auto close = qScopeGuard([&] {
+            for (VideoBlock *b : QList<VideoBlock *>(blocks()->list()))
+                b->close();
+            QTRY_COMPARE_WITH_TIMEOUT(blocks()->size(), 0, 5000);
+        });
+        block->set_crop(VideoCrop{cut.x(), cut.y(), cut.width(), cut.height()});
+        QCOMPARE(block->video_params()->aspect_mode, mode);
+        QCursor::setPos(m_player->mapToGlobal(QPoint(cell.width() + 200, cell.height() + 200)));
+        QTest::qWait(1600);
+        QImage shot;
+        QRect picture;
+        QRect rectangle;
+        measure_cell(block, &shot, &picture, &rectangle);
+        if (qEnvironmentVariableIsSet("TESSELO_TEST_SHOTS"))
+            shot.save(qEnvironmentVariable("TESSELO_TEST_SHOTS") + QStringLiteral("/crop ") +
+                      QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".png"));
+
+        // What is left of the picture, and of its green rectangle, in the picture's pixels.
+        const QSize d = spec.displayed;
+        const QRectF window(cut.x(), cut.y(), d.width() - cut.x() - cut.width(),
+                            d.height() - cut.y() - cut.height());
+        const QRectF green =
+            QRectF(d.width() / 4.0, d.height() / 4.0, d.width() / 2.0, d.height() / 2.0)
+                .intersected(window);
+        const double sx = cell.width() / window.width();
+        const double sy = cell.height() / window.height();
+        const double s = mode == VideoAspect::FIT ? qMax(sx, sy) : qMin(sx, sy);
+        // The window's centre lies at the cell's centre.
+        const QPointF shift = QPointF(cell.width(), cell.height()) / 2.0 - window.center() * s;
+        const QRectF want_picture_f = QRectF(window.topLeft() * s + shift, window.size() * s)
+                                          .intersected(QRectF(0, 0, cell.width(), cell.height()));
+        const QRectF want_green_f = QRectF(green.topLeft() * s + shift, green.size() * s)
+                                        .intersected(QRectF(0, 0, cell.width(), cell.height()));
+        const QRect want_picture = want_picture_f.toRect();
+        const QRect want_green = want_green_f.toRect();
+        const auto near = [](const QRect &a, const QRect &b) {
+            const auto close = [](int x, int y) { return qAbs(x - y) <= 3; };
+            return close(a.left(), b.left()) && close(a.top(), b.top()) &&
+                   close(a.right(), b.right()) && close(a.bottom(), b.bottom());
+        };
+        const auto text = [](const QRect &r) {
+            return QStringLiteral("%1x%2 at %3,%4")
+                .arg(r.width())
+                .arg(r.height())
+                .arg(r.x())
+                .arg(r.y());
+        };
+        QVERIFY2(near(picture, want_picture) && near(rectangle, want_green),
+                 qPrintable(QStringLiteral("picture %1, rectangle %2; want picture %3, "
+                                           "rectangle %4")
+                                .arg(text(picture), text(rectangle), text(want_picture),
+                                     text(want_green))));
     }
 
     // libVLC converts the decoder's pictures to the window's format and scales them to the

@@ -135,8 +135,8 @@ void VideoBlock::set_crop(const VideoCrop &crop, bool silent)
         return;
     const VideoCrop c{qMax(crop.left, 0), qMax(crop.top, 0), qMax(crop.right, 0),
                       qMax(crop.bottom, 0)};
+    // The aspect mode stays: a cropped picture in Fit still fills its cell.
     if (c != m_video->crop) {
-        m_video->aspect_mode = VideoAspect::NONE;
         m_video->crop = c;
         m_frame->set_crop(c);
     }

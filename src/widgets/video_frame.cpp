@@ -114,8 +114,6 @@ void VideoFrameVLC::load_video(const MediaInput &input)
     m_scale = input.video.scale;
     m_crop = input.video.crop;
     m_transform = input.video.transform;
-    if (!m_crop.is_empty())
-        m_aspect = VideoAspect::NONE;
     m_video_driver->load_video(input);
 }
 
@@ -220,7 +218,6 @@ void VideoFrameVLC::set_scale(double scale)
 
 void VideoFrameVLC::set_crop(const VideoCrop &crop)
 {
-    m_aspect = VideoAspect::NONE;
     m_crop = crop;
     adjust_view();
 }

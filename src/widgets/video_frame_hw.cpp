@@ -86,24 +86,41 @@ void VideoFrameVLCHW::resizeEvent(QResizeEvent *event)
         m_settle_timer.start();
 }
 
+std::optional<QRect> VideoFrameVLCHW::covering_surface() const
+{
+    if (aspect_mode() != VideoAspect::FIT || zoom() > 1.0 || displayed_size().isEmpty())
+        return std::nullopt;
+    // A picture that fills its cell is drawn whole on a surface of its own proportions that
+    // covers the cell, the frame cutting off what overflows: libVLC's crop misplaces pictures
+    // that the file or a video filter turns. A crop only moves and enlarges the surface, so
+    // that what is left of the picture covers the cell and the cut edges fall outside it. The
+    // picture's own edges, too, fall a little outside the visible cell.
+    const QSize overhang(width() + 4, height() + 4);
+    const QSize picture = displayed_size();
+    const VideoCrop &cut = crop();
+    const QRectF left(cut.left, cut.top, qMax(1, picture.width() - cut.left - cut.right),
+                      qMax(1, picture.height() - cut.top - cut.bottom));
+    const double scale = qMax(overhang.width() / left.width(), overhang.height() / left.height());
+    const QPointF origin = QPointF(width(), height()) / 2.0 - left.center() * scale;
+    const QRect surface(qRound(origin.x()), qRound(origin.y()), qRound(picture.width() * scale),
+                        qRound(picture.height() * scale));
+    // libVLC scales every picture to the whole surface: a deep crop is left to libVLC rather
+    // than paid for with a surface many times the cell.
+    if (qint64(surface.width()) * surface.height() >
+        4 * qint64(overhang.width()) * overhang.height())
+        return std::nullopt;
+    return surface;
+}
+
 bool VideoFrameVLCHW::is_covered_by_surface() const
 {
-    return aspect_mode() == VideoAspect::FIT && crop().is_empty() && zoom() <= 1.0 &&
-           !displayed_size().isEmpty();
+    return covering_surface().has_value();
 }
 
 void VideoFrameVLCHW::place_surface()
 {
-    // The picture's edges fall outside the visible cell.
-    const QSize overhang(width() + 4, height() + 4);
-    // A picture that fills its cell is drawn whole on a surface of its own proportions that
-    // covers the cell, the frame cutting off what overflows: libVLC's crop misplaces pictures
-    // that the file or a video filter turns.
-    const QSize surface = is_covered_by_surface()
-                              ? displayed_size().scaled(overhang, Qt::KeepAspectRatioByExpanding)
-                              : overhang;
-    m_surface->setGeometry((width() - surface.width()) / 2, (height() - surface.height()) / 2,
-                           surface.width(), surface.height());
+    const std::optional<QRect> covering = covering_surface();
+    m_surface->setGeometry(covering ? *covering : QRect(-2, -2, width() + 4, height() + 4));
 }
 
 void VideoFrameVLCHW::hand_out_surface()
@@ -137,8 +154,9 @@ VideoFrameVLC::ViewAnswer VideoFrameVLCHW::adjust_view()
     const bool covered = is_covered_by_surface();
     const QSize view = covered ? m_surface->size() : size();
     const QSize pixels(qRound(view.width() * ratio), qRound(view.height() * ratio));
+    // A covering surface does the crop itself; libVLC draws the whole picture into it.
     video_driver()->adjust_view(pixels, covered ? VideoAspect::NONE : aspect_mode(), zoom(),
-                                crop());
+                                covered ? VideoCrop{} : crop());
     return answer;
 }
 

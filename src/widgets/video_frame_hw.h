@@ -4,7 +4,10 @@
 
 #include "widgets/video_frame.h"
 
+#include <QRect>
 #include <QTimer>
+
+#include <optional>
 
 namespace tesselo {
 
@@ -45,6 +48,8 @@ protected:
 private:
     void place_surface();
     bool is_covered_by_surface() const;
+    // Where the surface lies when it covers the cell with the picture's proportions.
+    std::optional<QRect> covering_surface() const;
     void hand_out_surface();
 
     QWidget *m_surface = nullptr;
