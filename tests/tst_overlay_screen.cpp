@@ -11,6 +11,7 @@
 
 #include "test_frames.h"
 
+#include <QScopeGuard>
 #include <QScreen>
 #include <QtTest>
 
@@ -79,6 +80,47 @@ private Q_SLOTS:
         QVERIFY(bar->isVisible());
         // The pointer stays away; the level must come by itself.
         QTRY_COMPARE_WITH_TIMEOUT(screen_pixel(centre), level, 2000);
+    }
+
+    // Speed, zoom and crop keys pressed without moving the mouse still show what they did; and
+    // a minimised main window takes its floating overlays with it, and shows none while it is
+    // minimised (they would be drawn on the desktop).
+    void overlay_shows_feedback_but_never_over_a_minimised_window()
+    {
+        Settings().set(keys::misc_overlay_hide, true);
+        Settings().set(keys::misc_overlay_timeout, 1);
+        const auto restore = qScopeGuard([] { Settings().set(keys::misc_overlay_hide, false); });
+        QWidget window;
+        window.setGeometry(50, 50, 480, 320);
+        auto *block =
+            new VideoBlock([](const QStringList &o,
+                              QWidget *p) -> VideoFrameVLC * { return new NativeFrame(o, p); },
+                           &window);
+        block->setGeometry(0, 0, 480, 320);
+        block->set_video(Video::create(m_dir.filePath(QStringLiteral("a.mp4"))).value());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        OverlayBlock *overlay = block->overlay();
+        QTRY_VERIFY_WITH_TIMEOUT(!overlay->isVisible(), 3000);
+
+        block->set_rate(1.5);
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(overlay->info_label()->text(), QStringLiteral("Speed: 1.5"));
+        QTRY_VERIFY_WITH_TIMEOUT(!overlay->isVisible(), 3000);
+        block->crop(1, 0, 0, 0);
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(overlay->info_label()->text(), QStringLiteral("Crop: L1 T0 R0 B0"));
+
+        window.showMinimized();
+        QTRY_VERIFY(!overlay->isVisible());
+        block->set_scale(1.5);
+        QEvent activity(static_cast<QEvent::Type>(OVERLAY_ACTIVITY_EVENT));
+        QApplication::sendEvent(block, &activity);
+        QVERIFY(!overlay->isVisible());
+        window.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        block->set_scale(1.0);
+        QVERIFY(overlay->isVisible());
     }
 };
 

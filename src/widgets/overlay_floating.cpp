@@ -129,6 +129,10 @@ bool OverlayBlockFloating::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == m_top_level && watched != block()) {
         if (event->type() == QEvent::LayoutRequest) {
             follow();
+        } else if (event->type() == QEvent::WindowStateChange || event->type() == QEvent::Hide) {
+            // The main window went to the task bar or away: its overlays go with it.
+            if (m_top_level->isMinimized() || !m_top_level->isVisible())
+                hide();
         } else if (event->type() == QEvent::Move) {
             QMoveEvent moved(pos(), pos());
             QCoreApplication::sendEvent(this, &moved);

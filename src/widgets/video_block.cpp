@@ -66,6 +66,8 @@ VideoBlock::VideoBlock(VideoFrameFactory factory, QWidget *parent)
     connect(this, &VideoBlock::is_in_progress_change, m_overlay, &OverlayBlock::set_is_in_progress);
     connect(this, &VideoBlock::is_muted_change, m_overlay, &OverlayBlock::set_is_muted);
     connect(this, &VideoBlock::info_change, m_overlay, &OverlayBlock::set_info_label);
+    // A key pressed without moving the mouse (zoom, crop, speed) still shows what it did.
+    connect(this, &VideoBlock::info_change, this, &VideoBlock::show_overlay);
     connect(this, &VideoBlock::is_active_change, m_overlay, &OverlayBlock::set_is_active);
     connect(this, &VideoBlock::is_audio_present_change, m_overlay,
             &OverlayBlock::set_volume_button_visible);
@@ -353,6 +355,11 @@ void VideoBlock::show_overlay()
 {
     // A failed cell still shows its title and exit button, so it can be told apart and closed.
     if (!guard_initialized() && !m_failed)
+        return;
+    // A floating overlay is a window of its own: over a minimised or hidden main window it
+    // would be drawn on the desktop.
+    const QWidget *top = window();
+    if (!top->isVisible() || top->isMinimized())
         return;
     m_overlay->show();
     if (Settings().get(keys::misc_overlay_hide))
