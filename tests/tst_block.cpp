@@ -53,6 +53,24 @@ protected:
     QWidget *ui_video_surface() override { return new QWidget(this); }
 };
 
+// A frame whose player never finishes loading, until the test reports an error for it.
+class StillLoadingFrame final : public VideoFrameVLC
+{
+public:
+    StillLoadingFrame(const QStringList &opts, QWidget *parent)
+        : VideoFrameVLC(parent)
+    {
+        setup(opts);
+    }
+
+protected:
+    VLCVideoDriver *driver_setup(const QStringList &) override
+    {
+        return new VideoDriverDummy(this);
+    }
+    QWidget *ui_video_surface() override { return new QWidget(this); }
+};
+
 // A frame whose media is live or a file as the test decides at each load.
 class SwitchingFrame final : public VideoFrameVLC
 {
@@ -372,8 +390,9 @@ private Q_SLOTS:
         QCOMPARE(block->video_params()->aspect_mode, VideoAspect::FIT);
         block->crop(2, 0, 0, 1);
         QCOMPARE(block->video_params()->crop, (VideoCrop{2, 0, 0, 1}));
-        QCOMPARE(block->video_params()->aspect_mode, VideoAspect::NONE);
-        QCOMPARE(block->video_driver()->aspect_mode(), VideoAspect::NONE);
+        // A crop keeps the aspect mode: in Fit the rest of the picture still fills the cell.
+        QCOMPARE(block->video_params()->aspect_mode, VideoAspect::FIT);
+        QCOMPARE(block->video_driver()->aspect_mode(), VideoAspect::FIT);
 
         block->set_muted(true);
         block->set_volume(0.5);
@@ -545,6 +564,18 @@ private Q_SLOTS:
         QApplication::sendEvent(again.get(), &activity);
         QVERIFY(again->overlay()->play_pause_button()->isVisible());
         Settings().set(keys::misc_overlay_hide, hide_before);
+    }
+
+    // A cell that failed before it ever loaded names its file, so the user knows which one.
+    void a_cell_failed_while_loading_names_its_file()
+    {
+        auto block = make_block([](const QStringList &o, QWidget *p) -> VideoFrameVLC * {
+            return new StillLoadingFrame(o, p);
+        });
+        block->set_video(Video::create(file(QStringLiteral("a.MP4"))).value());
+        Q_EMIT block->video_driver()->error(QStringLiteral("Damaged file"));
+        QCOMPARE(block->overlay()->title_label()->label(), QStringLiteral("a.MP4"));
+        QCOMPARE(block->video_status()->status_text(), QStringLiteral("Damaged file"));
     }
 
     void live_streams_reload_on_their_timer()

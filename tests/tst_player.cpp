@@ -14,6 +14,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -64,6 +65,10 @@ public:
         push({"loaded", {}, 0});
     }
     void snapshot_taken_emit(const QString &path) { add({"snapshot", path, 0}); }
+    void video_dimensions_changed_emit(int, const QSize &size)
+    {
+        add({"dimensions", QStringLiteral("%1x%2").arg(size.width()).arg(size.height()), 0});
+    }
     void marker() { add({"marker", {}, 0}); }
 
     // Waits until a report with this name (and text, when given) has arrived.
@@ -110,6 +115,7 @@ protected:
             TESSELO_COMMAND(t, Driver, DriverMessages, playback_status_changed_emit);
             TESSELO_COMMAND(t, Driver, DriverMessages, load_video_done);
             TESSELO_COMMAND(t, Driver, DriverMessages, snapshot_taken_emit);
+            TESSELO_COMMAND(t, Driver, DriverMessages, video_dimensions_changed_emit);
             TESSELO_COMMAND(t, Driver, MarkerMessages, marker);
             t.check_handles<DriverMessages>();
             return t;
@@ -433,7 +439,11 @@ private Q_SLOTS:
         QTest::newRow("empty file") << QStringLiteral("empty") << QStringLiteral("Empty file");
         // No demuxer finds a picture, so the input ends before it was ever loaded.
         QTest::newRow("truncated file")
-            << QStringLiteral("truncated") << QStringLiteral("Video stopped before initialization");
+            << QStringLiteral("truncated") << QStringLiteral("Damaged file");
+        // A recording cut short: the header box, then pictures, but never the index.
+        QTest::newRow("no index") << QStringLiteral("no index") << QStringLiteral("Damaged file");
+        QTest::newRow("random bytes")
+            << QStringLiteral("random") << QStringLiteral("Unknown or unsupported format");
         QTest::newRow("not media") << QStringLiteral("text") << QStringLiteral("Not a media file");
         QTest::newRow("unreachable url")
             << QStringLiteral("http://127.0.0.1:%1/x.mp4").arg(closed_port())
@@ -448,6 +458,23 @@ private Q_SLOTS:
             QFile in(m_clip), out(uri);
             QVERIFY(in.open(QIODevice::ReadOnly) && out.open(QIODevice::WriteOnly));
             out.write(in.read(1024)); // the header is cut inside the track table
+        } else if (uri == QLatin1String("no index")) {
+            uri = m_dir.filePath(QStringLiteral("no_index.mp4"));
+            QFile out(uri);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(QByteArray::fromHex("00000018667479706973736f6d0000020069736f6d6d703431"));
+            QByteArray mdat = QByteArray::fromHex("00010008") + "mdat";
+            mdat += QByteArray(0x10000, '\x5a');
+            out.write(mdat);
+        } else if (uri == QLatin1String("random")) {
+            uri = m_dir.filePath(QStringLiteral("random.mp4"));
+            QFile out(uri);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            QRandomGenerator generator(26);
+            for (int i = 0; i < 50000 / 4; ++i) {
+                const quint32 word = generator.generate();
+                out.write(reinterpret_cast<const char *>(&word), sizeof(word));
+            }
         } else if (uri == QLatin1String("empty")) {
             uri = m_dir.filePath(QStringLiteral("empty.mp4"));
             QFile out(uri);

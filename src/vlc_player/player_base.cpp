@@ -20,6 +20,51 @@
 
 namespace tesselo {
 
+namespace {
+// An MP4, MOV or 3GP file (its first box is "ftyp") that ends inside a box or has no "moov",
+// the index without which nothing in it can be played: what a copy or a recording cut short
+// leaves behind.
+bool is_damaged_iso_media(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    const auto be32 = [](const QByteArray &b, int at) {
+        return quint64(quint8(b[at])) << 24 | quint64(quint8(b[at + 1])) << 16 |
+               quint64(quint8(b[at + 2])) << 8 | quint64(quint8(b[at + 3]));
+    };
+    bool has_index = false;
+    qint64 at = 0;
+    for (int boxes = 0; at < size && boxes < 100000; ++boxes) {
+        if (!file.seek(at))
+            return false;
+        const QByteArray head = file.read(16);
+        if (head.size() < 8)
+            return true; // cut inside a box header
+        quint64 box = be32(head, 0);
+        const QByteArray type = head.mid(4, 4);
+        if (boxes == 0 && type != "ftyp")
+            return false;
+        if (box == 1) {
+            if (head.size() < 16)
+                return true;
+            box = be32(head, 8) << 32 | be32(head, 12);
+        } else if (box == 0) {
+            box = quint64(size - at); // up to the end of the file
+        }
+        if (box < 8)
+            return true;
+        if (type == "moov")
+            has_index = true;
+        if (box > quint64(size - at))
+            return true; // the file ends inside this box
+        at += qint64(box);
+    }
+    return !has_index;
+}
+} // namespace
+
 int VlcPlayerBase::audio_channel_number(AudioChannelMode mode)
 {
     // UNSET 0, STEREO 1, RSTEREO 2, LEFT 3, RIGHT 4, DOLBYS 5, HEADPHONES 6, MONO 7
@@ -103,6 +148,10 @@ QString VlcPlayerBase::with_cause(const QString &message)
                                 type == QLatin1String("application/octet-stream");
         if (!media_like)
             return QStringLiteral("Not a media file");
+        // The input ended before any picture: the file itself is the cause.
+        if (message == QLatin1String("Video stopped before initialization"))
+            return is_damaged_iso_media(uri) ? QStringLiteral("Damaged file")
+                                             : QStringLiteral("Unknown or unsupported format");
     }
     return message;
 }

@@ -271,6 +271,10 @@ void VideoBlock::video_driver_error(const QString &text)
     m_status->set_status_text(translate("Video Error", text.toUtf8().constData()));
     m_status->set_percent(0);
     clear_pause_request();
+    // Which file failed: a cell that never loaded has no title yet. Shown, not kept, so that a
+    // stream's own title still wins when a reload succeeds.
+    if (!m_title && m_video)
+        Q_EMIT label_change(m_video->title.value_or(m_default_title.value_or(m_video->uri_name())));
     if (m_video && m_video->uri.is_url())
         network_error();
     else
@@ -359,7 +363,7 @@ void VideoBlock::show_overlay()
     // A floating overlay is a window of its own: over a minimised or hidden main window it
     // would be drawn on the desktop.
     const QWidget *top = window();
-    if (!top->isVisible() || top->isMinimized())
+    if (m_overlay->isWindow() && (!top->isVisible() || top->isMinimized()))
         return;
     m_overlay->show();
     if (Settings().get(keys::misc_overlay_hide))
