@@ -9,11 +9,15 @@
 #include "widgets/overlay_block.h"
 #include "widgets/overlay_buttons.h"
 
+#include <QMessageBox>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyleHints>
 #include <QTimeEdit>
 #include <QTimer>
+
+#include <sys/resource.h>
 
 using namespace tesselo;
 using grid_fixture::ids;
@@ -190,6 +194,55 @@ private Q_SLOTS:
         QCOMPARE(seen, (QStringList{"count 0", "playing 0"}));
         f.delete_later_now();
         QCOMPARE(m->live_blocks(), 0);
+    }
+
+    // Past the setting's limit, or when the process nears its limit of open files, the rest of a
+    // batch is refused with one warning that says how many; what fits is added, nothing fails.
+    void videos_past_the_limits_are_refused_with_one_warning()
+    {
+        VideoBlocksManager *m = f.blocks_manager();
+        const auto boxes = [this] {
+            QStringList out;
+            for (QMessageBox *box : f.player().findChildren<QMessageBox *>())
+                if (box->isVisible())
+                    out << box->text();
+            return out;
+        };
+        const auto close_boxes = [this] {
+            for (QMessageBox *box : f.player().findChildren<QMessageBox *>())
+                box->close();
+        };
+        Settings().set(keys::player_max_videos, 3);
+        const auto restore = qScopeGuard([] { Settings().set(keys::player_max_videos, 64); });
+        m->add_videos(f.videos(2));
+        m->add_videos(f.videos(3, false, 2));
+        QCOMPARE(f.blocks().size(), 3);
+        QTRY_COMPARE(boxes().size(), 1);
+        QVERIFY2(boxes().at(0).contains(QLatin1String("At most 3 videos")) &&
+                     boxes().at(0).contains(QLatin1String("2 video(s) were not added")),
+                 qPrintable(boxes().at(0)));
+        close_boxes();
+        m->close_all();
+        f.delete_later_now();
+
+        // Room for only a few more descriptors: a large batch takes what fits.
+        Settings().set(keys::player_max_videos, 1000);
+        rlimit before{};
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &before), 0);
+        const int open = QDir(QStringLiteral("/proc/self/fd"))
+                             .entryList(QDir::NoDotAndDotDot | QDir::AllEntries)
+                             .size();
+        rlimit tight = before;
+        tight.rlim_cur = rlim_t(open + 64 + 8 * 4 + 4);
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+        const auto lift = qScopeGuard([&] { ::setrlimit(RLIMIT_NOFILE, &before); });
+        m->add_videos(f.videos(20));
+        QVERIFY2(f.blocks().size() >= 1 && f.blocks().size() <= 5,
+                 qPrintable(QString::number(f.blocks().size())));
+        QTRY_COMPARE(boxes().size(), 1);
+        QVERIFY2(boxes().at(0).contains(QLatin1String("no more open files")),
+                 qPrintable(boxes().at(0)));
+        close_boxes();
     }
 
     // After a change in the number of videos the grid is laid out before single-video mode is

@@ -214,7 +214,16 @@ PlayerInstance ProcessManager::init_player(const QVariantMap &init_data, const C
         tell_owner(pipe.first, QStringLiteral("VLC failed to initialize"));
         return {QString(), QString(), hold};
     }
-    InstanceProcess *worker = get_instance(options);
+    InstanceProcess *worker = nullptr;
+    try {
+        worker = get_instance(options);
+    } catch (const ChannelError &e) {
+        // Out of descriptors or processes: this video fails, the others and the window go on.
+        logger().error(QStringLiteral("Could not start a worker process: %1")
+                           .arg(QString::fromUtf8(e.what())));
+        tell_owner(pipe.first, QStringLiteral("Could not start a player process"));
+        return {QString(), QString(), hold};
+    }
     // Choosing the worker and counting the player in are one step under the lock.
     worker->player_count += 1;
     const QString player_id = random_hex_id();

@@ -16,6 +16,7 @@
     X(player_language, "player/language", QString, default_language(), 0, 0)                       \
     X(player_recent_list_enabled, "player/recent_list_enabled", bool, true, 0, 0)                  \
     X(player_recent_list_max_size, "player/recent_list_max_size", int, 10, 1, 100)                 \
+    X(player_max_videos, "player/max_videos", int, 64, 1, 1000)                                    \
     X(playlist_grid_mode, "playlist/grid_mode", GridMode, GridMode::AUTO_ROWS, 0, 0)               \
     X(playlist_grid_fit, "playlist/grid_fit", bool, true, 0, 0)                                    \
     X(playlist_grid_size, "playlist/grid_size", int, 0, 0, 1000)                                   \

@@ -291,6 +291,7 @@ void SettingsDialog::set_ranges()
         {keys::player_video_driver_players.name, 1, MAX_VLC_PROCESSES, nullptr, nullptr},
         {keys::player_video_init_timeout.name, 1, 1000, nullptr, nullptr},
         {keys::player_recent_list_max_size.name, 1, 100, nullptr, nullptr},
+        {keys::player_max_videos.name, 1, 1000, nullptr, nullptr},
         {keys::playlist_grid_size.name, 0, 1000, "Grid Size",
          QT_TRANSLATE_NOOP("Grid Size", "Auto")},
         {keys::video_defaults_auto_reload_timer.name, 0, 1000, "Auto Reload Timer",

@@ -100,6 +100,11 @@ QWidget *SettingsDialog::build_player_page()
         with_unit(spin(keys::player_recent_list_max_size.name), tr_dialog("(items)")));
     layout->addLayout(recent);
 
+    auto *most = new QFormLayout;
+    most->addRow(tr_dialog("Most videos open at once"),
+                 with_unit(spin(keys::player_max_videos.name), tr_dialog("(videos)")));
+    layout->addLayout(most);
+
     layout->addWidget(heading(tr_dialog("Timeouts"), page));
     auto *form = new QFormLayout;
     form->addRow(tr_dialog("Video initialization timeout"),

@@ -1,12 +1,15 @@
 #include "player/managers/video_blocks_manager.h"
 
 #include "dialogs/input_dialogs.h"
+#include "multiprocess/channel.h"
+#include "utils/open_files.h"
 #include "utils/qt_helpers.h"
 #include "utils/settings.h"
 #include "utils/variant_args.h"
 #include "widgets/video_block.h"
 #include "widgets/video_block_operations.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 #include <QSpinBox>
 #include <algorithm>
@@ -16,6 +19,11 @@ namespace tesselo {
 using namespace command_args;
 
 namespace {
+
+// Descriptors a video may cost at most (its player's channel, a share of a worker's pipes and
+// sockets), and those left for everything else (files, dialogs, the proxy, the log).
+constexpr int DESCRIPTORS_PER_VIDEO = 8;
+constexpr int DESCRIPTORS_KEPT_FREE = 64;
 
 // The broadcasts that have a signal of their own, by block operation.
 using Announce = void (*)(VideoBlocksManager *, const QVariantList &);
@@ -127,9 +135,36 @@ CommandMap VideoBlocksManager::commands()
 
 void VideoBlocksManager::add_videos(const VideoList &videos)
 {
-    add_blocks(videos);
+    add_blocks(within_limits(videos));
     Q_EMIT video_count_changed(m_blocks.size());
     emit_playing_count();
+}
+
+VideoList VideoBlocksManager::within_limits(const VideoList &videos)
+{
+    // Past a few dozen videos a desktop runs out of memory, X connections or descriptors, and
+    // each of those fails somewhere nothing can recover: the rest is refused here, at once.
+    const int by_setting = qMax(0, Settings().get(keys::player_max_videos) - m_blocks.size());
+    const int by_files =
+        qMax(0, (free_descriptors() - DESCRIPTORS_KEPT_FREE) / DESCRIPTORS_PER_VIDEO);
+    const int room = qMin(by_setting, by_files);
+    if (videos.size() <= room)
+        return videos;
+    const int left_out = videos.size() - room;
+    const QString text =
+        by_files < by_setting
+            ? QCoreApplication::translate("Limits",
+                                          "The system allows this program no more open files: "
+                                          "%n video(s) were not added.",
+                                          nullptr, left_out)
+            : QCoreApplication::translate("Limits",
+                                          "At most %1 videos can be open at once (Settings, "
+                                          "Player): %n video(s) were not added.",
+                                          nullptr, left_out)
+                  .arg(Settings().get(keys::player_max_videos));
+    logger().warning(text);
+    commands_registry().run(QStringLiteral("warning"), {text});
+    return videos.mid(0, room);
 }
 
 void VideoBlocksManager::add_blocks(const VideoList &videos)
@@ -139,8 +174,19 @@ void VideoBlocksManager::add_blocks(const VideoList &videos)
         std::shuffle(ordered.begin(), ordered.end(), *QRandomGenerator::global());
     auto *window = qobject_cast<QWidget *>(parent());
     for (const Video &video : ordered) {
+        VideoBlock *block = nullptr;
+        try {
+            block = new VideoBlock(context().value(ctx::video_driver), window);
+        } catch (const ChannelError &e) {
+            // The system refused a channel (descriptors): no further video can be added now.
+            const QString text = QCoreApplication::translate(
+                "Limits", "No more videos can be added now: the system refused (%1).");
+            logger().error(text.arg(QString::fromUtf8(e.what())));
+            commands_registry().run(QStringLiteral("warning"),
+                                    {text.arg(QString::fromUtf8(e.what()))});
+            break;
+        }
         ++m_live_blocks;
-        auto *block = new VideoBlock(context().value(ctx::video_driver), window);
         block->set_disable_click_pause(is_disable_click_pause());
         block->set_disable_wheel_seek(is_disable_wheel_seek());
         block->set_add_stream([this](const Stream &stream) {

@@ -71,6 +71,8 @@ Q_SIGNALS:
 
 private:
     // Creates, wires and appends a block per record (shuffled when shuffle on load is on).
+    // The videos that fit under the limits; the rest are named in one warning.
+    VideoList within_limits(const VideoList &videos);
     void add_blocks(const VideoList &videos);
     void wire(VideoBlock *block);
     // Runs a block operation on every block in collection order, then emits its broadcast
