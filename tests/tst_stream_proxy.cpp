@@ -530,9 +530,10 @@ private Q_SLOTS:
                                  other.url("headers").toUtf8() +
                                  "\n#EXTINF:2,\n/headers\n"
                                  "#EXT-X-ENDLIST\n");
-        const QString asked = redirected ? up(QStringLiteral("redirect?to=") +
-                                              QUrl::toPercentEncoding(other.url("cross.m3u8")))
-                                         : up("cross.m3u8");
+        const QString asked =
+            redirected ? up(QStringLiteral("redirect?to=") +
+                            QString::fromLatin1(QUrl::toPercentEncoding(other.url("cross.m3u8"))))
+                       : up("cross.m3u8");
         Stream playlist =
             http_stream(asked, {{QStringLiteral("Cookie"), QStringLiteral("sid=42")},
                                 {QStringLiteral("Authorization"), QStringLiteral("Bearer b3arer")},
@@ -619,10 +620,12 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(g.active(), 4);
         for (int i = 0; i < 3; ++i) {
+            // Answered before it says anything.
             test_net::RawConnection extra(g.server.port());
-            extra.set_host_port(g.server.port());
-            const auto r = extra.get("/?session_id=x");
-            QCOMPARE(r.status, 503);
+            QByteArray answer(64, '\0');
+            const ssize_t n = ::recv(extra.fd(), answer.data(), size_t(answer.size()), 0);
+            QVERIFY(n > 0);
+            QVERIFY2(answer.startsWith("HTTP/1.1 503 "), answer.constData());
         }
         held.clear();
         QTRY_COMPARE(g.active(), 0);
