@@ -680,7 +680,10 @@ private Q_SLOTS:
         live.protocol = stream_protocol::HLS;
         const auto r = fetch(m_proxy->server().add_stream(live));
         set_extractor_programs(QStringLiteral("streamlink"), QStringLiteral("yt-dlp"));
-        qputenv("TMPDIR", old_tmp);
+        if (old_tmp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", old_tmp);
         QCOMPARE(r.status, 200);
         QCOMPARE(r.body, QByteArray(20000, 'G'));
         const QString args = test_net::read_text(record + QStringLiteral(".args"));
