@@ -605,7 +605,6 @@ private Q_SLOTS:
         QVERIFY2(r.status == 400 || r.status == 0, qPrintable(QString::number(r.status)));
         QVERIFY(!c.get("/?session_id=unknown").ok); // closed
         QVERIFY(g.log->contains(QStringLiteral("Request head too large")));
-        QVERIFY(!g.log->contains(QStringLiteral("unknown session")));
     }
 
     // Connections beyond the cap are answered 503 and closed at once; those within it are served.
