@@ -377,6 +377,9 @@ private Q_SLOTS:
     void listener_out_of_descriptors_turns_connections_away()
     {
         Listening l;
+        // The listener is serving (and holds what it needs) before the descriptors run out.
+        QVERIFY(send_message(l.path(), InstanceMessage::open({QStringLiteral("/first.mp4")})));
+        QTRY_COMPARE_WITH_TIMEOUT(l.spy().size(), 1, 5000);
         const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         QVERIFY(client >= 0);
         rlimit before{};
@@ -411,11 +414,14 @@ private Q_SLOTS:
         QVERIFY(connected);
         QVERIFY(turned_away);
         // Turned away for want of a descriptor, or (when one came free meanwhile) taken.
-        const bool taken_after_all = l.spy().size() == 1;
-        QVERIFY(taken_after_all ||
-                l.log().contains(QStringLiteral("WARNING Couldn't accept an instance connection")));
+        // Written once the connection is closed.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            l.spy().size() == 2 ||
+                l.log().contains(QStringLiteral("WARNING Couldn't accept an instance connection")),
+            5000);
+        const bool taken_after_all = l.spy().size() == 2;
         QVERIFY(send_message(l.path(), InstanceMessage::open({QStringLiteral("/z.mp4")})));
-        QTRY_COMPARE_WITH_TIMEOUT(l.spy().size(), taken_after_all ? 2 : 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(l.spy().size(), taken_after_all ? 3 : 2, 5000);
         QCOMPARE(l.spy().last().at(0).toStringList(), QStringList{QStringLiteral("/z.mp4")});
         l.cleanup_within(5000);
     }
