@@ -36,6 +36,13 @@ inline void write_file(const QString &path, const QByteArray &data)
     f.write(data);
 }
 
+inline QString read_text(const QString &path)
+{
+    QFile f(path);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
+
 // The media of the suites under `dir`; false when ffmpeg is missing or fails.
 inline bool make_media(const QString &dir)
 {

@@ -37,6 +37,7 @@ public:
     }
     ~RawConnection() { ::close(m_fd); }
     bool connected() const { return m_connected; }
+    int fd() const { return m_fd; }
 
     // GET of a path with query, with the proxy's own Host unless `extra` names another.
     RawResponse get(const QByteArray &target, const QByteArray &extra = {},

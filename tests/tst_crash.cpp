@@ -277,7 +277,8 @@ private Q_SLOTS:
         const QString typo = media.filePath(QStringLiteral("typo.mp4"));
         const Run r =
             run_program(data, {"TESSELO_TEST_AUTOCLOSE=1"}, 1500, "[player]\nvideo_driver=dummy\n",
-                        {typo, clip, QStringLiteral("ftp://example.org/a.mp4")});
+                        {typo, clip, QStringLiteral("ftp://example.org/a.mp4"),
+                         QStringLiteral("ftp://bob:pw@example.org/b.mp4?token=t0ken")});
         QCOMPARE(r.exit_code, 0);
         QVERIFY2(r.log.contains(
                      QStringLiteral("| PlaylistManager | WARNING | Skipped argument, neither an "
@@ -285,6 +286,12 @@ private Q_SLOTS:
                          .arg(typo)),
                  qPrintable(r.log));
         QVERIFY(r.log.contains(QStringLiteral("supported URL: ftp://example.org/a.mp4\n")));
+        // The log names an address without its password and tokens; the user's box names it
+        // as it was given.
+        QVERIFY2(r.log.contains(QStringLiteral(
+                     "supported URL: ftp://bob:******@example.org/b.mp4?token=***\n")),
+                 qPrintable(r.log));
+        QVERIFY(!r.log.contains(QStringLiteral("supported URL: ftp://bob:pw")));
         // One box for both, listing them; the clip that exists was opened.
         QCOMPARE(r.log.count(QStringLiteral("Auto-closing dialog")), 1);
         QVERIFY2(

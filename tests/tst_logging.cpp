@@ -1,5 +1,6 @@
 // The logging facility: line layout, levels, rotation, Qt messages and the worker relay.
 #include "params/env.h"
+#include "utils/log_mask.h"
 #include "utils/logging.h"
 #include "utils/settings.h"
 
@@ -9,6 +10,7 @@
 
 #include "test_files.h"
 
+#include <fcntl.h>
 #include <future>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -41,16 +43,19 @@ private Q_SLOTS:
         logger.critical(QStringLiteral("bad"));
         set_root_level(LogLevel::DEBUG);
         logger.debug(QStringLiteral("now visible"));
+        logger.report(LogLevel::INFO, QStringLiteral("a report\n  laid out"));
         const QStringList lines = read_file(path).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.size(), 5);
+        // A message's line break stays on its record's line; only a report keeps its lines.
         const QRegularExpression re(
             QStringLiteral(
-                R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d,\d{3} \(%1\) \| GridManager \| INFO \| first line$)")
+                R"(^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d,\d{3} \(%1\) \| GridManager \| INFO \| first line\\ncontinued$)")
                 .arg(::getpid()));
         QVERIFY2(re.match(lines.at(0)).hasMatch(), qPrintable(lines.at(0)));
-        QCOMPARE(lines.at(1), QStringLiteral("continued"));
-        QVERIFY(lines.at(2).endsWith(QStringLiteral(" | GridManager | CRITICAL | bad")));
-        QVERIFY(lines.at(3).endsWith(QStringLiteral(" | GridManager | DEBUG | now visible")));
+        QVERIFY(lines.at(1).endsWith(QStringLiteral(" | GridManager | CRITICAL | bad")));
+        QVERIFY(lines.at(2).endsWith(QStringLiteral(" | GridManager | DEBUG | now visible")));
+        QVERIFY(lines.at(3).endsWith(QStringLiteral(" | GridManager | INFO | a report")));
+        QCOMPARE(lines.at(4), QStringLiteral("  laid out"));
     }
 
     void level_51_writes_nothing_but_creates_the_file()
@@ -171,10 +176,125 @@ private Q_SLOTS:
     void command_line_masks_url_passwords()
     {
         QCOMPARE(
-            mask_url_credentials(QStringLiteral("tesselo rtsp://cam:s3cret@10.0.0.5/live "
-                                                "https://a:b@x.org/v.mp4 /home/u/a:b@c.mp4")),
+            mask_urls_in(QStringLiteral("tesselo rtsp://cam:s3cret@10.0.0.5/live "
+                                        "https://a:b@x.org/v.mp4 /home/u/a:b@c.mp4")),
             QStringLiteral("tesselo rtsp://cam:******@10.0.0.5/live https://a:******@x.org/v.mp4 "
                            "/home/u/a:b@c.mp4"));
+    }
+
+    // Everything that writes an address to the log masks it through one helper: passwords,
+    // query values (tokens, signatures, the proxy's session ids) and fragments.
+    void addresses_masked_for_the_log_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("password and query") << "https://u:pw@h.example/p?token=abc&sig=def"
+                                            << "https://u:******@h.example/p?token=***&sig=***";
+        QTest::newRow("user name alone") << "https://ghp_TOKEN@h.example/r"
+                                         << "https://******@h.example/r";
+        QTest::newRow("stream proxy URL")
+            << "http://127.0.0.1:4000/?url=https%3A%2F%2Fcdn%2Fa.ts&protocol=http&session_id="
+               "4f1c2d7a-0000-3000-8000-000000000000&sig=0a1b"
+            << "http://127.0.0.1:4000/?url=***&protocol=***&session_id=***&sig=***";
+        QTest::newRow("bare query value and fragment") << "https://h.example/v?s3cret#key=1"
+                                                       << "https://h.example/v?***#***";
+        QTest::newRow("port and path kept") << "https://example.org:8080/x/y.m3u8"
+                                            << "https://example.org:8080/x/y.m3u8";
+        QTest::newRow("local path") << "/home/u/a:b@c.mp4?x=1"
+                                    << "/home/u/a:b@c.mp4?x=1";
+        QTest::newRow("file URI") << "file:///home/u/a%20b.mp4"
+                                  << "file:///home/u/a%20b.mp4";
+        QTest::newRow("blank inside") << "https://h.example/a b.mp4?t=1"
+                                      << "https://h.example/a b.mp4?t=***";
+    }
+    void addresses_masked_for_the_log()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, expected);
+        QCOMPARE(mask_url(address), expected);
+    }
+
+    // A value from outside cannot pose as a record of its own: every record is one line, its
+    // control characters written as escapes.
+    void outside_values_stay_on_their_line_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("line feed") << "id\n2026-12-15 03:19:00,123 (1) | main | ERROR | forged"
+                                   << "id\\n2026-12-15 03:19:00,123 (1) | main | ERROR | forged";
+        QTest::newRow("carriage return") << "a\rb"
+                                         << "a\\rb";
+        QTest::newRow("escape sequence") << "\x1b[2Jcleared"
+                                         << "\\x1b[2Jcleared";
+        QTest::newRow("next line") << QString(QChar(0x85)) << "\\x85";
+        QTest::newRow("line separator") << QString(QChar(0x2028)) << "\\x2028";
+        QTest::newRow("tab and text kept") << "a\tb ä"
+                                           << "a\tb ä";
+    }
+    void outside_values_stay_on_their_line()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, written);
+        const QString path =
+            m_dir.filePath(QStringLiteral("one_line_%1.log")
+                               .arg(QString::fromLatin1(QTest::currentDataTag())
+                                        .replace(QLatin1Char(' '), QLatin1Char('_'))));
+        config_log(path, LogLevel::DEBUG);
+        Logger(QStringLiteral("Proxy")).info(QStringLiteral("Invalid request: ") + value);
+        const QStringList lines = read_file(path).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(
+            lines.at(0).endsWith(QStringLiteral(" | Proxy | INFO | Invalid request: ") + written),
+            qPrintable(lines.at(0)));
+    }
+
+    // The same warning or error, provoked again and again from outside, is written a few times;
+    // the rest is counted, not written. Other records pass.
+    void repeated_errors_are_counted()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("repeated.log"));
+        config_log(path, LogLevel::DEBUG);
+        const Logger proxy(QStringLiteral("Flooded"));
+        for (int i = 0; i < 2000; ++i) {
+            proxy.error(QStringLiteral("Invalid request: unknown session"));
+            if (i % 500 == 0)
+                proxy.error(QStringLiteral("another error %1").arg(i));
+            proxy.debug(QStringLiteral("debug records are the user's choice"));
+        }
+        const QString text = read_file(path);
+        QCOMPARE(text.count(QStringLiteral("Invalid request: unknown session")), LOG_REPEAT_LIMIT);
+        QCOMPARE(text.count(QStringLiteral("another error")), 4);
+        QCOMPARE(text.count(QStringLiteral("debug records")), 2000);
+    }
+
+    // Without a word in the settings the log is capped: rotated at 10 MiB with one backup.
+    void log_size_capped_by_default()
+    {
+        SettingsStore store(m_dir.filePath(QStringLiteral("fresh.ini")));
+        QVERIFY(store.get(keys::logging_log_limit));
+        QCOMPARE(store.get(keys::logging_log_limit_size), 10);
+        QCOMPARE(store.get(keys::logging_log_limit_backups), 1);
+    }
+
+    // A FIFO in the settings file's place cannot hold up the start: the defaults are used.
+    void settings_never_read_from_a_fifo()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("fifo.ini"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        auto done = std::make_shared<std::promise<int>>();
+        std::thread([path, done] {
+            SettingsStore store(path);
+            done->set_value(store.get(keys::logging_log_level));
+        }).detach();
+        auto result = done->get_future();
+        if (result.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+            // Let the reader go before failing, so the suite can end.
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            QFAIL("reading settings from a FIFO hangs");
+        }
+        QCOMPARE(result.get(), 30);
     }
 
     void start_line_only_at_info()

@@ -679,7 +679,7 @@ private Q_SLOTS:
         in.size = QSize(640, 480);
         Session s = start(in);
         QVERIFY(s.driver->wait_for(QStringLiteral("loaded")));
-        s.driver->cmd_send(PlayerMessages::snapshot);
+        s.driver->cmd_send(PlayerMessages::snapshot, QString());
         QVERIFY(s.driver->wait_for(QStringLiteral("snapshot"), 30s));
         const QString path = s.driver->reports().at(size_t(s.driver->index("snapshot"))).text;
         QVERIFY(!path.isEmpty());
@@ -697,7 +697,7 @@ private Q_SLOTS:
         in.is_audio_only = true; // no picture to take
         Session s = start(in);
         QVERIFY(s.driver->wait_for(QStringLiteral("loaded")));
-        s.driver->cmd_send(PlayerMessages::snapshot);
+        s.driver->cmd_send(PlayerMessages::snapshot, QString());
         QVERIFY(s.driver->wait_for(QStringLiteral("snapshot"), 30s));
         QCOMPARE(s.driver->reports().at(size_t(s.driver->index("snapshot"))).text, QString());
         QCOMPARE(QDir(m_tmp).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
@@ -714,7 +714,7 @@ private Q_SLOTS:
         s.driver->cmd_send(PlayerMessages::set_time, 1000);
         s.driver->cmd_send(PlayerMessages::adjust_view, QSize(100, 100), VideoAspect::FIT, 2.0,
                            VideoCrop{});
-        s.driver->cmd_send(PlayerMessages::snapshot);
+        s.driver->cmd_send(PlayerMessages::snapshot, QString());
         s.driver->cmd_send(PlayerMessages::set_pause, true);
         end_and_check_silence(s);
     }

@@ -11,6 +11,8 @@
 #ifdef Q_OS_LINUX
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using namespace tesselo;
@@ -584,6 +586,28 @@ private Q_SLOTS:
         const QString bom = m_dir.filePath(QStringLiteral("bom.tsls"));
         QVERIFY(write_file(bom, "\xef\xbb\xbf#TESSELO\n"));
         QVERIFY(Playlist::read(bom).ok());
+    }
+
+    // A file larger than any arrangement is refused before it is read, so it can neither
+    // exhaust the memory nor hold up the window; a FIFO in a playlist's place is not opened.
+    void oversized_or_special_files_refused()
+    {
+        const QString big = m_dir.filePath(QStringLiteral("big.tsls"));
+        QVERIFY(write_file(big, "#TESSELO\n"));
+        // Sparse: as large as the limit says to the reader, without the disk space.
+        QVERIFY(::truncate(QFile::encodeName(big).constData(), PLAYLIST_MAX_FILE_SIZE + 1) == 0);
+        auto result = Playlist::read(big);
+        QVERIFY(!result.ok());
+        QCOMPARE(result.error().kind, PlaylistError::TooLarge);
+        QVERIFY(result.error().message.contains(QStringLiteral("larger than 2 MiB")));
+        // At the limit it is read (and parsed: a long comment line is no video).
+        QVERIFY(::truncate(QFile::encodeName(big).constData(), PLAYLIST_MAX_FILE_SIZE) == 0);
+        QCOMPARE(Playlist::read_bytes(big).value().size(), int(PLAYLIST_MAX_FILE_SIZE));
+
+        const QString fifo = m_dir.filePath(QStringLiteral("fifo.tsls"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        result = Playlist::read(fifo); // would wait for a writer if it were opened
+        QCOMPARE(result.error().kind, PlaylistError::Unreadable);
     }
 
     // A playlist written by hand: a byte-order mark, a comment that looks like a "#V" line, a

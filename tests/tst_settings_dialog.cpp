@@ -454,8 +454,9 @@ private Q_SLOTS:
             << QStringList{"set_recent_list_enabled(false)"};
         QTest::newRow("language") << QStringList{k(keys::player_language.name)}
                                   << QVariantList{"de_DE"} << true << QStringList{"notice"};
+        // On by default: turning it off is the change.
         QTest::newRow("log rotation") << QStringList{k(keys::logging_log_limit.name)}
-                                      << QVariantList{true} << true << QStringList{"notice"};
+                                      << QVariantList{false} << true << QStringList{"notice"};
         QTest::newRow("engine options")
             << QStringList{k(keys::misc_vlc_options.name)} << QVariantList{"--no-xlib"} << true
             << QStringList{"reload"};

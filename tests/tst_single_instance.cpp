@@ -6,7 +6,9 @@
 
 #include <QSignalSpy>
 #include <csignal>
+#include <fcntl.h>
 #include <future>
+#include <sys/resource.h>
 
 using namespace tesselo;
 using namespace instance_fixture;
@@ -347,6 +349,80 @@ private Q_SLOTS:
                                  5000);
         QVERIFY(send_message(l.path(), InstanceMessage::open({QStringLiteral("/y.mp4")})));
         QTRY_COMPARE_WITH_TIMEOUT(l.spy().size(), 1, 5000);
+        l.cleanup_within(5000);
+    }
+
+    // A running instance that never takes the arguments (stuck, or out of descriptors) is not
+    // handed them: the start says so and opens them itself.
+    void unanswered_hand_over_is_not_claimed()
+    {
+        QTemporaryDir runtime;
+        auto log = std::make_shared<CapturedLog>();
+        set_root_outputs({log}, LogLevel::DEBUG);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        const QString path = instance_channel_name();
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        ::chmod(QFile::encodeName(QFileInfo(path).path()).constData(), 0700);
+        const int stuck = listen_at(path); // listens, never accepts
+        QVERIFY(stuck >= 0);
+        QVERIFY(!is_delegated_to_primary({QStringLiteral("/x.mp4")}));
+        QVERIFY(log->contains(QStringLiteral("WARNING The running instance did not take the "
+                                             "command line")));
+        ::close(stuck);
+    }
+
+    // Out of descriptors, the listener turns a waiting connection away unanswered (its sender
+    // then opens its arguments itself) instead of finding it ready again and again; once
+    // descriptors are free, the next message is taken.
+    void listener_out_of_descriptors_turns_connections_away()
+    {
+        Listening l;
+        // The listener is serving (and holds what it needs) before the descriptors run out.
+        QVERIFY(send_message(l.path(), InstanceMessage::open({QStringLiteral("/first.mp4")})));
+        QTRY_COMPARE_WITH_TIMEOUT(l.spy().size(), 1, 5000);
+        const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(client >= 0);
+        rlimit before{};
+        QCOMPARE(::getrlimit(RLIMIT_NOFILE, &before), 0);
+        // Every descriptor up to a lowered limit taken; the limit stays above every descriptor
+        // open now, the listener's among them.
+        int highest = 0;
+        for (const QString &name : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::System))
+            highest = std::max(highest, name.toInt());
+        rlimit lowered = before;
+        lowered.rlim_cur = rlim_t(highest + 16);
+        QCOMPARE(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+        std::vector<int> taken;
+        for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;)
+            taken.push_back(fd);
+        const QByteArray message =
+            encode_instance_message(InstanceMessage::open({QStringLiteral("/lost.mp4")}));
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray native = QFile::encodeName(l.path());
+        std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+        const bool connected =
+            ::connect(client, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
+        // The listener may close it before the message is all written.
+        const bool sent = connected && ::send(client, message.constData(), size_t(message.size()),
+                                              MSG_NOSIGNAL) == message.size();
+        const bool turned_away = connected && (!sent || closed_by_peer(client, 5000));
+        for (int fd : taken)
+            ::close(fd);
+        ::setrlimit(RLIMIT_NOFILE, &before);
+        ::close(client);
+        QVERIFY(connected);
+        QVERIFY(turned_away);
+        // Turned away for want of a descriptor, or (when one came free meanwhile) taken.
+        // Written once the connection is closed.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            l.spy().size() == 2 ||
+                l.log().contains(QStringLiteral("WARNING Couldn't accept an instance connection")),
+            5000);
+        const bool taken_after_all = l.spy().size() == 2;
+        QVERIFY(send_message(l.path(), InstanceMessage::open({QStringLiteral("/z.mp4")})));
+        QTRY_COMPARE_WITH_TIMEOUT(l.spy().size(), taken_after_all ? 3 : 2, 5000);
+        QCOMPARE(l.spy().last().at(0).toStringList(), QStringList{QStringLiteral("/z.mp4")});
         l.cleanup_within(5000);
     }
 

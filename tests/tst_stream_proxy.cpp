@@ -4,15 +4,18 @@
 // that keep other programs and other origins out.
 #include "local_http_server.h"
 #include "raw_http.h"
+#include "utils/logging.h"
 #include "utils/stream_proxy/hls_playlist.h"
 #include "utils/stream_proxy/proxy_handlers.h"
 #include "utils/stream_proxy/stream_proxy.h"
+#include "utils/url_resolve/extractor_process.h"
 #include "utils/url_resolve/log_mask.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
+#include <poll.h>
 
 using namespace tesselo;
 
@@ -69,6 +72,45 @@ private:
     int m_fd = -1;
     int m_port = 0;
     std::thread m_thread;
+};
+
+// A server of its own with small limits, serving on a thread, its log captured.
+struct Guarded
+{
+    struct Log final : LogOutput
+    {
+        std::mutex mutex;
+        QStringList lines;
+        void write(const LogRecord &r) override
+        {
+            std::lock_guard lock(mutex);
+            lines << r.message;
+        }
+        bool contains(const QString &text)
+        {
+            std::lock_guard lock(mutex);
+            return !lines.filter(text).isEmpty();
+        }
+    };
+
+    explicit Guarded(const ProxyLimits &limits)
+        : server(limits)
+        , log(std::make_shared<Log>())
+    {
+        set_root_outputs({log}, LogLevel::DEBUG);
+        thread = std::thread([this] { server.serve_forever(); });
+    }
+    ~Guarded()
+    {
+        server.shutdown();
+        thread.join();
+        set_root_outputs({}, LogLevel::WARNING);
+    }
+    int active() const { return server.active_connections(); }
+
+    StreamProxyServer server;
+    std::shared_ptr<Log> log;
+    std::thread thread;
 };
 
 Stream http_stream(const QString &url, HashableDict headers = {})
@@ -401,7 +443,7 @@ private Q_SLOTS:
     void masked_in_logs()
     {
         QCOMPARE(mask_url(QStringLiteral("https://u:pw@h.example/p?token=abc&sig=def")),
-                 QStringLiteral("https://h.example/p?token=***&sig=***"));
+                 QStringLiteral("https://u:******@h.example/p?token=***&sig=***"));
         const QString headers =
             mask_headers({{QStringLiteral("Cookie"), QStringLiteral("sid=1")},
                           {QStringLiteral("Authorization"), QStringLiteral("Bearer xyz")}});
@@ -471,18 +513,32 @@ private Q_SLOTS:
         QCOMPARE(seg.body.at(0), char(0x47)); // MPEG-TS sync byte
     }
 
-    // A playlist's cookie goes to its segments on its own site, not to one elsewhere.
+    // A playlist's cookie, authorisation and headers of its own go to its segments on the site
+    // it was asked of, not to one elsewhere: neither one it names nor one it redirects to.
+    void credentials_stay_with_their_site_data()
+    {
+        QTest::addColumn<bool>("redirected"); // asked of this site, served by the other
+        QTest::newRow("segment on another site") << false;
+        QTest::newRow("playlist redirected to another site") << true;
+    }
     void credentials_stay_with_their_site()
     {
+        QFETCH(bool, redirected);
         test_net::LocalHttpServer other(m_dir.filePath("www"));
         test_net::write_file(m_dir.filePath(QStringLiteral("www/cross.m3u8")),
                              "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\n" +
                                  other.url("headers").toUtf8() +
                                  "\n#EXTINF:2,\n/headers\n"
                                  "#EXT-X-ENDLIST\n");
-        Stream playlist = http_stream(up("cross.m3u8"),
-                                      {{QStringLiteral("Cookie"), QStringLiteral("sid=42")},
-                                       {QStringLiteral("Referer"), QStringLiteral("r.example")}});
+        const QString asked =
+            redirected ? up(QStringLiteral("redirect?to=") +
+                            QString::fromLatin1(QUrl::toPercentEncoding(other.url("cross.m3u8"))))
+                       : up("cross.m3u8");
+        Stream playlist =
+            http_stream(asked, {{QStringLiteral("Cookie"), QStringLiteral("sid=42")},
+                                {QStringLiteral("Authorization"), QStringLiteral("Bearer b3arer")},
+                                {QStringLiteral("X-Api-Key"), QStringLiteral("k3y")},
+                                {QStringLiteral("Referer"), QStringLiteral("r.example")}});
         playlist.protocol = stream_protocol::HLS_PROXY;
         const auto r = fetch(m_proxy->add_stream(playlist));
         QCOMPARE(r.status, 200);
@@ -491,10 +547,18 @@ private Q_SLOTS:
             if (!l.startsWith(QLatin1Char('#')))
                 uris << l;
         QCOMPARE(uris.size(), 2);
-        const QByteArray elsewhere = fetch(uris.at(0)).body;
-        QVERIFY(elsewhere.contains("Referer: r.example"));
-        QVERIFY(!elsewhere.contains("sid=42"));
-        QVERIFY(fetch(uris.at(1)).body.contains("Cookie: sid=42"));
+        // Both segments are on the other site when the playlist came from there.
+        for (int i = 0; i < (redirected ? 2 : 1); ++i) {
+            const QByteArray elsewhere = fetch(uris.at(i)).body;
+            QVERIFY(elsewhere.contains("Referer: r.example"));
+            for (const char *secret : {"sid=42", "b3arer", "k3y"})
+                QVERIFY2(!elsewhere.contains(secret), secret);
+        }
+        if (!redirected) {
+            const QByteArray home = fetch(uris.at(1)).body;
+            for (const char *secret : {"Cookie: sid=42", "Bearer b3arer", "X-Api-Key: k3y"})
+                QVERIFY2(home.contains(secret), secret);
+        }
     }
 
     void muxed_master_playlist()
@@ -524,6 +588,113 @@ private Q_SLOTS:
         QCOMPARE(video_query.value(QStringLiteral("protocol")), QStringLiteral("hls_proxy"));
         QCOMPARE(video_query.value(QStringLiteral("url")), up("vo/index.m3u8"));
         QCOMPARE(fetch(lines.at(4)).status, 200);
+    }
+
+    // Any local program can connect: a request head larger than the limit is refused before
+    // its session is looked at, and the connection is closed.
+    void oversized_request_head_refused()
+    {
+        Guarded g({8, 4096, 10000});
+        test_net::RawConnection c(g.server.port());
+        c.set_host_port(g.server.port());
+        QByteArray headers;
+        for (int i = 0; headers.size() < 64 * 1024; ++i)
+            headers += "X-Filler-" + QByteArray::number(i) + ": " + QByteArray(100, 'f') + "\r\n";
+        const auto r = c.get("/?session_id=unknown", headers);
+        // Answered 400 at once, or cut off while the rest was still being sent; never looked up.
+        QVERIFY2(r.status == 400 || r.status == 0, qPrintable(QString::number(r.status)));
+        QVERIFY(!c.get("/?session_id=unknown").ok); // closed
+        QVERIFY(g.log->contains(QStringLiteral("Request head too large")));
+    }
+
+    // Connections beyond the cap are answered 503 and closed at once; those within it are served.
+    void connections_beyond_the_cap_turned_away()
+    {
+        Guarded g({4, 32 * 1024, 10000});
+        std::vector<std::unique_ptr<test_net::RawConnection>> held;
+        for (int i = 0; i < 4; ++i) {
+            held.push_back(std::make_unique<test_net::RawConnection>(g.server.port()));
+            // Part of a request line: each holds its connection's thread.
+            QVERIFY(::send(held.back()->fd(), "GET /", 5, MSG_NOSIGNAL) == 5);
+        }
+        QTRY_COMPARE(g.active(), 4);
+        for (int i = 0; i < 3; ++i) {
+            // Answered before it says anything.
+            test_net::RawConnection extra(g.server.port());
+            QByteArray answer(64, '\0');
+            const ssize_t n = ::recv(extra.fd(), answer.data(), size_t(answer.size()), 0);
+            QVERIFY(n > 0);
+            QVERIFY2(answer.startsWith("HTTP/1.1 503 "), answer.constData());
+        }
+        held.clear();
+        QTRY_COMPARE(g.active(), 0);
+        test_net::RawConnection later(g.server.port());
+        later.set_host_port(g.server.port());
+        QCOMPARE(later.get("/?session_id=x").status, 404);
+    }
+
+    // A client that sends its head a byte at a time is cut off at the head's deadline, however
+    // often it sends.
+    void slow_request_head_cut_off()
+    {
+        Guarded g({8, 32 * 1024, 1000});
+        test_net::RawConnection c(g.server.port());
+        const QByteArray head = "GET /?session_id=x HTTP/1.1\r\nX-Slow: " + QByteArray(4000, 's');
+        bool closed = false;
+        // Far longer than the deadline at this pace; each byte comes well within the read
+        // time-out.
+        for (int i = 0; i < head.size() && !closed; ++i) {
+            if (::send(c.fd(), head.constData() + i, 1, MSG_NOSIGNAL) != 1)
+                closed = true;
+            pollfd p{c.fd(), POLLIN, 0};
+            if (::poll(&p, 1, 20) > 0)
+                closed = true; // answered (400) and closed, or closed
+        }
+        QVERIFY(closed);
+        QVERIFY(g.log->contains(QStringLiteral("Request head not complete in time")));
+    }
+
+    // The live client learns the stream's URL and the session's headers from its standard input:
+    // neither is on its command line, and no file holds them.
+    void live_client_keeps_its_secrets_off_the_command_line()
+    {
+        QTemporaryDir tmp;
+        const QString record = tmp.filePath(QStringLiteral("record"));
+        const QString script = tmp.filePath(QStringLiteral("fake-streamlink"));
+        test_net::write_file(script, QStringLiteral("#!/bin/sh\n"
+                                                    "printf '%s\\n' \"$@\" > '%1.args'\n"
+                                                    "cat /dev/stdin > '%1.config'\n"
+                                                    "ls -A \"$TMPDIR\" > '%1.tmp'\n"
+                                                    "head -c 20000 /dev/zero | tr '\\0' G\n")
+                                         .arg(record)
+                                         .toUtf8());
+        QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        const QString own_tmp = tmp.filePath(QStringLiteral("tmp"));
+        QDir().mkpath(own_tmp);
+        const QByteArray old_tmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(own_tmp));
+        set_extractor_programs(script, QStringLiteral("yt-dlp"));
+        Stream live = http_stream(up("v1/live.m3u8?token=t0ken"),
+                                  {{QStringLiteral("Cookie"), QStringLiteral("sid=42")}});
+        live.protocol = stream_protocol::HLS;
+        const auto r = fetch(m_proxy->server().add_stream(live));
+        set_extractor_programs(QStringLiteral("streamlink"), QStringLiteral("yt-dlp"));
+        if (old_tmp.isEmpty())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", old_tmp);
+        QCOMPARE(r.status, 200);
+        QCOMPARE(r.body, QByteArray(20000, 'G'));
+        const QString args = test_net::read_text(record + QStringLiteral(".args"));
+        QVERIFY2(!args.contains(QStringLiteral("t0ken")) &&
+                     !args.contains(QStringLiteral("sid=42")),
+                 qPrintable(args));
+        const QString config = test_net::read_text(record + QStringLiteral(".config"));
+        QVERIFY2(config.contains(QStringLiteral("url=hls://") + up("v1/live.m3u8?token=t0ken")),
+                 qPrintable(config));
+        QVERIFY(config.contains(QStringLiteral("http-header=Cookie=sid=42")));
+        QCOMPARE(test_net::read_text(record + QStringLiteral(".tmp")), QString());
+        QCOMPARE(QDir(own_tmp).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
 
     // Live HLS read by streamlink's HLS client inside the proxy, as one continuous body.

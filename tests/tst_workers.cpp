@@ -775,6 +775,32 @@ private Q_SLOTS:
                 .arg(player.worker_id)));
     }
 
+    // A failure report ends only the worker that sent it: one that names a worker without that
+    // worker's key (what another, misbehaving worker could send) ends nothing.
+    void a_failure_report_without_the_workers_key_ends_nothing()
+    {
+        ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
+        QSignalSpy crash(&pm, &ProcessManager::crash);
+        Owner owner;
+        const PlayerInstance player = pm.init_player({{player_init::win_id, 0}}, owner.pipe(), {});
+        const pid_t pid = pm.worker_pid(player.worker_id);
+        QTest::qWait(500);
+        QVERIFY(send_message(pm.cmd_child_pipe().first, ManagerMessages::worker_failed,
+                             player.worker_id, QStringLiteral("0123456789abcdef"),
+                             QStringLiteral("a forged report")));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            read_log().contains(QStringLiteral("| ProcessManager | WARNING | A failure report for "
+                                               "worker process InstanceProcessVLCHW_%1 that it "
+                                               "did not send; ignored")
+                                    .arg(player.worker_id)),
+            2000);
+        QTest::qWait(300);
+        QVERIFY(alive(pid));
+        QVERIFY(!owner.lost());
+        QCOMPARE(crash.count(), 0);
+        QCOMPARE(pm.worker_count(), 1);
+    }
+
     // Nine clips in three workers; one worker is killed as a codec crash or the out-of-memory
     // killer would: its cells show why within a second, the others play on without a pause,
     // and a failed cell reloads on a live worker.

@@ -82,7 +82,8 @@ void arm_test_hooks(QApplication *app)
             QString line = QStringLiteral("Auto-closing dialog \"%1\"").arg(w->windowTitle());
             if (auto *box = qobject_cast<QMessageBox *>(w))
                 line += QStringLiteral(": ") + box->text();
-            Logger(QStringLiteral("test")).warning(line);
+            // The box's own lines, as the suites read them.
+            Logger(QStringLiteral("test")).report(LogLevel::WARNING, line);
             w->close();
         });
         timer->start(200);
@@ -251,11 +252,11 @@ int plain_videos_to_open(const QStringList &args)
     if (playlist.isEmpty()) {
         videos = filter_video_uris(args);
     } else {
-        QFile file(playlist);
-        if (!file.open(QIODevice::ReadOnly))
+        const auto bytes = Playlist::read_bytes(playlist);
+        if (!bytes)
             return 0;
         auto parsed =
-            Playlist::parse_utf8(file.readAll(), nullptr, QFileInfo(playlist).absolutePath());
+            Playlist::parse_utf8(bytes.value(), nullptr, QFileInfo(playlist).absolutePath());
         if (!parsed || !parsed.value().videos)
             return 0;
         videos = *parsed.value().videos;

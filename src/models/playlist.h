@@ -19,7 +19,8 @@ struct PlaylistError
 {
     enum Kind {
         FileNotFound,       // read: no such file
-        Unreadable,         // read: the file exists but cannot be read
+        Unreadable,         // read: the file exists but cannot be read, or is no regular file
+        TooLarge,           // read: larger than PLAYLIST_MAX_FILE_SIZE
         NotUtf8,            // the bytes are not UTF-8 text
         BadHeader,          // no line, or the first line is not "#TESSELO" (a byte-order mark too)
         BadParameters,      // the first "#P:" line is not a valid playlist object
@@ -60,6 +61,9 @@ private:
 // kept for it.
 inline constexpr qint64 PLAYLIST_MAX_VIDEO_NUMBER = 999999;
 inline constexpr const char *PLAYLIST_HEADER = "#TESSELO";
+// Far above any arrangement a window can show (some 4,000 videos), low enough that a file put
+// in a playlist's place cannot exhaust the memory or hold up the window.
+inline constexpr qint64 PLAYLIST_MAX_FILE_SIZE = 2 * 1024 * 1024;
 
 struct Playlist
 {
@@ -110,6 +114,9 @@ struct Playlist
     // Reads and parses the file, relative locations against its folder; logs every line and
     // video left out with the file's name, and lists them in `left_out` for the user.
     static PlaylistResult<Playlist> read(const QString &path, QStringList *left_out = nullptr);
+    // The file's bytes: only a regular file of at most PLAYLIST_MAX_FILE_SIZE is read (a FIFO
+    // would hold up the caller).
+    static PlaylistResult<QByteArray> read_bytes(const QString &path);
 
     bool operator==(const Playlist &o) const;
     bool operator!=(const Playlist &o) const { return !(*this == o); }

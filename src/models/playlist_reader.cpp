@@ -2,6 +2,7 @@
 // no longer validate are left out; only text that breaks the format rejects the file.
 #include "models/playlist.h"
 
+#include "utils/log_mask.h"
 #include "utils/logging.h"
 #include "utils/mime_uris.h"
 
@@ -294,21 +295,45 @@ PlaylistResult<Playlist> Playlist::parse_utf8(const QByteArray &bytes, Notes *no
     return parse(text, notes, base_dir);
 }
 
-PlaylistResult<Playlist> Playlist::read(const QString &path, QStringList *left_out)
+PlaylistResult<QByteArray> Playlist::read_bytes(const QString &path)
 {
-    QFile file(path);
-    if (!QFileInfo::exists(path))
+    const QFileInfo info(path);
+    if (!info.exists())
         return rejected(PlaylistError::FileNotFound,
                         QStringLiteral("Playlist file not found: %1").arg(path));
+    if (!info.isFile())
+        return rejected(PlaylistError::Unreadable,
+                        QStringLiteral("Playlist '%1' is not a regular file").arg(path));
+    const auto too_large = [&] {
+        return rejected(PlaylistError::TooLarge,
+                        QStringLiteral("Playlist '%1' is larger than %2 MiB")
+                            .arg(path)
+                            .arg(PLAYLIST_MAX_FILE_SIZE / (1024 * 1024)));
+    };
+    if (info.size() > PLAYLIST_MAX_FILE_SIZE)
+        return too_large();
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return rejected(
             PlaylistError::Unreadable,
             QStringLiteral("Cannot read playlist '%1': %2").arg(path, file.errorString()));
-    const QByteArray bytes = file.readAll();
+    // One byte more than allowed tells a file that grew since it was looked at.
+    QByteArray bytes = file.read(PLAYLIST_MAX_FILE_SIZE + 1);
     if (file.error() != QFileDevice::NoError)
         return rejected(
             PlaylistError::Unreadable,
             QStringLiteral("Cannot read playlist '%1': %2").arg(path, file.errorString()));
+    if (bytes.size() > PLAYLIST_MAX_FILE_SIZE)
+        return too_large();
+    return bytes;
+}
+
+PlaylistResult<Playlist> Playlist::read(const QString &path, QStringList *left_out)
+{
+    const PlaylistResult<QByteArray> read = read_bytes(path);
+    if (!read)
+        return read.error();
+    const QByteArray &bytes = read.value();
     Notes notes;
     auto result = parse_utf8(bytes, &notes, QFileInfo(path).absolutePath());
     for (const QString &line : qAsConst(notes.unreadable_lines)) {
@@ -317,7 +342,7 @@ PlaylistResult<Playlist> Playlist::read(const QString &path, QStringList *left_o
             *left_out << line;
     }
     for (const SkippedVideo &s : qAsConst(notes.skipped)) {
-        logger().error(QStringLiteral("Failed to add video '%1'").arg(s.uri));
+        logger().error(QStringLiteral("Failed to add video '%1'").arg(mask_url(s.uri)));
         logger().debug(s.failure.text());
         if (left_out) {
             QStringList reasons;

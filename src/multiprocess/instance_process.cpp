@@ -28,6 +28,8 @@ InstanceProcess::InstanceProcess(WorkerStart start)
     : m_start(std::move(start))
 {
     m_start.id = random_hex_id();
+    // Ids reach the log, which every process of the user can read; this key never does.
+    m_start.report_key = random_hex_id();
 }
 
 InstanceProcess::~InstanceProcess() = default;
@@ -96,6 +98,7 @@ bool InstanceProcess::request_cleanup()
 InstanceProcessWorker::InstanceProcessWorker(ChannelPair pipe, const WorkerStart &start)
     : CommandLoop(std::move(pipe))
     , m_id(start.id)
+    , m_report_key(start.report_key)
     , m_options(start.options)
     , m_callback(start.callback)
 {
@@ -203,7 +206,7 @@ void InstanceProcessWorker::crash(const QString &traceback_text)
 {
     if (m_crashed.exchange(true))
         return;
-    send_message(m_callback, ManagerMessages::worker_failed, m_id, traceback_text);
+    send_message(m_callback, ManagerMessages::worker_failed, m_id, m_report_key, traceback_text);
 }
 
 } // namespace tesselo

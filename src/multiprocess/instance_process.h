@@ -43,6 +43,7 @@ public:
     static void set_worker_program(const QString &path);
 
     const QString &id() const { return m_start.id; }
+    const QString &report_key() const { return m_start.report_key; }
     const QStringList &options() const { return m_start.options; }
     QString name() const { return m_start.kind + QLatin1Char('_') + m_start.id; }
     pid_t pid() const { return m_pid; }
@@ -122,6 +123,7 @@ protected:
 
 private:
     QString m_id;
+    QString m_report_key;
     QStringList m_options;
     ChannelEnd m_callback;
     std::mutex m_players_mutex;

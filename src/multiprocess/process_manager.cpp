@@ -359,12 +359,19 @@ void ProcessManager::release_player(const QString &worker_id, const QString &pla
     }
 }
 
-void ProcessManager::worker_failed(const QString &worker_id, const QString &traceback_text)
+void ProcessManager::worker_failed(const QString &worker_id, const QString &report_key,
+                                   const QString &traceback_text)
 {
     std::lock_guard lock(m_mutex);
     for (const auto &w : m_instances) {
         if (w->id() != worker_id || w->failure != InstanceProcess::Failure::None)
             continue;
+        if (report_key != w->report_key()) {
+            logger().warning(QStringLiteral("A failure report for worker process %1 that it did "
+                                            "not send; ignored")
+                                 .arg(w->name()));
+            continue;
+        }
         w->failure = InstanceProcess::Failure::Failed;
         logger().error(QStringLiteral("Worker process %1 failed, ending it\n%2")
                            .arg(w->name(), traceback_text));

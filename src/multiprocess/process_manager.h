@@ -99,7 +99,10 @@ public:
 
     // Messages on the manager's loop.
     void release_player(const QString &worker_id, const QString &player_id);
-    void worker_failed(const QString &worker_id, const QString &traceback_text);
+    // A worker's own failure report: one naming another worker, or without the named worker's
+    // key, ends nothing.
+    void worker_failed(const QString &worker_id, const QString &report_key,
+                       const QString &traceback_text);
     void instance_failed(const QString &worker_id, const QString &text);
     void pong(const QString &worker_id);
     void worker_exited(const QString &worker_id, int status_code);

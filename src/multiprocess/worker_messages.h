@@ -16,6 +16,7 @@ struct WorkerStart
 {
     QString kind;        // worker class name, e.g. "InstanceProcessVLCHW"
     QString id;          // the worker id
+    QString report_key;  // known to this worker alone: proves a failure report is its own
     QStringList options; // libVLC instance options of all its players
     int players_per_instance = 4;
     int log_level = 30;
@@ -33,6 +34,7 @@ template <> struct MessageCodec<WorkerStart>
     {
         write_argument(w, s.kind);
         write_argument(w, s.id);
+        write_argument(w, s.report_key);
         write_argument(w, s.options);
         write_argument(w, s.players_per_instance);
         write_argument(w, s.log_level);
@@ -44,7 +46,8 @@ template <> struct MessageCodec<WorkerStart>
     }
     static bool read(MessageReader &r, WorkerStart &s)
     {
-        return read_argument(r, s.kind) && read_argument(r, s.id) && read_argument(r, s.options) &&
+        return read_argument(r, s.kind) && read_argument(r, s.id) &&
+               read_argument(r, s.report_key) && read_argument(r, s.options) &&
                read_argument(r, s.players_per_instance) && read_argument(r, s.log_level) &&
                read_argument(r, s.log_level_vlc) && read_argument(r, s.post) &&
                read_argument(r, s.callback) && read_argument(r, s.log) &&
@@ -69,10 +72,10 @@ TESSELO_PROTOCOL(WorkerMessages, TESSELO_WORKER_MESSAGES)
 
 // Worker to the process manager, and the manager's worker watchers to its loop. A worker whose
 // engine refused its options says so (instance_failed, with the text for the user); one that
-// fails otherwise sends its report (worker_failed) and is ended.
+// fails otherwise sends its report (worker_failed, with its report key) and is ended.
 #define TESSELO_MANAGER_MESSAGES(X)                                                                \
     X(release_player, (QString, QString))                                                          \
-    X(worker_failed, (QString, QString))                                                           \
+    X(worker_failed, (QString, QString, QString))                                                  \
     X(instance_failed, (QString, QString))                                                         \
     X(pong, (QString))                                                                             \
     X(worker_exited, (QString, int))

@@ -142,7 +142,7 @@ void interrupt_handler(int)
 void terminate_handler()
 {
     const QString report = build_report(std::current_exception());
-    Logger(QStringLiteral("UNHANDLED")).critical(report);
+    Logger(QStringLiteral("UNHANDLED")).report(LogLevel::CRITICAL, report);
     kill_tracked_children();
     ::_exit(1);
 }
@@ -181,8 +181,10 @@ QString build_report(std::exception_ptr error)
         trace = CallTrace::here();
         where = QStringLiteral("Call trace where the error was reported (most recent call first):");
     }
-    return kind + QStringLiteral(": ") + message + QLatin1Char('\n') + where + QLatin1Char('\n') +
-           trace.text();
+    // The report keeps its lines; the error's own text, which may come from outside, keeps to
+    // the first.
+    return escape_log_text(kind + QStringLiteral(": ") + message) + QLatin1Char('\n') + where +
+           QLatin1Char('\n') + trace.text();
 }
 
 void install_crash_hook()
@@ -233,7 +235,7 @@ void excepthook(std::exception_ptr error)
 
 void excepthook(const QString &report)
 {
-    Logger(QStringLiteral("UNHANDLED")).critical(report);
+    Logger(QStringLiteral("UNHANDLED")).report(LogLevel::CRITICAL, report);
     // An error while the crash dialog is open must not stack dialogs.
     if (g_in_hook.exchange(true) || !qobject_cast<QApplication *>(QCoreApplication::instance()))
         force_terminate(1);

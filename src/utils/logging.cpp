@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QStringList>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <mutex>
 #include <vector>
 
@@ -186,6 +188,86 @@ private:
     qint64 m_size = 0;
 };
 
+// Counts identical warnings and errors (same logger, level and text) per window: the first
+// LOG_REPEAT_LIMIT are written, the rest summed up in one record when the window has passed.
+class RepeatFilter
+{
+public:
+    bool admit(const LogRecord &record)
+    {
+        std::lock_guard lock(m_mutex);
+        const QString key = record.name + QLatin1Char('\0') + QString::number(record.level) +
+                            QLatin1Char('\0') + record.message;
+        auto it = m_seen.find(key);
+        if (it == m_seen.end()) {
+            if (m_seen.size() >= MAX_KEYS)
+                forget_oldest();
+            it = m_seen.emplace(key, Seen{record, record.time_ms, 0, 0}).first;
+        }
+        Seen &seen = it->second;
+        if (++seen.count <= LOG_REPEAT_LIMIT)
+            return true;
+        ++seen.suppressed;
+        return false;
+    }
+
+    // Summaries of the windows that have passed; their counts start again.
+    std::vector<LogRecord> summaries_due(qint64 now_ms)
+    {
+        std::vector<LogRecord> out;
+        std::lock_guard lock(m_mutex);
+        for (auto it = m_seen.begin(); it != m_seen.end();) {
+            if (now_ms - it->second.window_start_ms < qint64(LOG_REPEAT_WINDOW_S) * 1000) {
+                ++it;
+                continue;
+            }
+            if (it->second.suppressed > 0)
+                out.push_back(summary(it->second, now_ms));
+            it = m_seen.erase(it);
+        }
+        return out;
+    }
+
+private:
+    struct Seen
+    {
+        LogRecord record;
+        qint64 window_start_ms;
+        int count;
+        int suppressed;
+    };
+    static constexpr size_t MAX_KEYS = 256;
+
+    static LogRecord summary(const Seen &seen, qint64 now_ms)
+    {
+        LogRecord r = seen.record;
+        r.time_ms = now_ms;
+        r.pid = qint64(::getpid());
+        r.message = QStringLiteral("%1 (repeated %2 more times)")
+                        .arg(seen.record.message)
+                        .arg(seen.suppressed);
+        return r;
+    }
+
+    void forget_oldest()
+    {
+        auto oldest = m_seen.begin();
+        for (auto it = m_seen.begin(); it != m_seen.end(); ++it)
+            if (it->second.window_start_ms < oldest->second.window_start_ms)
+                oldest = it;
+        m_seen.erase(oldest);
+    }
+
+    std::mutex m_mutex;
+    std::map<QString, Seen> m_seen;
+};
+
+RepeatFilter &repeat_filter()
+{
+    static RepeatFilter filter;
+    return filter;
+}
+
 } // namespace
 
 bool Logger::enabled_for(int level) const
@@ -194,6 +276,16 @@ bool Logger::enabled_for(int level) const
 }
 
 void Logger::log(int level, const QString &message) const
+{
+    write(level, message, false);
+}
+
+void Logger::report(int level, const QString &message) const
+{
+    write(level, message, true);
+}
+
+void Logger::write(int level, const QString &message, bool keeps_lines) const
 {
     // Before the first configuration the level is not known yet: keep everything.
     const bool early = !g_log_configured.load(std::memory_order_acquire);
@@ -205,9 +297,38 @@ void Logger::log(int level, const QString &message) const
     record.name = m_name;
     record.level = level;
     record.message = message;
+    record.keeps_lines = keeps_lines;
     if (early && (keep_early_record(record) || !enabled_for(level)))
         return;
+    if (level >= LogLevel::WARNING) {
+        // Warnings and errors that others can provoke (a flood of bad requests) are written a
+        // few times and then counted.
+        for (const LogRecord &summary : repeat_filter().summaries_due(record.time_ms))
+            dispatch_record(summary);
+        if (!repeat_filter().admit(record))
+            return;
+    }
     dispatch_record(record);
+}
+
+QString escape_log_text(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u == '\t' ||
+            (u >= 0x20 && u != 0x7f && !(u >= 0x80 && u < 0xa0) && u != 0x2028 && u != 0x2029)) {
+            out += c;
+        } else if (u == '\n') {
+            out += QLatin1String("\\n");
+        } else if (u == '\r') {
+            out += QLatin1String("\\r");
+        } else {
+            out += QStringLiteral("\\x%1").arg(u, u > 0xff ? 4 : 2, 16, QLatin1Char('0'));
+        }
+    }
+    return out;
 }
 
 QString level_name(int level)
@@ -232,9 +353,18 @@ QString format_record(const LogRecord &record)
 {
     const QString time = QDateTime::fromMSecsSinceEpoch(record.time_ms)
                              .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss,zzz"));
+    QString message;
+    if (record.keeps_lines) {
+        QStringList lines = record.message.split(QLatin1Char('\n'));
+        for (QString &line : lines)
+            line = escape_log_text(line);
+        message = lines.join(QLatin1Char('\n'));
+    } else {
+        message = escape_log_text(record.message);
+    }
     return QStringLiteral("%1 (%2) | %3 | %4 | %5")
-        .arg(time, QString::number(record.pid), record.name, level_name(record.level),
-             record.message);
+        .arg(time, QString::number(record.pid), escape_log_text(record.name),
+             level_name(record.level), message);
 }
 
 void dispatch_record(const LogRecord &record)

@@ -28,6 +28,9 @@ struct LogRecord
     QString name;
     int level = LogLevel::INFO;
     QString message;
+    // A report laid out on several lines by the program itself (a crash report with its call
+    // trace); every other message is written on one line.
+    bool keeps_lines = false;
 };
 
 class LogOutput
@@ -51,13 +54,26 @@ public:
     void warning(const QString &m) const { log(LogLevel::WARNING, m); }
     void error(const QString &m) const { log(LogLevel::ERROR, m); }
     void critical(const QString &m) const { log(LogLevel::CRITICAL, m); }
+    // A record whose line breaks are the program's own layout: the caller has put every outside
+    // value through escape_log_text.
+    void report(int level, const QString &message) const;
 
 private:
+    void write(int level, const QString &message, bool keeps_lines) const;
     QString m_name;
 };
 
+// Control characters (line breaks, carriage returns, escape sequences) as visible escapes, so
+// that a value from outside stays on its record's line and cannot pose as another record.
+QString escape_log_text(const QString &text);
+// The same identical warning or error is written this many times per window; the rest are
+// counted and summed up in one record ("... (repeated N more times)").
+inline constexpr int LOG_REPEAT_LIMIT = 10;
+inline constexpr int LOG_REPEAT_WINDOW_S = 60;
+
 QString level_name(int level);
-// "2026-12-15 03:19:00,123 (4242) | Name | LEVEL | message"
+// "2026-12-15 03:19:00,123 (4242) | Name | LEVEL | message", on one line unless the record
+// keeps its lines.
 QString format_record(const LogRecord &record);
 
 // Root configuration: stderr plus the log file; rotation when both limits are given.
@@ -85,8 +101,6 @@ void install_qt_message_handler();
 void log_environment();
 // Replaces values that look like secrets; used by log_environment.
 QString mask_environment_value(const QString &name, const QString &value);
-// "scheme://user:password@host" becomes "scheme://user:******@host"; the command line uses it.
-QString mask_url_credentials(const QString &text);
 
 // Worker side: the root gets one output, the socket to the main process, and the given level.
 void child_process_config(int fd, int level);

@@ -3,12 +3,12 @@
 #include "utils/logging.h"
 
 #include "params/env.h"
+#include "utils/log_mask.h"
 #include "utils/qt_helpers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
-#include <QRegularExpression>
 #include <QStyleFactory>
 #include <QSysInfo>
 
@@ -64,17 +64,7 @@ QString mask_environment_value(const QString &name, const QString &value)
     for (const QString &w : secret_words)
         if (upper.contains(w))
             return QStringLiteral("******");
-    return mask_url_credentials(value);
-}
-
-QString mask_url_credentials(const QString &text)
-{
-    // Credentials inside URLs (proxy settings, stream addresses): scheme://user:password@host
-    static const QRegularExpression url_credentials(
-        QStringLiteral("(\\w[\\w+.-]*://[^/:@\\s]*):[^@/\\s]*@"));
-    QString masked = text;
-    masked.replace(url_credentials, QStringLiteral("\\1:******@"));
-    return masked;
+    return mask_urls_in(value);
 }
 
 void log_environment()
@@ -106,8 +96,7 @@ void log_environment()
         for (const QByteArray &a : cmdline.readAll().split('\0'))
             if (!a.isEmpty())
                 args << QString::fromLocal8Bit(a);
-        lines << QStringLiteral("Command line: %1")
-                     .arg(mask_url_credentials(args.join(QLatin1Char(' '))));
+        lines << QStringLiteral("Command line: %1").arg(mask_urls_in(args.join(QLatin1Char(' '))));
     }
     lines << QStringLiteral("Executable: %1").arg(executable_path())
           << QStringLiteral("Library path: %1").arg(qEnvironmentVariable("LD_LIBRARY_PATH"))

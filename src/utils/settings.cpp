@@ -123,8 +123,26 @@ QString SettingsStore::type_name(const SettingValue &value)
     return std::visit([](const auto &v) { return kind_name<std::decay_t<decltype(v)>>(); }, value);
 }
 
+namespace {
+
+// Only a regular file is read: a FIFO or a device in the file's place would hold up the start.
+// Instead of one, the defaults are used and nothing is kept.
+QString readable_settings_path(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isFile())
+        return path;
+    Logger(QStringLiteral("Settings"))
+        .warning(QStringLiteral("Settings file %1 is not a regular file: using the defaults, "
+                                "nothing is saved")
+                     .arg(path));
+    return QStringLiteral("/dev/null");
+}
+
+} // namespace
+
 SettingsStore::SettingsStore(const QString &path)
-    : m_settings(std::make_unique<QSettings>(path, QSettings::IniFormat))
+    : m_settings(std::make_unique<QSettings>(readable_settings_path(path), QSettings::IniFormat))
 {}
 
 QString SettingsStore::path() const

@@ -48,7 +48,7 @@
     X(misc_vlc_options, "misc/vlc_options", QString, QString(), 0, 0)                              \
     X(logging_log_level, "logging/log_level", int, 30, 10, 51)                                     \
     X(logging_log_level_vlc, "logging/log_level_vlc", int, 51, 10, 51)                             \
-    X(logging_log_limit, "logging/log_limit", bool, false, 0, 0)                                   \
+    X(logging_log_limit, "logging/log_limit", bool, true, 0, 0)                                    \
     X(logging_log_limit_size, "logging/log_limit_size", int, 10, 1, 1048576)                       \
     X(logging_log_limit_backups, "logging/log_limit_backups", int, 1, 1, 1000)                     \
     X(internal_opaque_hw_overlay, "internal/opaque_hw_overlay", bool, false, 0, 0)                 \

@@ -13,7 +13,9 @@
 
 namespace tesselo {
 
-// What travels on the channel: one message per connection, no reply.
+// What travels on the channel: one message per connection. On Linux the primary answers an open
+// message with one byte once it has taken it; a start that gets no answer has not handed
+// anything over.
 struct InstanceMessage
 {
     enum class Kind { PING, OPEN, STOP };
@@ -39,6 +41,9 @@ inline constexpr int INSTANCE_READ_TIMEOUT_MS = 3000;
 inline constexpr int INSTANCE_MAX_PENDING = 8;
 // How long a starting instance waits for the primary to take its connection and message.
 inline constexpr int INSTANCE_SEND_TIMEOUT_MS = 2000;
+// How long it then waits for the primary's answer that the arguments were taken.
+inline constexpr int INSTANCE_ACK_TIMEOUT_MS = 5000;
+inline constexpr char INSTANCE_ACK = '\x06';
 
 QByteArray encode_instance_message(const InstanceMessage &message);
 

@@ -299,9 +299,34 @@ bool read_connection(Connection &c, const std::function<void(const InstanceMessa
                 logger().warning(QStringLiteral("Stop message from process %1 ignored").arg(c.pid));
         } else if (frame.message) {
             handle(*frame.message);
+            // The sender's word that its arguments are in good hands.
+            if (frame.message->kind == InstanceMessage::Kind::OPEN) [[maybe_unused]]
+                const ssize_t n = ::send(c.fd.get(), &INSTANCE_ACK, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
         }
         return false;
     }
+}
+
+} // namespace
+
+namespace {
+
+// accept failed for want of descriptors or memory: the waiting connection is taken with the
+// reserve descriptor and closed unanswered (its sender opens its arguments itself), or, without
+// a reserve, the listening socket rests for a moment. Either way the loop does not spin.
+void refuse_without_descriptors(ListeningEndpoint &endpoint, Fd &reserve,
+                                Clock::time_point &paused_until)
+{
+    const int error = errno;
+    if (reserve.valid()) {
+        reserve.reset();
+        Fd(::accept4(endpoint.fd.get(), nullptr, nullptr, SOCK_CLOEXEC)).reset();
+        reserve = Fd(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    }
+    if (!reserve.valid())
+        paused_until = Clock::now() + std::chrono::seconds(1);
+    logger().warning(QStringLiteral("Couldn't accept an instance connection: %1")
+                         .arg(QString::fromLocal8Bit(std::strerror(error))));
 }
 
 } // namespace
@@ -338,7 +363,12 @@ bool is_delegated_to_primary(const QStringList &arguments)
         logger().debug(QStringLiteral(
             "Couldn't start single instance listener, probably other process is using it"));
     }
-    return send_instance_message(path, InstanceMessage::open(arguments));
+    if (send_instance_message(path, InstanceMessage::open(arguments)))
+        return true;
+    // Nothing was handed over: this start opens its arguments itself rather than lose them.
+    logger().warning(QStringLiteral("The running instance did not take the command line; "
+                                    "opening it in a window of its own"));
+    return false;
 }
 
 ListeningEndpointPtr take_listening_endpoint()
@@ -356,7 +386,19 @@ bool send_instance_message(const QString &channel, const InstanceMessage &messag
 {
     int error = 0;
     const Fd fd = connect_channel(channel, &error);
-    return fd.valid() && write_all(fd.get(), encode_instance_message(message));
+    if (!fd.valid() || !write_all(fd.get(), encode_instance_message(message)))
+        return false;
+    if (message.kind != InstanceMessage::Kind::OPEN)
+        return true;
+    // Written is not taken: a primary out of descriptors, or stuck, never reads it.
+    ::shutdown(fd.get(), SHUT_WR);
+    pollfd p{fd.get(), POLLIN, 0};
+    int ready;
+    do {
+        ready = ::poll(&p, 1, INSTANCE_ACK_TIMEOUT_MS);
+    } while (ready < 0 && errno == EINTR);
+    char answer = 0;
+    return ready > 0 && ::recv(fd.get(), &answer, 1, MSG_DONTWAIT) == 1 && answer == INSTANCE_ACK;
 }
 
 void wake_listening_endpoint(ListeningEndpoint &endpoint)
@@ -369,12 +411,23 @@ void serve_listening_endpoint(ListeningEndpoint &endpoint,
                               const std::function<void(const InstanceMessage &)> &handle)
 {
     std::vector<Connection> connections;
+    // Held for the moment the process runs out of descriptors: closed, it lets one waiting
+    // connection be accepted and turned away, so the listening socket does not stay ready.
+    Fd reserve(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    Clock::time_point paused_until = Clock::time_point::min();
     bool stop = false;
     while (!stop) {
-        std::vector<pollfd> fds{{endpoint.fd.get(), POLLIN, 0},
+        const auto now = Clock::now();
+        const bool paused = now < paused_until;
+        // While paused the listening socket is not watched: it would wake the loop at once.
+        std::vector<pollfd> fds{{paused ? -1 : endpoint.fd.get(), POLLIN, 0},
                                 {endpoint.wake_read.get(), POLLIN, 0}};
         int timeout_ms = -1;
-        const auto now = Clock::now();
+        if (paused)
+            timeout_ms =
+                int(std::chrono::duration_cast<std::chrono::milliseconds>(paused_until - now)
+                        .count()) +
+                1;
         for (const Connection &c : connections) {
             fds.push_back({c.fd.get(), POLLIN, 0});
             const auto left =
@@ -406,8 +459,13 @@ void serve_listening_endpoint(ListeningEndpoint &endpoint,
         if (!stop && fds[0].revents & POLLIN) {
             for (;;) {
                 Fd fd(::accept4(endpoint.fd.get(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC));
-                if (!fd.valid())
+                if (!fd.valid()) {
+                    if (errno == EINTR || errno == ECONNABORTED)
+                        continue;
+                    if (errno != EAGAIN && errno != EWOULDBLOCK)
+                        refuse_without_descriptors(endpoint, reserve, paused_until);
                     break;
+                }
                 const auto cred = peer_credentials(fd.get());
                 if (!cred || cred->uid != ::geteuid()) {
                     logger().warning(QStringLiteral("Refused instance connection from user %1")

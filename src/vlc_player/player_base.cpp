@@ -3,6 +3,7 @@
 
 #include "params/env.h"
 #include "utils/libvlc.h"
+#include "utils/log_mask.h"
 #include "utils/settings.h"
 
 #include <QFile>
@@ -260,7 +261,7 @@ void VlcPlayerBase::load_video(const MediaInput &media_input)
     m_next_dimensions_check = 0;
     m_input_is_live = media_input.is_live;
     m_live_first_time = 0;
-    m_logger.info(QStringLiteral("Loading %1").arg(media_input.uri));
+    m_logger.info(QStringLiteral("Loading %1").arg(mask_url(media_input.uri)));
 
     libvlc_media_parse_flag_t parse_mode;
     int parse_timeout;
@@ -435,7 +436,7 @@ bool VlcPlayerBase::set_initial_state()
             if (vlc().libvlc_media_player_get_state(m_media_player) != libvlc_Paused)
                 throw NotPausedError();
         } else if (input.is_live && video.is_paused) {
-            snapshot();
+            snapshot(QString());
             m_event_waiter.waiting_for(event_names::stopped, init_time_left(),
                                        [this] { vlc().libvlc_media_player_stop(m_media_player); });
         }

@@ -63,7 +63,9 @@ public:
     virtual void cleanup();
     void error(const QString &message);
 
-    virtual void snapshot();
+    // Takes a picture into `path`, a file in a folder of its own the driver made for it; with
+    // no path, into a new folder.
+    virtual void snapshot(const QString &path);
     virtual void stop();
     virtual void play();
     virtual void set_pause(bool is_paused);
@@ -183,5 +185,11 @@ private:
     // The error text for a failure before loading ended: the cause, where one is known.
     QString with_cause(const QString &message);
 };
+
+// A new, uniquely named folder for one snapshot ("tesselo-snapshot-XXXXXX" in the temporary
+// folder); empty when none can be made.
+QString make_snapshot_folder();
+// Whether the path has the form of a snapshot file in such a folder.
+bool is_snapshot_file_path(const QString &path);
 
 } // namespace tesselo

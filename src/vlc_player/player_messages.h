@@ -15,7 +15,7 @@ namespace tesselo {
 // Driver to player, and the player's loading stages to its own loop.
 #define TESSELO_PLAYER_MESSAGES(X)                                                                 \
     X(load_video, (MediaInput))                                                                    \
-    X(snapshot, ())                                                                                \
+    X(snapshot, (QString))                                                                         \
     X(play, ())                                                                                    \
     X(set_pause, (bool))                                                                           \
     X(set_time, (qint64))                                                                          \

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdlib>
 #include <thread>
@@ -22,19 +23,35 @@ struct SnapshotRefused
 {
 };
 
-// A new, uniquely named folder for one snapshot; empty when none can be made.
-QString make_snapshot_folder()
+QString snapshot_root()
 {
     const std::optional<QString> &flatpak_dir = env().FLATPAK_RUNTIME_DIR;
-    const QString root = env().IS_FLATPAK && flatpak_dir ? *flatpak_dir : QDir::tempPath();
-    QByteArray pattern =
-        QFile::encodeName(QDir(root).filePath(QStringLiteral("tesselo-snapshot-XXXXXX")));
+    return env().IS_FLATPAK && flatpak_dir ? *flatpak_dir : QDir::tempPath();
+}
+
+const QString SNAPSHOT_FOLDER_PREFIX = QStringLiteral("tesselo-snapshot-");
+const QString SNAPSHOT_FILE = QStringLiteral("snapshot.png");
+
+} // namespace
+
+QString make_snapshot_folder()
+{
+    QByteArray pattern = QFile::encodeName(
+        QDir(snapshot_root()).filePath(SNAPSHOT_FOLDER_PREFIX + QStringLiteral("XXXXXX")));
     if (!::mkdtemp(pattern.data()))
         return {};
     return QFile::decodeName(pattern);
 }
 
-} // namespace
+bool is_snapshot_file_path(const QString &path)
+{
+    const QFileInfo file(path);
+    const QFileInfo folder(file.path());
+    return file.isAbsolute() && file.fileName() == SNAPSHOT_FILE && !file.isSymLink() &&
+           folder.fileName().startsWith(SNAPSHOT_FOLDER_PREFIX) &&
+           folder.fileName().size() == SNAPSHOT_FOLDER_PREFIX.size() + 6 && !folder.isSymLink() &&
+           QDir::cleanPath(folder.path()) == QDir::cleanPath(snapshot_root());
+}
 
 void VlcPlayerBase::stop()
 {
@@ -203,13 +220,13 @@ void VlcPlayerBase::adjust_view(const QSize &size, VideoAspect aspect, double sc
     vlc().libvlc_video_set_scale(m_media_player, float(view.scale));
 }
 
-void VlcPlayerBase::snapshot()
+void VlcPlayerBase::snapshot(const QString &given_path)
 {
     if (!m_media_player)
         return;
-    const QString folder = make_snapshot_folder();
-    const QString path =
-        folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("snapshot.png"));
+    const QString folder =
+        given_path.isEmpty() ? make_snapshot_folder() : QFileInfo(given_path).path();
+    const QString path = folder.isEmpty() ? QString() : QDir(folder).filePath(SNAPSHOT_FILE);
     m_logger.debug(QStringLiteral("Taking snapshot to %1").arg(path));
     int result = -1;
     // libVLC refuses at once while the video output is being replaced (it is, briefly, after

@@ -1,8 +1,10 @@
 #include "vlc_player/video_driver_threaded.h"
 
+#include "vlc_player/player_base.h"
 #include "vlc_player/player_messages.h"
 #include "vlc_player/vlc_options.h"
 
+#include <QDir>
 #include <QThread>
 #include <poll.h>
 #include <thread>
@@ -105,7 +107,33 @@ void VLCVideoDriverThreaded::load_video(const MediaInput &input)
 
 void VLCVideoDriverThreaded::snapshot()
 {
-    cmd_send(PlayerMessages::snapshot);
+    // This process names the file: it reads and deletes only what it asked for.
+    const QString folder = make_snapshot_folder();
+    if (folder.isEmpty()) {
+        Q_EMIT snapshot_taken(QString());
+        return;
+    }
+    const QString path = QDir(folder).filePath(QStringLiteral("snapshot.png"));
+    {
+        std::lock_guard lock(m_snapshots_mutex);
+        m_snapshot_paths.insert(path);
+    }
+    cmd_send(PlayerMessages::snapshot, path);
+}
+
+void VLCVideoDriverThreaded::snapshot_taken_emit(const QString &path)
+{
+    bool given = false;
+    {
+        std::lock_guard lock(m_snapshots_mutex);
+        given = m_snapshot_paths.erase(path) > 0;
+    }
+    if (!path.isEmpty() && !given && !is_snapshot_file_path(path)) {
+        logger().warning(QStringLiteral("The player named a snapshot it was not given; ignored"));
+        Q_EMIT snapshot_taken(QString());
+        return;
+    }
+    Q_EMIT snapshot_taken(path);
 }
 
 void VLCVideoDriverThreaded::play()

@@ -7,6 +7,8 @@
 #include "vlc_player/video_driver_base.h"
 
 #include <QTimer>
+#include <mutex>
+#include <set>
 
 namespace tesselo {
 
@@ -34,6 +36,9 @@ public:
     const QString &worker_id() const { return m_player.worker_id; }
     // The process manager's word that the player went with its worker: the text says why.
     void player_lost(const QString &text);
+    // The player's snapshot: a path this driver gave it, or one of a snapshot's form (a paused
+    // live video's first picture, taken by the player itself); any other is not used.
+    void snapshot_taken_emit(const QString &path);
 
     // Answers to every message of DriverMessages and OwnerMessages.
     static const CommandTable &commands();
@@ -49,6 +54,8 @@ protected:
 private:
     bool m_cleaned_up = false;
     std::atomic<bool> m_player_lost{false};
+    std::mutex m_snapshots_mutex;
+    std::set<QString> m_snapshot_paths; // given to the player, not yet reported
 };
 
 // The main-process side of a player that draws into this window's native child window.

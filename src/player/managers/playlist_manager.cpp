@@ -1,6 +1,7 @@
 #include "player/managers/playlist_manager.h"
 
 #include "dialogs/custom_message_box.h"
+#include "utils/log_mask.h"
 #include "utils/mime_uris.h"
 #include "utils/qt_helpers.h"
 #include "utils/settings.h"
@@ -75,7 +76,7 @@ void PlaylistManager::process_arguments(const QStringList &arguments)
     for (const QString &argument : qAsConst(skipped))
         logger().warning(QStringLiteral("Skipped argument, neither an existing file nor a "
                                         "supported URL: %1")
-                             .arg(argument));
+                             .arg(mask_url(argument)));
     if (videos.isEmpty()) {
         Q_EMIT error(translate("Error", "No supported files or URLs!"));
         return;
@@ -115,6 +116,10 @@ void PlaylistManager::load_playlist_file(const QString &path)
         case PlaylistError::Unreadable:
             logger().error(failure.message);
             message = translate("Error", "Cannot read the playlist!");
+            break;
+        case PlaylistError::TooLarge:
+            logger().error(failure.message);
+            message = translate("Error", "The playlist is too large to open!");
             break;
         default:
             logger().error(QStringLiteral("Playlist parse error: ") + failure.message);

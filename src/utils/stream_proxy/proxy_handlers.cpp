@@ -9,8 +9,10 @@
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QProcess>
-#include <QTemporaryFile>
 #include <QUrl>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace tesselo::proxy {
 
@@ -133,11 +135,13 @@ QString origin_of(const QString &url)
            QString::number(u.port(scheme == QLatin1String("https") ? 443 : 80));
 }
 
-bool is_credential(const QString &header)
+// What a browser sends to any site as well: the only session headers another origin gets.
+bool is_public_header(const QString &header)
 {
     const QString name = header.toLower();
-    return name == QLatin1String("cookie") || name == QLatin1String("authorization") ||
-           name == QLatin1String("proxy-authorization");
+    return name == QLatin1String("user-agent") || name == QLatin1String("referer") ||
+           name == QLatin1String("origin") || name == QLatin1String("accept") ||
+           name == QLatin1String("accept-language");
 }
 
 QString base_of(const QString &url)
@@ -244,12 +248,13 @@ void hls_proxy(StreamProxyServer &server, const StreamSession &session, const QS
     const QString text = QString::fromUtf8(reader.read_all(MAX_PLAYLIST));
     hls::MediaPlaylist playlist = hls::parse_media_playlist(text, base_of(reader.url()));
     // Segments, maps and keys share the playlist's session; one on another origin gets it
-    // without the credentials, which belong to the playlist's own site.
-    const QString home = origin_of(reader.url());
+    // without the session's cookies, authorisation and other headers of its own, which belong
+    // to the site the playlist was asked of, wherever that site redirected to.
+    const QString home = origin_of(url);
     StreamSessionOpts foreign = session.opts;
     if (foreign.session_headers)
         for (auto it = foreign.session_headers->begin(); it != foreign.session_headers->end();)
-            it = is_credential(it.key()) ? foreign.session_headers->erase(it) : std::next(it);
+            it = is_public_header(it.key()) ? std::next(it) : foreign.session_headers->erase(it);
     auto proxied = [&](const QString &uri) {
         const StreamSessionOpts &opts = origin_of(uri) == home ? session.opts : foreign;
         return server.add_stream(Stream{uri, stream_protocol::HTTP, false, opts, nullptr});
@@ -289,11 +294,13 @@ void hls_muxed_stream(StreamProxyServer &server, const Stream &stream, httplib::
 namespace {
 
 // The live extractor's HLS client for one relay: streamlink writing the stream to its standard
-// output, from the start of the available playlist, with the session's headers given in a
-// private configuration file rather than on its command line (which other users can read).
+// output, from the start of the available playlist. The stream's URL and the session's headers
+// are in its configuration, read from its standard input, rather than on its command line
+// (which other users can read). That configuration is a file without a name in any folder, so
+// nothing of it is left behind however the program ends.
 struct LiveClient
 {
-    std::unique_ptr<QTemporaryFile> config;
+    QByteArray config;
     std::unique_ptr<QProcess> process;
     StreamProxyServer *server = nullptr;
     int stall_ms = 30000;
@@ -307,6 +314,24 @@ struct LiveClient
             process->waitForFinished(2000);
         }
     }
+
+    // Starts the client with the configuration as its standard input; false when it cannot.
+    bool start(const QStringList &args)
+    {
+        const int fd = ::memfd_create("tesselo-live-client", MFD_CLOEXEC);
+        if (fd < 0)
+            return false;
+        const bool written =
+            ::write(fd, config.constData(), size_t(config.size())) == ssize_t(config.size());
+        process = std::make_unique<QProcess>();
+        process->setProcessChannelMode(QProcess::SeparateChannels);
+        // Opened anew by this process as the child's input, from its first byte.
+        process->setStandardInputFile(QStringLiteral("/proc/self/fd/%1").arg(fd));
+        if (written)
+            process->start(live_extractor_program(), args, QIODevice::ReadOnly);
+        ::close(fd);
+        return written && process->waitForStarted(10000);
+    }
 };
 
 } // namespace
@@ -314,37 +339,30 @@ struct LiveClient
 void hls_proxy_live(StreamProxyServer &server, const StreamSession &session, const QString &url,
                     httplib::Response &res)
 {
+    if (url.contains(QLatin1Char('\n')) || url.contains(QLatin1Char('\r')))
+        throw std::invalid_argument("a line break in the stream's URL");
     auto client = std::make_shared<LiveClient>();
     client->server = &server;
     client->stall_ms = session.stream_timeout_ms;
-    client->config = std::make_unique<QTemporaryFile>();
-    if (!client->config->open())
-        throw std::runtime_error("cannot write the live client's configuration");
-    QByteArray config;
     for (auto it = session.headers.cbegin(); it != session.headers.cend(); ++it) {
         const QByteArray line = it.key().toUtf8() + '=' + it.value().toUtf8();
         if (!line.contains('\n') && !line.contains('\r'))
-            config += "http-header=" + line + '\n';
+            client->config += "http-header=" + line + '\n';
     }
-    client->config->write(config);
-    client->config->flush();
-    const QStringList args{QStringLiteral("--config"),   client->config->fileName(),
+    client->config += "url=hls://" + url.toUtf8() + "\ndefault-stream=best\n";
+    const QStringList args{QStringLiteral("--config"),   QStringLiteral("/dev/stdin"),
                            QStringLiteral("--stdout"),   QStringLiteral("--hls-live-restart"),
-                           QStringLiteral("--loglevel"), QStringLiteral("error"),
-                           QStringLiteral("--"),         QStringLiteral("hls://") + url,
-                           QStringLiteral("best")};
+                           QStringLiteral("--loglevel"), QStringLiteral("error")};
     res.status = 200;
     res.set_chunked_content_provider("video/unknown", [client, args](size_t,
                                                                      httplib::DataSink &sink) {
         // Started on the first pull, on the connection's own thread, which then owns it.
         if (!client->started) {
             client->started = true;
-            client->process = std::make_unique<QProcess>();
-            client->process->setProcessChannelMode(QProcess::SeparateChannels);
-            client->process->start(live_extractor_program(), args, QIODevice::ReadOnly);
-            if (!client->process->waitForStarted(10000)) {
+            if (!client->start(args)) {
                 logger().error(QStringLiteral("Failed to read data from stream: ") +
-                               client->process->errorString());
+                               (client->process ? client->process->errorString()
+                                                : QStringLiteral("no configuration")));
                 return false;
             }
         }

@@ -1,6 +1,7 @@
 #include "utils/stream_proxy/proxy_server.h"
 
 #include "utils/logging.h"
+#include "utils/stream_proxy/proxy_connections.h"
 #include "utils/stream_proxy/proxy_handlers.h"
 #include "utils/url_resolve/http_client.h"
 #include "utils/url_resolve/log_mask.h"
@@ -10,7 +11,6 @@
 #include <QRandomGenerator>
 #include <QTextCodec>
 #include <atomic>
-#include <condition_variable>
 #include <thread>
 
 namespace tesselo {
@@ -23,48 +23,6 @@ const Logger &logger()
     return l;
 }
 
-// The connection threads under way, counted apart from the server so that late threads can
-// end after the queue is gone.
-struct Connections
-{
-    std::mutex mutex;
-    std::condition_variable idle;
-    int active = 0;
-
-    bool wait_idle(std::chrono::seconds limit)
-    {
-        std::unique_lock lock(mutex);
-        return idle.wait_for(lock, limit, [this] { return active == 0; });
-    }
-};
-
-// Each connection gets a thread of its own, so one long relay never holds up another request;
-// the threads are detached (they do not keep the process alive) and counted for shutdown.
-class ThreadPerConnection final : public httplib::TaskQueue
-{
-public:
-    explicit ThreadPerConnection(std::shared_ptr<Connections> connections)
-        : m_connections(std::move(connections))
-    {}
-    void enqueue(std::function<void()> fn) override
-    {
-        {
-            std::lock_guard lock(m_connections->mutex);
-            ++m_connections->active;
-        }
-        std::thread([state = m_connections, fn = std::move(fn)] {
-            fn();
-            std::lock_guard lock(state->mutex);
-            --state->active;
-            state->idle.notify_all();
-        }).detach();
-    }
-    void shutdown() override { m_connections->wait_idle(std::chrono::seconds(15)); }
-
-private:
-    std::shared_ptr<Connections> m_connections;
-};
-
 bool is_hex(char c)
 {
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
@@ -74,9 +32,12 @@ bool is_hex(char c)
 
 struct StreamProxyServer::Impl
 {
-    httplib::Server server;
+    explicit Impl(const ProxyLimits &limits)
+        : server(limits, connections)
+    {}
+    std::shared_ptr<ProxyConnections> connections = std::make_shared<ProxyConnections>();
+    GuardedHttpServer server;
     CancelFlag stopping = make_cancel_flag();
-    std::shared_ptr<Connections> connections = std::make_shared<Connections>();
 };
 
 QString form_encode(const QString &text)
@@ -116,8 +77,8 @@ std::optional<std::map<QString, QString>> form_decode(const QByteArray &query)
     return out;
 }
 
-StreamProxyServer::StreamProxyServer()
-    : m_impl(std::make_unique<Impl>())
+StreamProxyServer::StreamProxyServer(const ProxyLimits &limits)
+    : m_impl(std::make_unique<Impl>(limits))
 {
     // The namespace is the root of every id: drawn from the system's strong source, so no other
     // local program can guess a session or stream id.
@@ -132,9 +93,6 @@ StreamProxyServer::StreamProxyServer()
                                          reinterpret_cast<quint32 *>(m_signing_key.data()) + 8);
 
     httplib::Server &s = m_impl->server;
-    s.new_task_queue = [connections = m_impl->connections] {
-        return new ThreadPerConnection(connections);
-    };
     s.set_keep_alive_max_count(10000);
     // Idle connections are closed soon, so an orderly shutdown never waits long for them.
     s.set_keep_alive_timeout(5);
@@ -153,8 +111,10 @@ StreamProxyServer::StreamProxyServer()
         // the loopback address is turned away.
         const std::string expected = "127.0.0.1:" + std::to_string(m_port);
         if (req.get_header_value("Host") != expected) {
-            logger().error(QStringLiteral("Invalid request: Host ") +
-                           QString::fromStdString(req.get_header_value("Host")));
+            // The value is the sender's to choose: not worth an error line per request.
+            logger().error(QStringLiteral("Invalid request: addressed to another host"));
+            logger().debug(QStringLiteral("Host: ") +
+                           QString::fromStdString(req.get_header_value("Host")).left(200));
             proxy::error_answer(res, 403, "Forbidden");
             return httplib::Server::HandlerResponse::Handled;
         }
@@ -173,14 +133,7 @@ StreamProxyServer::StreamProxyServer()
         // body a second time.
         const_cast<httplib::Request &>(req).ranges.clear();
         proxy::own_headers(res);
-        const HttpHeaders kept = proxy::kept_request_headers(req);
-        QStringList shown;
-        for (const auto &[k, v] : kept)
-            shown << QString::fromLatin1(k + ": " + v);
         const QString target = QString::fromStdString(req.target);
-        logger().debug(QStringLiteral("Received request: ") +
-                       mask_url(QStringLiteral("http://proxy") + target) + QStringLiteral(" {") +
-                       shown.join(QStringLiteral(", ")) + QLatin1Char('}'));
         const int q = int(req.target.find('?'));
         const auto params =
             form_decode(q < 0 ? QByteArray() : QByteArray::fromStdString(req.target.substr(q + 1)));
@@ -193,13 +146,24 @@ StreamProxyServer::StreamProxyServer()
             const auto it = params->find(QString::fromLatin1(name));
             return it == params->end() ? QString() : it->second;
         };
-        // Ids are secrets of their streams: never written to the log.
+        // The session first: a request without one costs nothing more. Ids are secrets of
+        // their streams: never written to the log.
         const QString session_id = param("session_id");
         const auto session = get_session(session_id);
         if (!session) {
             logger().error(QStringLiteral("Invalid request: unknown session"));
             proxy::error_answer(res, 404, "Not Found");
             return;
+        }
+        const HttpHeaders kept = proxy::kept_request_headers(req);
+        if (logger().enabled_for(LogLevel::DEBUG)) {
+            QStringList shown;
+            for (const auto &[k, v] : kept)
+                shown << QString::fromLatin1(k + ": " + v);
+            logger().debug(QStringLiteral("Received request: ") +
+                           mask_url(QStringLiteral("http://proxy") + target) +
+                           QStringLiteral(" {") + shown.join(QStringLiteral(", ")) +
+                           QLatin1Char('}'));
         }
         try {
             if (const auto muxed = get_stream(param("stream_id"))) {
@@ -337,6 +301,12 @@ std::optional<Stream> StreamProxyServer::get_stream(const QString &id) const
     std::lock_guard lock(m_muxed_mutex);
     const auto it = m_muxed.find(id);
     return it == m_muxed.end() ? std::nullopt : std::optional<Stream>(it->second);
+}
+
+int StreamProxyServer::active_connections() const
+{
+    std::lock_guard lock(m_impl->connections->mutex);
+    return m_impl->connections->active;
 }
 
 void StreamProxyServer::serve_forever()

@@ -1,8 +1,8 @@
 #pragma once
 // The stream proxy's server: HTTP/1.1 on 127.0.0.1 with a port the system picks, one thread per
-// connection, persistent connections, GET only. It relays the streams that the engine cannot
-// fetch by itself (own headers, rewritten playlists, a separate audio group) under local URLs
-// whose ids no other local program can guess.
+// connection up to a cap, persistent connections, GET only. It relays the streams that the
+// engine cannot fetch by itself (own headers, rewritten playlists, a separate audio group) under
+// local URLs whose ids no other local program can guess.
 
 #include "models/stream.h"
 #include "utils/url_resolve/resolver_errors.h"
@@ -19,6 +19,19 @@ namespace tesselo {
 // Unit of every upstream read and relayed piece.
 inline constexpr int CHUNK_SIZE = 8192;
 
+// What the server allows a client; any local program can connect to it.
+struct ProxyLimits
+{
+    // Connections served at once (each holds a thread and, upstream, a second descriptor); one
+    // beyond them is answered 503 and closed at once.
+    int max_connections = 128;
+    // A request's line and headers together; a longer head is refused (400) and the connection
+    // closed, before any of it is looked at.
+    int max_header_bytes = 32 * 1024;
+    // From a request's first byte to the end of its head, however slowly it trickles in.
+    int header_timeout_ms = 10000;
+};
+
 // One per distinct session options: the headers every request of its streams carries.
 struct StreamSession
 {
@@ -31,7 +44,7 @@ class StreamProxyServer
 {
 public:
     // Binds the listening socket at once (port 0: the system's choice).
-    StreamProxyServer();
+    explicit StreamProxyServer(const ProxyLimits &limits = ProxyLimits());
     ~StreamProxyServer();
     StreamProxyServer(const StreamProxyServer &) = delete;
     StreamProxyServer &operator=(const StreamProxyServer &) = delete;
@@ -51,6 +64,9 @@ public:
                    const QString &signature) const;
     std::shared_ptr<const StreamSession> get_session(const QString &session_id) const;
     std::optional<Stream> get_stream(const QString &stream_id) const;
+
+    // Connections being served now.
+    int active_connections() const;
 
     // Runs the server loop until shutdown(); returns then.
     void serve_forever();
