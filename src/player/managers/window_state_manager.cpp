@@ -2,6 +2,8 @@
 
 #include "dialogs/about_dialog.h"
 #include "dialogs/custom_message_box.h"
+#include "models/setting_records.h"
+#include "player/managers/grid_manager.h"
 #include "utils/crash.h"
 #include "utils/logging.h"
 #include "utils/qt_helpers.h"
@@ -13,6 +15,8 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
+
+#include <algorithm>
 
 namespace tesselo {
 
@@ -71,6 +75,11 @@ CommandMap WindowStateManager::commands()
              error(args.value(0).toString());
              return QVariant();
          }},
+        {QStringLiteral("place_at_start"),
+         [this](const QVariantList &args) {
+             place_at_start(args.value(0).toInt());
+             return QVariant();
+         }},
         {QStringLiteral("is_fullscreen"),
          [this](const QVariantList &) { return QVariant(is_fullscreen()); }},
     };
@@ -121,6 +130,73 @@ void WindowStateManager::restore_window_state(const WindowState &state)
     }
 }
 
+namespace {
+
+// A cell of this size shows a picture and its controls without the overlay covering it.
+const QSize COMFORTABLE_CELL(320, 180);
+
+QScreen *screen_of(const QWidget *w)
+{
+    return w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+bool WindowStateManager::restore_remembered()
+{
+    if (!Settings().get(keys::player_remember_window))
+        return false;
+    const WindowState saved = Settings().get(keys::player_window_state);
+    QWidget *w = window();
+    const auto decoded = QByteArray::fromBase64Encoding(saved.geometry.toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    // Qt puts the window on the screen it was on, or on the primary screen when that one is
+    // gone, and moves it inside the available area.
+    if (!decoded || decoded->isEmpty() || !w->restoreGeometry(*decoded))
+        return false;
+    if (!saved.is_fullscreen && !saved.is_maximized) {
+        // A window larger than its screen's available area (a smaller screen now) is shrunk.
+        const QRect area = screen_of(w)->availableGeometry();
+        QRect frame = w->frameGeometry();
+        const QSize margins = frame.size() - w->size();
+        const QSize size = w->size().boundedTo(area.size() - margins);
+        frame.setSize(size + margins);
+        frame.moveLeft(std::clamp(frame.left(), area.left(), area.right() - frame.width() + 1));
+        frame.moveTop(std::clamp(frame.top(), area.top(), area.bottom() - frame.height() + 1));
+        w->resize(size);
+        w->move(frame.topLeft());
+    }
+    Qt::WindowStates state = Qt::WindowNoState;
+    if (saved.is_maximized)
+        state |= Qt::WindowMaximized;
+    if (saved.is_fullscreen)
+        state |= Qt::WindowFullScreen;
+    context().set(ctx::is_maximized_pre_fullscreen, saved.is_fullscreen && saved.is_maximized);
+    w->setWindowState(state);
+    return true;
+}
+
+void WindowStateManager::place_at_start(int videos)
+{
+    if (restore_remembered())
+        return;
+    QWidget *w = window();
+    const QRect area = screen_of(w)->availableGeometry();
+    QSize size = w->size();
+    if (videos > 0) {
+        const GridState grid; // the grid a start opens with, from the settings
+        const GridDimensions dims = grid_dimensions(videos, grid.mode, grid.size);
+        size = size.expandedTo(
+            QSize(dims.cols * COMFORTABLE_CELL.width(), dims.rows * COMFORTABLE_CELL.height()));
+    }
+    if (size.width() > area.width() || size.height() > area.height()) {
+        w->setWindowState(Qt::WindowMaximized);
+        return;
+    }
+    w->resize(size);
+    w->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
 void WindowStateManager::minimize()
 {
     // Esc in full screen is the way out of full screen first, as in every player.
@@ -150,9 +226,15 @@ ManagerBase::EventMap WindowStateManager::event_map()
 
 bool WindowStateManager::on_close(QEvent *event)
 {
+    // Taken before the closed playlist shrinks the window to its minimum size.
+    const WindowState last = window_state();
     if (!commands_registry().run(QStringLiteral("close_playlist")).toBool()) {
         event->ignore();
         return true;
+    }
+    if (Settings().get(keys::player_remember_window)) {
+        Settings().set(keys::player_window_state, last);
+        Settings().sync(); // the process ends without returning to the event loop
     }
     // The playlist's playlist_closed has already closed every block and shrunk the window.
     Q_EMIT closing();
