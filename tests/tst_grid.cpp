@@ -311,6 +311,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, mode);
         QFETCH(QString, label);
+        f.window();
         f.run(QStringLiteral("set_grid_mode"), {mode});
         QString seen_label;
         bool labels_the_spin_box = false;

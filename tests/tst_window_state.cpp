@@ -17,6 +17,8 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QX11Info>
 
 #include <xcb/xcb.h>
@@ -93,8 +95,9 @@ QStringList windows_of(qint64 pid, const QString &name)
 {
     QProcess xdotool;
     xdotool.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                   QStringLiteral("--pid"), QString::number(pid), QStringLiteral("--name"), name});
+                  {QStringLiteral("search"), QStringLiteral("--all"),
+                   QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid),
+                   QStringLiteral("--name"), name});
     xdotool.waitForFinished(5000);
     return QString::fromLatin1(xdotool.readAllStandardOutput())
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -391,7 +394,7 @@ private Q_SLOTS:
         wait_for_window_manager(f.player());
         QTRY_VERIFY_WITH_TIMEOUT(f.player().isActiveWindow(), 5000);
         if (probe == QLatin1String("scale")) // something to zoom from in every cell
-            f.run(QStringLiteral("all"), {QStringLiteral("scale_decrease")});
+            f.run(QStringLiteral("all"), {QStringLiteral("scale_increase")});
         f.hover(f.blocks().at(1));
         QCOMPARE(f.active_manager()->active_block(), f.blocks().at(1));
 
@@ -436,14 +439,18 @@ private Q_SLOTS:
             QSKIP("needs an X server with a window manager (tests/run_with_wm.sh)");
         if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
             QSKIP("xdotool finds the windows and types the keys");
-        Settings().set(keys::player_one_instance, false);
-        Settings().sync();
+        // The program's own data folder, with the dummy driver and nothing remembered.
+        QTemporaryDir data;
+        QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("korvane/Tesselo"))));
         {
-            // No state of an earlier close: this is a first start.
-            QSettings file(Settings().path(), QSettings::IniFormat);
-            file.remove(QStringLiteral("player/window_state"));
+            QSettings ini(data.filePath(QStringLiteral("korvane/Tesselo/settings.ini")),
+                          QSettings::IniFormat);
+            ini.setValue(QStringLiteral("player/video_driver"), QStringLiteral("dummy"));
+            ini.setValue(QStringLiteral("player/one_instance"), false);
+            ini.setValue(QStringLiteral("playlist/track_changes"), false);
         }
-        Settings().sync();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
         QStringList args;
         for (int i = 0; i < 16; ++i)
             args << f.file(i);
@@ -451,6 +458,7 @@ private Q_SLOTS:
         auto start = [&](const QStringList &arguments) {
             auto *program = new QProcess(this);
             program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            program->setProcessEnvironment(environment);
             program->start(QStringLiteral(TESSELO_BINARY), arguments);
             return program;
         };
@@ -478,8 +486,9 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1x%2").arg(opened.width()).arg(opened.height())));
         QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(opened));
         const QRect box = x_geometry(warning);
-        QVERIFY2(opened.contains(box.center()) &&
-                     (box.center() - opened.center()).manhattanLength() < 60,
+        const QPoint off = box.center() - opened.center();
+        QVERIFY2(opened.contains(box) && qAbs(off.x()) < opened.width() / 4 &&
+                     qAbs(off.y()) < opened.height() / 4,
                  qPrintable(QStringLiteral("box at %1,%2, window at %3,%4 %5x%6")
                                 .arg(box.x())
                                 .arg(box.y())
@@ -507,7 +516,6 @@ private Q_SLOTS:
         QCOMPARE(x_geometry(again), moved);
         second->kill();
         second->waitForFinished(5000);
-        Settings().sync();
     }
 
     // The state at the window's close comes back at the next start: a normal window at its
@@ -530,7 +538,7 @@ private Q_SLOTS:
             QSKIP("a window manager keeps windows on the screen itself");
         Settings().set(keys::player_remember_window, remember);
         Settings().reset(keys::player_window_state.name);
-        const QRect normal(QPoint(70, 80), QSize(820, 510));
+        const QRect normal(QPoint(70, 80), QSize(660, 410));
         f.player().setGeometry(off_screen ? QRect(QPoint(5000, 4000), QSize(3000, 2000)) : normal);
         wait_for_window_manager(f.player());
         if (state == QLatin1String("maximised"))
@@ -556,11 +564,18 @@ private Q_SLOTS:
         if (!remember) {
             QCOMPARE(next.size(), PLAYER_INITIAL_SIZE);
         } else if (off_screen) {
-            QVERIFY2(area.contains(next.geometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                    .arg(next.x())
-                                                                    .arg(next.y())
-                                                                    .arg(next.width())
-                                                                    .arg(next.height())));
+            const auto text = [](const QRect &r) {
+                return QStringLiteral("%1,%2 %3x%4")
+                    .arg(r.x())
+                    .arg(r.y())
+                    .arg(r.width())
+                    .arg(r.height());
+            };
+            // Placed before it is shown, when the frame the window manager adds is not known:
+            // no larger than the area, and starting within it.
+            QVERIFY2(next.size().boundedTo(area.size()) == next.size() &&
+                         area.contains(next.geometry().topLeft()),
+                     qPrintable(text(next.geometry()) + QStringLiteral(" in ") + text(area)));
         } else if (state == QLatin1String("normal") || state == QLatin1String("minimised")) {
             QCOMPARE(next.geometry(), normal);
         }

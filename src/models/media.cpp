@@ -1,5 +1,6 @@
 #include "models/media.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLocale>

@@ -11,6 +11,7 @@
 #include "widgets/video_block.h"
 #include "widgets/video_blocks.h"
 
+#include <QDataStream>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -140,6 +141,21 @@ QScreen *screen_of(const QWidget *w)
     return w->screen() ? w->screen() : QGuiApplication::primaryScreen();
 }
 
+// The window's own area (without the frame) in QWidget::saveGeometry's bytes: after the magic
+// number and the version come the frame's and then the window's rectangle.
+std::optional<QRect> saved_normal_geometry(const QByteArray &geometry)
+{
+    QDataStream stream(geometry);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0, minor = 0;
+    QRect frame, normal;
+    stream >> magic >> major >> minor >> frame >> normal;
+    if (stream.status() != QDataStream::Ok || magic != 0x1D9D0CB || !normal.isValid())
+        return std::nullopt;
+    return normal;
+}
+
 } // namespace
 
 bool WindowStateManager::restore_remembered()
@@ -150,21 +166,26 @@ bool WindowStateManager::restore_remembered()
     QWidget *w = window();
     const auto decoded = QByteArray::fromBase64Encoding(saved.geometry.toLatin1(),
                                                         QByteArray::AbortOnBase64DecodingErrors);
-    // Qt puts the window on the screen it was on, or on the primary screen when that one is
-    // gone, and moves it inside the available area.
-    if (!decoded || decoded->isEmpty() || !w->restoreGeometry(*decoded))
+    // Qt brings back the normal geometry and the maximised and full-screen flags.
+    if (!decoded || (*decoded).isEmpty() || !w->restoreGeometry(*decoded))
         return false;
     if (!saved.is_fullscreen && !saved.is_maximized) {
-        // A window larger than its screen's available area (a smaller screen now) is shrunk.
-        const QRect area = screen_of(w)->availableGeometry();
-        QRect frame = w->frameGeometry();
-        const QSize margins = frame.size() - w->size();
-        const QSize size = w->size().boundedTo(area.size() - margins);
-        frame.setSize(size + margins);
-        frame.moveLeft(std::clamp(frame.left(), area.left(), area.right() - frame.width() + 1));
-        frame.moveTop(std::clamp(frame.top(), area.top(), area.bottom() - frame.height() + 1));
-        w->resize(size);
-        w->move(frame.topLeft());
+        // Qt places a window that is not shown yet by its frame's corner, before any frame
+        // exists: the window's own rectangle is what comes back where it was.
+        if (const std::optional<QRect> normal = saved_normal_geometry(*decoded))
+            w->setGeometry(*normal);
+        // On the screen it was on when that one is still there, else on the main screen, and
+        // within that screen's available area (shrunk when the screen is smaller now).
+        QRect g = w->geometry();
+        QScreen *screen = QGuiApplication::screenAt(g.center());
+        const QRect area =
+            (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+        if (!area.contains(g)) {
+            g.setSize(g.size().boundedTo(area.size()));
+            g.moveLeft(std::clamp(g.left(), area.left(), area.right() - g.width() + 1));
+            g.moveTop(std::clamp(g.top(), area.top(), area.bottom() - g.height() + 1));
+            w->setGeometry(g);
+        }
     }
     Qt::WindowStates state = Qt::WindowNoState;
     if (saved.is_maximized)
@@ -189,12 +210,14 @@ void WindowStateManager::place_at_start(int videos)
         size = size.expandedTo(
             QSize(dims.cols * COMFORTABLE_CELL.width(), dims.rows * COMFORTABLE_CELL.height()));
     }
-    if (size.width() > area.width() || size.height() > area.height()) {
-        w->setWindowState(Qt::WindowMaximized);
-        return;
-    }
+    const bool too_large = size.width() > area.width() || size.height() > area.height();
+    // A place of its own before it is shown: the window manager keeps it, and boxes opened at
+    // start-up centre on it (rather than on a window still thought to be at 0,0).
+    size = size.boundedTo(area.size());
     w->resize(size);
     w->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    if (too_large)
+        w->setWindowState(Qt::WindowMaximized);
 }
 
 void WindowStateManager::minimize()
