@@ -90,14 +90,17 @@ QString record_text(const VideoBlock *b, const QString &field)
     return find_video_field(field)->write(*b->video_params()).dump();
 }
 
-// The visible top-level windows of a process whose name matches, as xdotool finds them.
-QStringList windows_of(qint64 pid, const QString &name)
+// The visible top-level windows of a process (those whose name matches, when one is given), as
+// xdotool finds them.
+QStringList windows_of(qint64 pid, const QString &name = QString())
 {
+    QStringList args{QStringLiteral("search"), QStringLiteral("--all"),
+                     QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                     QString::number(pid)};
+    if (!name.isEmpty())
+        args << QStringLiteral("--name") << name;
     QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"),
-                  {QStringLiteral("search"), QStringLiteral("--all"),
-                   QStringLiteral("--onlyvisible"), QStringLiteral("--pid"), QString::number(pid),
-                   QStringLiteral("--name"), name});
+    xdotool.start(QStringLiteral("xdotool"), args);
     xdotool.waitForFinished(5000);
     return QString::fromLatin1(xdotool.readAllStandardOutput())
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -462,10 +465,18 @@ private Q_SLOTS:
             program->start(QStringLiteral(TESSELO_BINARY), arguments);
             return program;
         };
+        // The largest of the program's windows (the main window; a box is smaller).
         auto main_window = [&](QProcess *program) {
             QString id;
             for (int i = 0; i < 100 && id.isEmpty(); ++i) {
-                id = windows_of(program->processId(), QStringLiteral("^Tesselo$")).value(0);
+                int largest = 0;
+                for (const QString &w : windows_of(program->processId())) {
+                    const QRect g = x_geometry(w);
+                    if (g.width() * g.height() > largest) {
+                        largest = g.width() * g.height();
+                        id = w;
+                    }
+                }
                 QTest::qWait(100);
             }
             return id;
