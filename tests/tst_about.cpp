@@ -6,9 +6,11 @@
 #include "widgets/language_list.h"
 #include "widgets/status.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -36,12 +38,32 @@ Language with_translators()
 class tst_About : public QObject
 {
     Q_OBJECT
+    QTemporaryDir m_bin;
 
 private slots:
     void initTestCase()
     {
         init_resources();
         set_vlc_versions(QStringLiteral("3.0.99"), QStringLiteral("3.0.99"));
+        // Extractors of our own on PATH, which answer only once the file "go" exists, as slow
+        // as the test wants them to be.
+        const struct
+        {
+            const char *program;
+            const char *answer;
+        } fakes[] = {{"streamlink", "streamlink 9.9.9"}, {"yt-dlp", "2099.01.01"}};
+        for (const auto &fake : fakes) {
+            QFile script(m_bin.filePath(QString::fromLatin1(fake.program)));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(
+                QStringLiteral("#!/bin/sh\nwhile [ ! -e '%1' ]; do sleep 0.05; done\n"
+                               "echo '%2'\n")
+                    .arg(m_bin.filePath(QStringLiteral("go")), QString::fromLatin1(fake.answer))
+                    .toUtf8());
+            script.close();
+            QVERIFY(script.setPermissions(script.permissions() | QFileDevice::ExeOwner));
+        }
+        qputenv("PATH", m_bin.path().toLocal8Bit() + ':' + qgetenv("PATH"));
     }
 
     // Every row: in code order, a native name and country, and a flag the resources can draw.
@@ -202,6 +224,11 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("<b>Hack Font 3.003</b>")));
         QVERIFY(html.contains(QStringLiteral("<b>Streamlink")));
         QVERIFY(html.contains(QStringLiteral("<b>yt-dlp")));
+        // The HTTP libraries of the stream proxy, with their versions and licences.
+        QVERIFY(html.contains(QRegularExpression(QStringLiteral(
+            "<b>libcurl \\d+\\.\\d+[^<]*</b>.*?<i>Licensed under</i><br>curl License"))));
+        QVERIFY(html.contains(QRegularExpression(QStringLiteral(
+            "<b>cpp-httplib \\d+\\.\\d+[^<]*</b>.*?<i>Licensed under</i><br>MIT License"))));
         const QString translations = html.mid(at);
         QVERIFY(!translations.contains(QStringLiteral("English")));
         QCOMPARE(hrefs(translations).size(), 2);
@@ -209,6 +236,28 @@ private slots:
             "<b>Français</b><br>(France)<br><a href=\"https://example.org/anne\">")));
         for (const QString &href : hrefs(html))
             QVERIFY2(href.startsWith(QStringLiteral("https://")), qPrintable(href));
+    }
+
+    // The dialog shows without waiting for the extractors, which start slowly; their versions
+    // are filled in when they answer.
+    void extractor_versions_arrive_later()
+    {
+        AboutDialog dialog;
+        dialog.show();
+        QTextBrowser *browser = dialog.attributions_browser();
+        QVERIFY(browser->toPlainText().contains(QStringLiteral("Streamlink")));
+        QVERIFY(!browser->toPlainText().contains(QStringLiteral("9.9.9")));
+        QFile go(m_bin.filePath(QStringLiteral("go")));
+        QVERIFY(go.open(QIODevice::WriteOnly));
+        go.close();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            browser->toPlainText().contains(QStringLiteral("Streamlink 9.9.9")) &&
+                browser->toPlainText().contains(QStringLiteral("yt-dlp 2099.01.01")),
+            10000);
+        // A later dialog has them at once.
+        AboutDialog again;
+        QVERIFY(again.attributions_browser()->toPlainText().contains(
+            QStringLiteral("Streamlink 9.9.9")));
     }
 
     void dialog()

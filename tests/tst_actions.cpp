@@ -103,14 +103,15 @@ private Q_SLOTS:
             QVERIFY2(e.action.title.size() == 1 || e.action.toggle, qPrintable(e.id));
             for (const QString &icon : e.action.icon)
                 QVERIFY2(QIcon::hasThemeIcon(icon), qPrintable(e.id + QLatin1String(": ") + icon));
-            if (e.action.key.isEmpty())
-                continue;
-            // A key Qt cannot read would silently never trigger.
-            const QKeySequence seq(e.action.key, QKeySequence::PortableText);
-            QVERIFY2(seq.count() == 1 && seq[0] != Qt::Key_unknown, qPrintable(e.action.key));
-            const auto [it, fresh] = keys.emplace(normal_key(e.action.key), e.id);
-            QVERIFY2(fresh, qPrintable(e.action.key + QLatin1String(" of ") + e.id +
-                                       QLatin1String(" and ") + it->second));
+            for (const QString &key :
+                 e.action.key.split(QStringLiteral("; "), Qt::SkipEmptyParts)) {
+                // A key Qt cannot read would silently never trigger.
+                const QKeySequence seq(key, QKeySequence::PortableText);
+                QVERIFY2(seq.count() == 1 && seq[0] != Qt::Key_unknown, qPrintable(key));
+                const auto [it, fresh] = keys.emplace(normal_key(key), e.id);
+                QVERIFY2(fresh, qPrintable(key + QLatin1String(" of ") + e.id +
+                                           QLatin1String(" and ") + it->second));
+            }
         }
         // Every action is built and published; only those with a key belong to the window.
         QCOMPARE(f.player().context().value(ctx::actions)->size(), table.size());
@@ -230,8 +231,12 @@ private Q_SLOTS:
                                             << "rate" << true << 3;
         QTest::newRow("+ zooms in") << "+"
                                     << "scale" << true << 0;
-        QTest::newRow("Shift++ zooms all in") << "Shift++"
-                                              << "scale" << true << 3;
+        QTest::newRow("Alt++ zooms all in") << "Alt++"
+                                            << "scale" << true << 3;
+        QTest::newRow("the play key plays the active block") << "Media Play"
+                                                             << "is_paused" << true << 0;
+        QTest::newRow("Shift and the play key play every block") << "Shift+Media Play"
+                                                                 << "is_paused" << true << 3;
         QTest::newRow("u crops left") << "u"
                                       << "crop" << true << 0;
         QTest::newRow("Alt+u crops right") << "Alt+u"
@@ -301,6 +306,10 @@ private Q_SLOTS:
         fullscreen->adapt();
         QVERIFY(fullscreen->isChecked());
         QTest::keySequence(&f.player(), QKeySequence(QStringLiteral("F")));
+        QVERIFY(!f.player().isFullScreen());
+        QTest::keySequence(&f.player(), QKeySequence(QStringLiteral("F11")));
+        QVERIFY(f.player().isFullScreen());
+        QTest::keySequence(&f.player(), QKeySequence(QStringLiteral("F11")));
         QVERIFY(!f.player().isFullScreen());
 
         int exits = 0;

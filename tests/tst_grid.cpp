@@ -295,6 +295,54 @@ private Q_SLOTS:
         QCOMPARE(f.player().context().value(ctx::grid_state),
                  GridState(GridMode::AUTO_COLS, true, 3));
     }
+
+    // The grid size's dialog names what its number counts (columns when rows fill first, rows
+    // when columns do), and is wide enough for its whole title beside the title bar's buttons.
+    void grid_size_dialog_reads_whole_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("rows first") << "auto_rows"
+                                    << "Columns:";
+        QTest::newRow("columns first") << "auto_cols"
+                                       << "Rows:";
+    }
+    void grid_size_dialog_reads_whole()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, label);
+        f.window();
+        f.run(QStringLiteral("set_grid_mode"), {mode});
+        QString seen_label;
+        bool labels_the_spin_box = false;
+        int width = 0;
+        QString title;
+        QFont font;
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QCustomSpinboxInput *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            for (const QLabel *l : dialog->findChildren<QLabel *>()) {
+                if (l->isVisible() && l->buddy() == dialog->spin_box()) {
+                    seen_label = l->text();
+                    labels_the_spin_box = true;
+                }
+            }
+            width = dialog->width();
+            title = dialog->windowTitle();
+            font = dialog->font();
+            dialog->reject();
+        });
+        f.run(QStringLiteral("ask_grid_size"));
+        QVERIFY(labels_the_spin_box);
+        QCOMPARE(seen_label, label);
+        // What a window manager shows: the title, a dash and the program's name, in a bold face,
+        // then its icon and three buttons of about 24 pixels.
+        font.setBold(true);
+        const int needed =
+            QFontMetrics(font).horizontalAdvance(title + QStringLiteral(" \u2014 Tesselo")) + 100;
+        QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
+    }
 };
 
 QTEST_MAIN(tst_Grid)

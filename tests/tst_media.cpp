@@ -136,7 +136,7 @@ private Q_SLOTS:
     void track_texts()
     {
         const VideoTrack v = video_track();
-        QCOMPARE(v.info(), v.codec + QStringLiteral(", 1920x1080, 25.0 FPS, 4096 kbps, eng"));
+        QCOMPARE(v.info(), v.codec + QStringLiteral(", 1920x1080, 25.0 FPS, 4096 kbps, English"));
 
         VideoTrack bare;
         bare.codec = QStringLiteral("C");
@@ -149,9 +149,43 @@ private Q_SLOTS:
 
         AudioTrack a = audio_track();
         a.description = QStringLiteral("Commentary");
-        QCOMPARE(a.info(), a.codec + QStringLiteral(", 2 ch, 44 kHz, 128 kbps, fra (Commentary)"));
+        QCOMPARE(a.info(),
+                 a.codec + QStringLiteral(", 2 ch, 44 kHz, 128 kbps, French (Commentary)"));
         const MediaTrack &base = a; // the track's own texts through its base
         QCOMPARE(base.codec_info(), a.codec + QStringLiteral(", 2 ch, 44 kHz, 128 kbps"));
+    }
+
+    // A track's language reads as its name, whichever form of ISO 639 code the file has; an
+    // undetermined or unknown one is left out rather than shown as a code.
+    void track_languages_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("639-2/T") << "deu"
+                                 << "C, German";
+        QTest::newRow("639-2/B") << "ger"
+                                 << "C, German";
+        QTest::newRow("two letters") << "ja"
+                                     << "C, Japanese";
+        QTest::newRow("upper case") << "SPA"
+                                    << "C, Spanish";
+        QTest::newRow("undetermined") << "und"
+                                      << "C";
+        QTest::newRow("unknown") << "qaa"
+                                 << "C";
+        QTest::newRow("not a code") << "xx"
+                                    << "C";
+    }
+    void track_languages()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, shown);
+        VideoTrack t;
+        t.codec = QStringLiteral("C");
+        t.language = code;
+        QCOMPARE(t.info(), shown);
+        t.description = QStringLiteral("Director");
+        QCOMPARE(t.info(), shown + (shown == QLatin1String("C") ? ", Director" : " (Director)"));
     }
 
     void media_encoding()

@@ -133,6 +133,48 @@ private Q_SLOTS:
         QVERIFY(!grid->actions().at(4)->isChecked());
     }
 
+    // The active block's current aspect, transform and track are checked when the menu opens,
+    // and show a check mark in place of their icon (a menu draws an icon where the check
+    // indicator would be); the other entries of each choice are checkable and unchecked.
+    void current_choices_show_a_check_mark()
+    {
+        f.add(2, true);
+        f.hover(f.blocks().at(0));
+        f.run(QStringLiteral("active"),
+              {QStringLiteral("set_aspect"), enum_text(VideoAspect::STRETCH)});
+        f.run(QStringLiteral("active"),
+              {QStringLiteral("set_transform"), enum_text(VideoTransform::HFLIP)});
+        const auto menu = build();
+        const QMenu *video = submenu(menu.get(), QStringLiteral("Video"));
+        QVERIFY(video);
+        const QImage check_image =
+            QIcon::fromTheme(QStringLiteral("checkmark")).pixmap(ICON_SIZE).toImage();
+        const struct
+        {
+            const char *submenu;
+            QString checked;
+        } choices[] = {
+            {"Aspect", QStringLiteral("Aspect Stretch")},
+            {"Transform", QStringLiteral("Flip Horizontally")},
+            {"Video Track", QString()}, // the dummy's one track, whatever its text
+        };
+        for (const auto &choice : choices) {
+            const QMenu *sub = submenu(video, QString::fromLatin1(choice.submenu));
+            QVERIFY2(sub, choice.submenu);
+            int checked = 0;
+            for (const QAction *a : sub->actions()) {
+                QVERIFY2(a->isCheckable(), qPrintable(a->text()));
+                const bool expected = choice.checked.isEmpty()
+                                          ? a->text() != QLatin1String("Disable Video")
+                                          : a->text() == choice.checked;
+                QCOMPARE(a->isChecked(), expected);
+                QCOMPARE(a->icon().pixmap(ICON_SIZE).toImage() == check_image, expected);
+                checked += a->isChecked() ? 1 : 0;
+            }
+            QCOMPARE(checked, 1);
+        }
+    }
+
     void the_menu_is_built_afresh_on_every_opening()
     {
         f.add(2, true);

@@ -197,6 +197,7 @@ private Q_SLOTS:
             {keys::player_inhibit_screensaver.name, "Player"},
             {keys::player_one_instance.name, "Player"},
             {keys::player_stay_on_top.name, "Player"},
+            {keys::player_remember_window.name, "Player"},
             {keys::player_show_overlay_border.name, "Player"},
             {keys::player_language.name, "Language"},
             {keys::player_recent_list_enabled.name, "Player"},
@@ -245,8 +246,9 @@ private Q_SLOTS:
         QFETCH(QString, key);
         QFETCH(QString, page);
         SettingsDialog dialog;
-        // Every key of the store but the two recent lists, each once.
-        QCOMPARE(int(dialog.settings_map().size()), int(SettingsStore::table().size()) - 2);
+        // Every key of the store but the two recent lists and the window's last state, each
+        // once.
+        QCOMPARE(int(dialog.settings_map().size()), int(SettingsStore::table().size()) - 3);
         QWidget *control = dialog.control(key);
         QVERIFY(control);
         QWidget *on = control;

@@ -6,6 +6,8 @@
 
 #include "grid_fixture.h"
 #include "models/playlist.h"
+#include "models/setting_records.h"
+#include "models/video_fields.h"
 #include "player/managers/mouse_hide_manager.h"
 #include "player/managers/playlist_manager.h"
 #include "player/managers/window_state_manager.h"
@@ -13,7 +15,10 @@
 #include <QElapsedTimer>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QX11Info>
 
 #include <xcb/xcb.h>
@@ -68,6 +73,52 @@ QString x_property(const QWidget &w, const char *name)
         {QStringLiteral("-id"), QString::number(w.window()->winId()), QString::fromLatin1(name)});
     xprop.waitForFinished(5000);
     return QString::fromLocal8Bit(xprop.readAllStandardOutput());
+}
+
+// Keys typed on the X server's keyboard (a US layout), as a user types them: through the window
+// manager and Qt's own reading of the layout, which synthetic key events skip.
+void type_keys(const QString &keys)
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+    QVERIFY(xdotool.waitForFinished(5000));
+    QCOMPARE(xdotool.exitCode(), 0);
+}
+
+QString record_text(const VideoBlock *b, const QString &field)
+{
+    return find_video_field(field)->write(*b->video_params()).dump();
+}
+
+// The visible top-level windows of a process (those whose name matches, when one is given), as
+// xdotool finds them.
+QStringList windows_of(qint64 pid, const QString &name = QString())
+{
+    QStringList args{QStringLiteral("search"), QStringLiteral("--all"),
+                     QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                     QString::number(pid)};
+    if (!name.isEmpty())
+        args << QStringLiteral("--name") << name;
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), args);
+    xdotool.waitForFinished(5000);
+    return QString::fromLatin1(xdotool.readAllStandardOutput())
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// A window's place and size on the screen, as the X server has them.
+QRect x_geometry(const QString &window)
+{
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    xwininfo.waitForFinished(5000);
+    const QString out = QString::fromLatin1(xwininfo.readAllStandardOutput());
+    auto value = [&](const char *label) {
+        const QRegularExpression re(QLatin1String(label) + QStringLiteral(":\\s*(-?\\d+)"));
+        return re.match(out).captured(1).toInt();
+    };
+    return QRect(value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"),
+                 value("Height"));
 }
 
 // What a taskbar or title-bar button does: ask the window manager to iconify the window.
@@ -304,6 +355,271 @@ private Q_SLOTS:
         QVERIFY(!x_property(f.player(), "_NET_WM_STATE")
                      .contains(QLatin1String("_NET_WM_STATE_FULLSCREEN")));
         QCOMPARE(f.player().geometry(), before);
+    }
+
+    // Real key presses of a US keyboard reach their command under a window manager: F11 (as
+    // well as F) toggles full screen, the media play key plays the cell under the pointer and
+    // with Shift every cell, and the zoom keys of every cell can be typed at all.
+    void real_keys_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("probe");
+        QTest::addColumn<int>("others_changed");
+        QTest::newRow("F11") << "F11"
+                             << "fullscreen" << 0;
+        QTest::newRow("F") << "f"
+                           << "fullscreen" << 0;
+        QTest::newRow("play key: the active cell") << "XF86AudioPlay"
+                                                   << "is_paused" << 0;
+        QTest::newRow("Shift and the play key: every cell") << "shift+XF86AudioPlay"
+                                                            << "is_paused" << 2;
+        QTest::newRow("+ (Shift+=): the active cell") << "shift+equal"
+                                                      << "scale" << 0;
+        QTest::newRow("Alt and +: every cell") << "alt+shift+equal"
+                                               << "scale" << 2;
+        QTest::newRow("Alt and -: every cell") << "alt+minus"
+                                               << "scale" << 2;
+        QTest::newRow("Alt and * (Shift+8): every cell") << "alt+shift+8"
+                                                         << "scale" << 2;
+    }
+    void real_keys()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, probe);
+        QFETCH(int, others_changed);
+        if (!under_window_manager())
+            QSKIP("needs an X server with a window manager (tests/run_with_wm.sh)");
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QSKIP("xdotool types the keys");
+        f.add(3, true);
+        f.player().setGeometry(QRect(QPoint(60, 60), QSize(900, 300)));
+        f.player().activateWindow();
+        wait_for_window_manager(f.player());
+        QTRY_VERIFY_WITH_TIMEOUT(f.player().isActiveWindow(), 5000);
+        if (probe == QLatin1String("scale")) // something to zoom from in every cell
+            f.run(QStringLiteral("all"), {QStringLiteral("scale_increase")});
+        f.hover(f.blocks().at(1));
+        QCOMPARE(f.active_manager()->active_block(), f.blocks().at(1));
+
+        if (probe == QLatin1String("fullscreen")) {
+            type_keys(keys);
+            QTRY_VERIFY_WITH_TIMEOUT(f.player().isFullScreen(), 5000);
+            wait_for_window_manager(f.player());
+            QVERIFY(x_property(f.player(), "_NET_WM_STATE")
+                        .contains(QLatin1String("_NET_WM_STATE_FULLSCREEN")));
+            type_keys(keys);
+            QTRY_VERIFY_WITH_TIMEOUT(!f.player().isFullScreen(), 5000);
+            wait_for_window_manager(f.player());
+            return;
+        }
+        QStringList before;
+        for (const VideoBlock *b : f.blocks())
+            before << record_text(b, probe);
+        type_keys(keys);
+        QTRY_VERIFY_WITH_TIMEOUT(record_text(f.blocks().at(1), probe) != before.at(1), 5000);
+        f.settle();
+        int changed = 0;
+        for (int i : {0, 2})
+            changed += record_text(f.blocks().at(i), probe) != before.at(i) ? 1 : 0;
+        QCOMPARE(changed, others_changed);
+    }
+
+    // The window is named in both the ICCCM and the EWMH property, for every kind of tool.
+    void window_names()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server");
+        QTRY_VERIFY(x_property(f.player(), "WM_NAME").contains(QLatin1String("\"Tesselo\"")));
+        QVERIFY(x_property(f.player(), "_NET_WM_NAME").contains(QLatin1String("\"Tesselo\"")));
+    }
+
+    // The program as a user starts it: a first start with 16 videos opens a window with room for
+    // them, and the warning about an argument it cannot open appears over that window; the
+    // window's place and size at its close come back at the next start.
+    void program_starts_where_it_was_closed()
+    {
+        if (!under_window_manager())
+            QSKIP("needs an X server with a window manager (tests/run_with_wm.sh)");
+        if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QSKIP("xdotool finds the windows and types the keys");
+        // The program's own data folder, with the dummy driver and nothing remembered.
+        QTemporaryDir data;
+        QVERIFY(QDir().mkpath(data.filePath(QStringLiteral("korvane/Tesselo"))));
+        {
+            QSettings ini(data.filePath(QStringLiteral("korvane/Tesselo/settings.ini")),
+                          QSettings::IniFormat);
+            ini.setValue(QStringLiteral("player/video_driver"), QStringLiteral("dummy"));
+            ini.setValue(QStringLiteral("player/one_instance"), false);
+            ini.setValue(QStringLiteral("playlist/track_changes"), false);
+        }
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
+        QStringList args;
+        for (int i = 0; i < 16; ++i)
+            args << f.file(i);
+        args << QStringLiteral("/nonexistent/not-a-video.mp4");
+        auto start = [&](const QStringList &arguments) {
+            auto *program = new QProcess(this);
+            program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            program->setProcessEnvironment(environment);
+            program->start(QStringLiteral(TESSELO_BINARY), arguments);
+            return program;
+        };
+        // The largest of the program's windows (the main window; a box is smaller).
+        auto main_window = [&](QProcess *program) {
+            QString id;
+            for (int i = 0; i < 100 && id.isEmpty(); ++i) {
+                int largest = 0;
+                for (const QString &w : windows_of(program->processId())) {
+                    const QRect g = x_geometry(w);
+                    if (g.width() * g.height() > largest) {
+                        largest = g.width() * g.height();
+                        id = w;
+                    }
+                }
+                QTest::qWait(100);
+            }
+            return id;
+        };
+
+        QProcess *first = start(args);
+        const QString window = main_window(first);
+        QVERIFY(!window.isEmpty());
+        QString warning;
+        for (int i = 0; i < 100 && warning.isEmpty(); ++i) {
+            warning = windows_of(first->processId(), QStringLiteral("^Warning")).value(0);
+            QTest::qWait(100);
+        }
+        QVERIFY(!warning.isEmpty());
+        QTest::qWait(500); // the window manager places and decorates both
+        const QRect opened = x_geometry(window);
+        QVERIFY2(opened.width() >= 4 * 320 && opened.height() >= 4 * 180,
+                 qPrintable(QStringLiteral("%1x%2").arg(opened.width()).arg(opened.height())));
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(opened));
+        const QRect box = x_geometry(warning);
+        const QPoint off = box.center() - opened.center();
+        QVERIFY2(opened.contains(box) && qAbs(off.x()) < opened.width() / 4 &&
+                     qAbs(off.y()) < opened.height() / 4,
+                 qPrintable(QStringLiteral("box at %1,%2, window at %3,%4 %5x%6")
+                                .arg(box.x())
+                                .arg(box.y())
+                                .arg(opened.x())
+                                .arg(opened.y())
+                                .arg(opened.width())
+                                .arg(opened.height())));
+        type_keys(QStringLiteral("Return")); // the box goes
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("windowsize"), window, QStringLiteral("1000"),
+                           QStringLiteral("600"), QStringLiteral("windowmove"), window,
+                           QStringLiteral("200"), QStringLiteral("150")});
+        QTest::qWait(500);
+        const QRect moved = x_geometry(window);
+        QCOMPARE(moved.size(), QSize(1000, 600));
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window,
+                           QStringLiteral("key"), QStringLiteral("q")});
+        QVERIFY(first->waitForFinished(10000));
+
+        QProcess *second = start({});
+        const QString again = main_window(second);
+        QVERIFY(!again.isEmpty());
+        QTest::qWait(500);
+        QCOMPARE(x_geometry(again), moved);
+        second->kill();
+        second->waitForFinished(5000);
+    }
+
+    // The state at the window's close comes back at the next start: a normal window at its
+    // place, a maximised or full-screen one so, a minimised one not minimised, one that lay off
+    // the screen within the screen's available area; with the setting off, the default size.
+    void remembered_window_state_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<bool>("remember");
+        for (const char *state : {"normal", "maximised", "full screen", "minimised", "off screen"})
+            QTest::newRow(state) << QString::fromLatin1(state) << true;
+        QTest::newRow("setting off") << "normal" << false;
+    }
+    void remembered_window_state()
+    {
+        QFETCH(QString, state);
+        QFETCH(bool, remember);
+        const bool off_screen = state == QLatin1String("off screen");
+        if (off_screen && under_window_manager())
+            QSKIP("a window manager keeps windows on the screen itself");
+        Settings().set(keys::player_remember_window, remember);
+        Settings().reset(keys::player_window_state.name);
+        const QRect normal(QPoint(70, 80), QSize(660, 410));
+        f.player().setGeometry(off_screen ? QRect(QPoint(5000, 4000), QSize(3000, 2000)) : normal);
+        wait_for_window_manager(f.player());
+        if (state == QLatin1String("maximised"))
+            f.player().showMaximized();
+        if (state == QLatin1String("full screen"))
+            f.run(QStringLiteral("fullscreen"));
+        if (state == QLatin1String("minimised"))
+            f.player().showMinimized();
+        wait_for_window_manager(f.player());
+        window_state()->set_exit_handler([] {});
+        f.run(QStringLiteral("close"));
+
+        Player next;
+        next.commands().run(QStringLiteral("place_at_start"), {0});
+        next.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&next));
+        wait_for_window_manager(next);
+        Settings().set(keys::player_remember_window, true);
+        QVERIFY(!next.isMinimized());
+        QCOMPARE(next.isMaximized(), remember && state == QLatin1String("maximised"));
+        QCOMPARE(next.isFullScreen(), remember && state == QLatin1String("full screen"));
+        const QRect area = next.screen()->availableGeometry();
+        if (!remember) {
+            QCOMPARE(next.size(), PLAYER_INITIAL_SIZE);
+        } else if (off_screen) {
+            const auto text = [](const QRect &r) {
+                return QStringLiteral("%1,%2 %3x%4")
+                    .arg(r.x())
+                    .arg(r.y())
+                    .arg(r.width())
+                    .arg(r.height());
+            };
+            // Placed before it is shown, when the frame the window manager adds is not known:
+            // no larger than the area, and starting within it.
+            QVERIFY2(next.size().boundedTo(area.size()) == next.size() &&
+                         area.contains(next.geometry().topLeft()),
+                     qPrintable(text(next.geometry()) + QStringLiteral(" in ") + text(area)));
+        } else if (state == QLatin1String("normal") || state == QLatin1String("minimised")) {
+            QCOMPARE(next.geometry(), normal);
+        }
+    }
+
+    // A first start sizes the window for its videos: 16 cells of a useful size, or the whole
+    // screen when they need more than it has.
+    void first_start_fits_its_videos_data()
+    {
+        QTest::addColumn<int>("videos");
+        QTest::newRow("none") << 0;
+        QTest::newRow("16") << 16;
+        QTest::newRow("100") << 100;
+    }
+    void first_start_fits_its_videos()
+    {
+        QFETCH(int, videos);
+        Settings().reset(keys::player_window_state.name);
+        Player next;
+        next.commands().run(QStringLiteral("place_at_start"), {videos});
+        next.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&next));
+        wait_for_window_manager(next);
+        const QRect area = next.screen()->availableGeometry();
+        if (videos == 0) {
+            QCOMPARE(next.size(), PLAYER_INITIAL_SIZE);
+        } else if (videos == 16 && area.width() >= 1280 && area.height() >= 720) {
+            QVERIFY(!next.isMaximized());
+            QVERIFY(next.width() >= 1280 && next.height() >= 720);
+            QVERIFY(area.contains(next.frameGeometry()));
+        } else {
+            QVERIFY(next.isMaximized());
+        }
     }
 
     // Esc (minimise) in full screen leaves full screen first; pressed again, it minimises.

@@ -7,11 +7,17 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QProcess>
+#include <QScrollBar>
 #include <QSvgRenderer>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <array>
+#include <curl/curl.h>
 #include <elfutils/libdwfl.h>
+#include <httplib.h>
 
 namespace tesselo {
 
@@ -26,22 +32,29 @@ constexpr int LOGO_SIZE = 250;
 const QString LOGO_PATH = QStringLiteral(":/icons/main_ico_big.svg");
 const QString HOSTING_NAME = QStringLiteral("tesselo.korvane.org");
 
-struct ExtractorVersions
+// One extractor's version, asked of its program once per process.
+struct ExtractorQuery
 {
-    std::optional<QString> live_stream;
-    std::optional<QString> video_site;
+    QString program;
+    std::optional<QString> version;
+    QPointer<QProcess> running;
+    bool answered = false;
 };
 
+// The live-stream extractor first, then the video-site one. Entries never move.
+std::array<ExtractorQuery, 2> &extractor_queries()
+{
+    static std::array<ExtractorQuery, 2> queries{
+        {{QStringLiteral("streamlink"), {}, {}, false}, {QStringLiteral("yt-dlp"), {}, {}, false}}};
+    return queries;
+}
+
 // The last word of the first line of "<program> --version" ("streamlink 5.2.1", "2023.03.04");
-// absent when the program is missing or does not answer in time.
+// absent when the program failed or was stopped for taking too long.
 std::optional<QString> read_version(QProcess &process)
 {
-    if (!process.waitForFinished(5000) || process.exitStatus() != QProcess::NormalExit ||
-        process.exitCode() != 0) {
-        process.kill();
-        process.waitForFinished(1000);
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
         return std::nullopt;
-    }
     const QString first_line =
         QString::fromUtf8(process.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0);
     const QString word = first_line.simplified().section(QLatin1Char(' '), -1);
@@ -50,21 +63,7 @@ std::optional<QString> read_version(QProcess &process)
     return word;
 }
 
-// Both extractors start Python, so they are asked side by side and only once.
-const ExtractorVersions &extractor_versions()
-{
-    static const ExtractorVersions versions = [] {
-        QProcess live_stream;
-        QProcess video_site;
-        live_stream.start(QStringLiteral("streamlink"), {QStringLiteral("--version")});
-        video_site.start(QStringLiteral("yt-dlp"), {QStringLiteral("--version")});
-        ExtractorVersions found;
-        found.live_stream = read_version(live_stream);
-        found.video_site = read_version(video_site);
-        return found;
-    }();
-    return versions;
-}
+constexpr int VERSION_TIMEOUT_MS = 5000;
 
 QPixmap render_logo(qreal ratio)
 {
@@ -83,8 +82,9 @@ QPixmap render_logo(qreal ratio)
 
 QList<AttributionSection> component_attributions()
 {
-    const ExtractorVersions &extractors = extractor_versions();
+    const auto &extractors = extractor_queries();
     const char *dw_version = dwfl_version(nullptr);
+    const curl_version_info_data *curl = curl_version_info(CURLVERSION_NOW);
     return {
         {tr_about("Core"),
          {
@@ -96,12 +96,19 @@ QList<AttributionSection> component_attributions()
          }},
         {tr_about("Libraries"),
          {
-             {QStringLiteral("Streamlink"), extractors.live_stream,
+             {QStringLiteral("Streamlink"), extractors[0].version,
               QStringLiteral("Streamlink Team"), QStringLiteral("BSD-2-Clause License"),
               QStringLiteral("https://streamlink.github.io")},
-             {QStringLiteral("yt-dlp"), extractors.video_site, QStringLiteral("yt-dlp"),
+             {QStringLiteral("yt-dlp"), extractors[1].version, QStringLiteral("yt-dlp"),
               QStringLiteral("Unlicense License"),
               QStringLiteral("https://github.com/yt-dlp/yt-dlp")},
+             {QStringLiteral("libcurl"),
+              curl ? std::optional<QString>(QString::fromLatin1(curl->version)) : std::nullopt,
+              QStringLiteral("Daniel Stenberg and contributors"), QStringLiteral("curl License"),
+              QStringLiteral("https://curl.se/libcurl/")},
+             {QStringLiteral("cpp-httplib"), QStringLiteral(CPPHTTPLIB_VERSION),
+              QStringLiteral("Yuji Hirose"), QStringLiteral("MIT License"),
+              QStringLiteral("https://github.com/yhirose/cpp-httplib")},
              {QStringLiteral("elfutils libdw"),
               dw_version ? std::optional<QString>(QString::fromLatin1(dw_version)) : std::nullopt,
               QStringLiteral("elfutils project"), QStringLiteral("LGPL 3.0 or later"),
@@ -117,6 +124,38 @@ QList<AttributionSection> component_attributions()
               QStringLiteral("https://sourcefoundry.org/hack/")},
          }},
     };
+}
+
+void ask_extractor_versions(QObject *receiver, const std::function<void()> &answered)
+{
+    for (ExtractorQuery &query : extractor_queries()) {
+        if (query.answered)
+            continue;
+        if (!query.running) {
+            // Owned by the application, so that an answer is kept when the asking dialog is
+            // gone; a program that hangs is stopped.
+            auto *process = new QProcess(QCoreApplication::instance());
+            query.running = process;
+            auto done = [&query, process](std::optional<QString> version) {
+                query.version = std::move(version);
+                query.answered = true;
+                process->deleteLater();
+            };
+            QObject::connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished),
+                             process, [done, process] { done(read_version(*process)); });
+            QObject::connect(process, &QProcess::errorOccurred, process,
+                             [done](QProcess::ProcessError error) {
+                                 if (error == QProcess::FailedToStart)
+                                     done(std::nullopt);
+                             });
+            QTimer::singleShot(VERSION_TIMEOUT_MS, process, [process] { process->kill(); });
+            process->start(query.program, {QStringLiteral("--version")});
+        }
+        if (!query.running || query.answered) // it could not start
+            continue;
+        QObject::connect(query.running, qOverload<int, QProcess::ExitStatus>(&QProcess::finished),
+                         receiver, [answered] { answered(); });
+    }
 }
 
 QString attribution_html(const Attribution &attribution)
@@ -223,8 +262,18 @@ AboutDialog::AboutDialog(QWidget *parent)
     m_attributions->setOpenExternalLinks(true);
     m_attributions->setMinimumSize(350, 200);
     m_attributions->setMaximumHeight(200);
-    m_attributions->setHtml(attributions_html(component_attributions(), languages()));
+    show_attributions();
     layout->addWidget(m_attributions);
+    // The extractors start Python, which takes a second or two: their versions are filled in
+    // when they answer, and the dialog does not wait for them.
+    ask_extractor_versions(this, [this] { show_attributions(); });
+}
+
+void AboutDialog::show_attributions()
+{
+    const int scrolled = m_attributions->verticalScrollBar()->value();
+    m_attributions->setHtml(attributions_html(component_attributions(), languages()));
+    m_attributions->verticalScrollBar()->setValue(scrolled);
 }
 
 void AboutDialog::show_about(QWidget *parent)

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QLabel;
@@ -29,9 +30,12 @@ struct AttributionSection
     QList<Attribution> entries;
 };
 
-// Core, libraries and graphics with the versions found on this machine. The extractors' versions
-// are asked of their programs once per process.
+// Core, libraries and graphics with the versions found on this machine; the extractors' versions
+// as far as their programs have answered (ask_extractor_versions).
 QList<AttributionSection> component_attributions();
+// Asks the extractor programs for their versions, once per process and without waiting; runs
+// answered on the receiver's thread, while the receiver lives, each time one of them answers.
+void ask_extractor_versions(QObject *receiver, const std::function<void()> &answered);
 
 // One paragraph per credited component or per language with translators.
 QString attribution_html(const Attribution &attribution);
@@ -61,6 +65,8 @@ public:
     QTextBrowser *attributions_browser() const { return m_attributions; }
 
 private:
+    void show_attributions();
+
     QLabel *m_logo;
     QLabel *m_name;
     QLabel *m_version;

@@ -2,10 +2,15 @@
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tesselo {
 
@@ -21,22 +26,60 @@ QDialogButtonBox *ok_cancel(QDialog *dialog)
 }
 } // namespace
 
+// The title bar's icon, buttons and margins beside the text (openbox, xfwm, KWin: 100-130 px).
+constexpr int TITLE_BAR_EXTRA = 130;
+
+void fit_title(QDialog *dialog)
+{
+    const QString separator = QStringLiteral(" \u2014 ");
+    QString shown = dialog->windowTitle();
+    const QString name = QGuiApplication::applicationDisplayName();
+    if (!shown.endsWith(name))
+        shown += separator + name;
+    QFont bold = dialog->font();
+    bold.setBold(true); // most title bars use a bold face
+    const int width = QFontMetrics(bold).horizontalAdvance(shown) + TITLE_BAR_EXTRA;
+    QLayout *layout = dialog->layout();
+    if (!layout) {
+        dialog->setMinimumWidth(width);
+        return;
+    }
+    const QMargins margins = layout->contentsMargins();
+    // The widest row sets a fixed-size layout's width; the button row is in every dialog.
+    if (auto *buttons = dialog->findChild<QDialogButtonBox *>())
+        buttons->setMinimumWidth(
+            std::max(buttons->minimumWidth(), width - margins.left() - margins.right()));
+    else
+        dialog->setMinimumWidth(width);
+}
+
 QCustomSpinboxInput::QCustomSpinboxInput(QWidget *parent)
     : QDialog(parent)
     , m_spin(new QSpinBox(this))
+    , m_label(new QLabel(this))
 {
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_spin);
+    auto *row = new QHBoxLayout;
+    m_label->setBuddy(m_spin);
+    m_label->hide();
+    row->addWidget(m_label);
+    row->addWidget(m_spin, 1);
+    layout->addLayout(row);
     layout->addWidget(ok_cancel(this));
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 int QCustomSpinboxInput::get_int(QWidget *parent, const QString &title,
                                  const std::optional<QString> &special_text, int initial_value,
-                                 int minimum, int maximum, int step)
+                                 int minimum, int maximum, int step, const QString &label)
 {
     QCustomSpinboxInput dialog(parent);
     dialog.setWindowTitle(title);
+    if (!label.isEmpty()) {
+        dialog.m_label->setText(label);
+        dialog.m_label->show();
+    }
+    fit_title(&dialog);
     dialog.m_spin->setRange(minimum, maximum);
     dialog.m_spin->setValue(initial_value);
     dialog.m_spin->setSingleStep(step);
@@ -60,6 +103,7 @@ std::optional<int> QCustomSpinboxTimeInput::get_time_ms_int(QWidget *parent, con
 {
     QCustomSpinboxTimeInput dialog(parent);
     dialog.setWindowTitle(title);
+    fit_title(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.m_time->time().msecsSinceStartOfDay();

@@ -1,5 +1,6 @@
 #include "dialogs/rename_dialog.h"
 
+#include "dialogs/input_dialogs.h"
 #include "utils/qt_helpers.h"
 
 #include <QAbstractButton>
@@ -153,6 +154,7 @@ QVideoRenameDialog::get_edits(QWidget *parent, const QString &title, const QStri
 {
     QVideoRenameDialog dialog(parent);
     dialog.setWindowTitle(title);
+    fit_title(&dialog);
     dialog.m_original_title = orig_title;
     dialog.m_title->setText(cur_title);
     dialog.m_palette->set_color(cur_color);

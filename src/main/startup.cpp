@@ -242,10 +242,10 @@ void exit_if_delegated(int argc, char **argv)
     force_terminate(0);
 }
 
-// The videos the command line opens that play with the engine's plain options, read without a
-// word to the log (the playlist manager reports what it skips): their workers start while the
-// window is built.
-int plain_videos_to_open(const QStringList &args)
+// The videos the command line opens, read without a word to the log (the playlist manager
+// reports what it skips): the window's first size is chosen for them, and the workers of those
+// that play with the engine's plain options start while the window is built.
+VideoList videos_to_open(const QStringList &args)
 {
     const QString playlist = get_playlist_path(args);
     VideoList videos;
@@ -254,15 +254,14 @@ int plain_videos_to_open(const QStringList &args)
     } else {
         const auto bytes = Playlist::read_bytes(playlist);
         if (!bytes)
-            return 0;
+            return {};
         auto parsed =
             Playlist::parse_utf8(bytes.value(), nullptr, QFileInfo(playlist).absolutePath());
         if (!parsed || !parsed.value().videos)
-            return 0;
+            return {};
         videos = *parsed.value().videos;
     }
-    return int(std::count_if(videos.begin(), videos.end(),
-                             [](const Video &v) { return get_vlc_options(&v).isEmpty(); }));
+    return videos;
 }
 
 int run_app(int argc, char **argv)
@@ -292,8 +291,12 @@ int run_app(int argc, char **argv)
     // Desktop entries pass files as `file:` URIs.
     const QStringList args = file_uris_as_paths(QCoreApplication::arguments().mid(1));
     auto *player = new Player; // lives until the process ends
-    if (const int videos = plain_videos_to_open(args))
-        player->commands().run(QStringLiteral("prestart_players"), {videos});
+    const VideoList videos = videos_to_open(args);
+    if (const auto plain = std::count_if(videos.begin(), videos.end(), [](const Video &v) {
+            return get_vlc_options(&v).isEmpty();
+        }))
+        player->commands().run(QStringLiteral("prestart_players"), {int(plain)});
+    player->commands().run(QStringLiteral("place_at_start"), {int(videos.size())});
 #ifdef TESSELO_TEST_HOOKS
     report_test_videos(player);
 #endif

@@ -1,7 +1,9 @@
 #include "models/media.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QRandomGenerator>
 #include <QStringList>
 #include <algorithm>
@@ -132,9 +134,46 @@ QString MediaTrack::codec_info() const
     return parts.join(QLatin1String(", "));
 }
 
+QString track_language_name(const QString &code)
+{
+    // The three-letter codes of the languages most often tagged, in both ISO 639-2 forms, to the
+    // two-letter codes QLocale reads; two-letter codes are read as they are.
+    static const QHash<QString, QString> three_letter = [] {
+        const char *const pairs[][2] = {
+            {"ara", "ar"}, {"ben", "bn"}, {"bul", "bg"}, {"cat", "ca"}, {"ces", "cs"},
+            {"cze", "cs"}, {"chi", "zh"}, {"zho", "zh"}, {"dan", "da"}, {"deu", "de"},
+            {"ger", "de"}, {"dut", "nl"}, {"nld", "nl"}, {"ell", "el"}, {"gre", "el"},
+            {"eng", "en"}, {"est", "et"}, {"eus", "eu"}, {"baq", "eu"}, {"fas", "fa"},
+            {"per", "fa"}, {"fin", "fi"}, {"fra", "fr"}, {"fre", "fr"}, {"glg", "gl"},
+            {"heb", "he"}, {"hin", "hi"}, {"hrv", "hr"}, {"hun", "hu"}, {"ind", "id"},
+            {"isl", "is"}, {"ice", "is"}, {"ita", "it"}, {"jpn", "ja"}, {"kor", "ko"},
+            {"lav", "lv"}, {"lit", "lt"}, {"msa", "ms"}, {"may", "ms"}, {"nor", "nb"},
+            {"nob", "nb"}, {"pol", "pl"}, {"por", "pt"}, {"ron", "ro"}, {"rum", "ro"},
+            {"rus", "ru"}, {"slk", "sk"}, {"slo", "sk"}, {"slv", "sl"}, {"spa", "es"},
+            {"srp", "sr"}, {"swe", "sv"}, {"tam", "ta"}, {"tel", "te"}, {"tha", "th"},
+            {"tur", "tr"}, {"ukr", "uk"}, {"urd", "ur"}, {"vie", "vi"},
+        };
+        QHash<QString, QString> map;
+        for (const auto &pair : pairs)
+            map.insert(QString::fromLatin1(pair[0]), QString::fromLatin1(pair[1]));
+        return map;
+    }();
+    const QString lower = code.trimmed().toLower();
+    const QString two = lower.size() == 3 ? three_letter.value(lower) : lower;
+    if (two.size() != 2)
+        return {}; // "und", "mul", "zxx" and codes that name no language known here
+    const QLocale::Language language = QLocale(two).language();
+    if (language == QLocale::C || language == QLocale::AnyLanguage)
+        return {};
+    return QLocale::languageToString(language);
+}
+
 QString MediaTrack::info() const
 {
     QStringList parts{codec_info()};
+    const std::optional<QString> language =
+        this->language ? std::optional<QString>(track_language_name(*this->language))
+                       : std::nullopt;
     const bool has_lang = language && !language->isEmpty();
     const bool has_desc = description && !description->isEmpty();
     if (has_lang && has_desc)

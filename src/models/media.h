@@ -36,6 +36,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The English name of a track's language from its ISO 639 code ("eng", "ger", "fr"); empty for
+// "und" and any code that names no language.
+QString track_language_name(const QString &code);
+
 struct MediaTrack
 {
     QString codec;   // libVLC's human-readable codec description
@@ -46,7 +50,8 @@ struct MediaTrack
     virtual ~MediaTrack() = default;
     // "codec, 4096 kbps" (each part only when known)
     virtual QString codec_info() const;
-    // codec_info, then "lang (description)", or either of them alone
+    // codec_info, then "language (description)", or either of them alone; the language by its
+    // name, left out when its code names none ("und")
     QString info() const;
 
 protected:

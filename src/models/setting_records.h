@@ -4,7 +4,11 @@
 
 #include "models/recent_list.h"
 #include "models/resolver_patterns.h"
+#include "models/shared_records.h"
 #include "utils/settings.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
 
 namespace tesselo {
 
@@ -33,12 +37,32 @@ template <> struct SettingCodec<RecentListPlaylists> : RecentListCodec<RecentLis
 {
 };
 
+// The main window's state at its last close, in a playlist's form ([maximised, full screen,
+// geometry]); anything else reads as no state (an empty geometry).
+template <> struct SettingCodec<WindowState>
+{
+    using Stored = StoredJson;
+    static WindowState from_stored(const StoredJson &stored)
+    {
+        const QJsonArray a = QJsonDocument::fromJson(stored.text.toUtf8()).array();
+        if (a.size() != 3 || !a.at(0).isBool() || !a.at(1).isBool() || !a.at(2).isString())
+            return {};
+        return {a.at(0).toBool(), a.at(1).toBool(), a.at(2).toString()};
+    }
+    static StoredJson to_stored(const WindowState &state)
+    {
+        const QJsonArray a{state.is_maximized, state.is_fullscreen, state.geometry};
+        return {QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact))};
+    }
+};
+
 namespace keys {
 inline constexpr auto streaming_resolver_priority_patterns =
     record_key<ResolverPatterns>(stored::streaming_resolver_priority_patterns);
 inline constexpr auto recent_list_videos = record_key<RecentListVideos>(stored::recent_list_videos);
 inline constexpr auto recent_list_playlists =
     record_key<RecentListPlaylists>(stored::recent_list_playlists);
+inline constexpr auto player_window_state = record_key<WindowState>(stored::player_window_state);
 } // namespace keys
 
 } // namespace tesselo

@@ -18,6 +18,11 @@ ActionTable actions_table()
     return table;
 }
 
+QStringList action_keys(const QString &key)
+{
+    return key.isEmpty() ? QStringList() : key.split(QStringLiteral("; "));
+}
+
 std::vector<const CommandRef *> ActionTemplate::references() const
 {
     std::vector<const CommandRef *> refs;

@@ -22,7 +22,8 @@ struct ActionTemplate
     // One text, or a pair chosen by `toggle`: the first while it is false, the second while
     // true. "%v" is replaced by the text of `value_getter`. Translated when the table is built.
     QStringList title;
-    // Qt's portable key-sequence text; empty for none.
+    // Qt's portable key-sequence text; empty for none. Several keys are separated by "; " as in
+    // QKeySequence::listToString ("F; F11").
     QString key;
     // No icon, one theme icon id, or a pair chosen by `toggle` like the title.
     QStringList icon;
@@ -45,6 +46,9 @@ struct ActionEntry
     ActionTemplate action;
 };
 using ActionTable = std::vector<ActionEntry>;
+
+// The keys of a key text, each in Qt's portable form; none for an empty text.
+QStringList action_keys(const QString &key);
 
 // The whole table, titles translated with the translators installed at the time of the call.
 ActionTable actions_table();

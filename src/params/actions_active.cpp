@@ -45,7 +45,7 @@ void append_playback(ActionTable &t)
     add(t, QStringLiteral("Play / Pause"),
         Row({tr_actions(QT_TRANSLATE_NOOP("Actions", "Play")),
              tr_actions(QT_TRANSLATE_NOOP("Actions", "Pause"))})
-            .key("Ctrl+Space")
+            .key("Ctrl+Space; Media Play")
             .icon({QStringLiteral("play"), QStringLiteral("pause")})
             .func(active("play_pause"))
             .show_if(INITIALIZED)

@@ -87,17 +87,25 @@ const char *const TWINNED[] = {
 
 const QString ALL_SUFFIX = QStringLiteral(" [ALL]");
 
-// A digit d becomes Alt+d, Ctrl+k becomes Ctrl+Shift+k, any other key k becomes Shift+k.
-QString twin_key(const QString &key)
+// A digit d becomes Alt+d, Ctrl+k becomes Ctrl+Shift+k, any other key k becomes Shift+k. The
+// zoom keys take Alt as well: '+' and '*' are shifted characters on many layouts (US: Shift+=,
+// Shift+8), where Shift+'+' cannot be typed; Alt can be added to them on every layout.
+QString twin_one_key(const QString &key)
 {
-    if (key.isEmpty())
-        return {};
-    if (key.size() == 1 && key.at(0).isDigit())
+    if (key.size() == 1 && (key.at(0).isDigit() || QStringLiteral("+-*").contains(key)))
         return QStringLiteral("Alt+") + key;
     const QString ctrl = QStringLiteral("Ctrl+");
     if (key.startsWith(ctrl))
         return ctrl + QStringLiteral("Shift+") + key.mid(ctrl.size());
     return QStringLiteral("Shift+") + key;
+}
+
+QString twin_key(const QString &key)
+{
+    QStringList twins;
+    for (const QString &one : action_keys(key))
+        twins << twin_one_key(one);
+    return twins.join(QStringLiteral("; "));
 }
 
 // (active, manual_seek, op, args…) and (active, op, args…) both become (all, op, args…).
@@ -176,7 +184,7 @@ void append_without_twin(ActionTable &t)
     const CommandRef initialized("is_any_videos_initialized");
     add(t, QStringLiteral("Play / Pause [ALL]"),
         Row({tr_actions(QT_TRANSLATE_NOOP("Actions", "Play / Pause"))})
-            .key("Space")
+            .key("Space; Shift+Media Play")
             .icon({QStringLiteral("play-pause")})
             .func("all_play_pause")
             .show_if(initialized));

@@ -8,7 +8,7 @@ void append_program_actions(ActionTable &t)
 {
     add(t, QStringLiteral("Fullscreen"),
         Row({tr_actions(QT_TRANSLATE_NOOP("Actions", "Fullscreen"))})
-            .key("F")
+            .key("F; F11")
             .icon({QStringLiteral("fullscreen")})
             .func("fullscreen")
             .check_if("is_fullscreen"));

@@ -1,6 +1,7 @@
 #include "player/player.h"
 
 #include "params/constants.h"
+#include "params/env.h"
 #include "player/managers/actions_manager.h"
 #include "player/managers/active_block_manager.h"
 #include "player/managers/add_videos_manager.h"
@@ -29,6 +30,9 @@ Player::Player(QWidget *parent)
 {
     setMouseTracking(true);
     setAcceptDrops(true);
+    // Qt writes only _NET_WM_NAME for a window without a title of its own, leaving the ICCCM
+    // WM_NAME that older tools and window managers read empty.
+    setWindowTitle(app::DISPLAY_NAME);
     resize(PLAYER_INITIAL_SIZE);
     fill_tables();
     init();

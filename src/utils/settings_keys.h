@@ -12,6 +12,7 @@
     X(player_inhibit_screensaver, "player/inhibit_screensaver", bool, true, 0, 0)                  \
     X(player_one_instance, "player/one_instance", bool, true, 0, 0)                                \
     X(player_stay_on_top, "player/stay_on_top", bool, false, 0, 0)                                 \
+    X(player_remember_window, "player/remember_window", bool, true, 0, 0)                          \
     X(player_show_overlay_border, "player/show_overlay_border", bool, false, 0, 0)                 \
     X(player_language, "player/language", QString, default_language(), 0, 0)                       \
     X(player_recent_list_enabled, "player/recent_list_enabled", bool, true, 0, 0)                  \
@@ -65,4 +66,5 @@
     X(streaming_resolver_priority_patterns, "streaming/resolver_priority_patterns", StoredJson,    \
       StoredJson{QStringLiteral("[]")})                                                            \
     X(recent_list_videos, "recent_list_videos", StoredList, StoredList())                          \
-    X(recent_list_playlists, "recent_list_playlists", StoredList, StoredList())
+    X(recent_list_playlists, "recent_list_playlists", StoredList, StoredList())                    \
+    X(player_window_state, "player/window_state", StoredJson, StoredJson())

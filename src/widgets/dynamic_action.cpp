@@ -62,13 +62,21 @@ void QDynamicAction::adapt()
 {
     const bool enabled = is_enabled();
     setEnabled(enabled);
-    if (const std::optional<QString> icon = icon_id())
+    const bool generates = enabled && m_menu_generator;
+    const bool checked = !generates && m_check_if && m_check_if();
+    // A menu draws an entry's icon where the check indicator would be: the entry of the current
+    // choice shows a check mark in place of its icon.
+    if (checked)
+        setIcon(QIcon::fromTheme(QStringLiteral("checkmark")));
+    else if (const std::optional<QString> icon = icon_id())
         setIcon(QIcon::fromTheme(*icon));
+    else if (m_check_if)
+        setIcon(QIcon());
     QString text = title();
     if (m_value_getter)
         text.replace(QStringLiteral("%v"), m_value_getter());
     setText(text);
-    if (enabled && m_menu_generator) {
+    if (generates) {
         generate_menu();
     } else {
         if (m_generated) {
@@ -77,7 +85,7 @@ void QDynamicAction::adapt()
         }
         if (m_check_if) {
             setCheckable(true);
-            setChecked(m_check_if());
+            setChecked(checked);
         }
     }
 }

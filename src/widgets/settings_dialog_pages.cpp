@@ -89,6 +89,10 @@ QWidget *SettingsDialog::build_player_page()
         check(keys::player_stay_on_top.name, QT_TRANSLATE_NOOP("SettingsDialog", "Stay on top"));
     layout->addWidget(m_stay_on_top);
     layout->addWidget(
+        check(keys::player_remember_window.name,
+              QT_TRANSLATE_NOOP("SettingsDialog",
+                                "Remember the window's size and place between starts")));
+    layout->addWidget(
         check(keys::player_show_overlay_border.name,
               QT_TRANSLATE_NOOP("SettingsDialog", "Show overlay border for active video")));
 

@@ -29,12 +29,12 @@ void ActionsManager::check_shortcuts(const ActionTable &table)
     std::map<QString, int> counts;
     QStringList order;
     for (const ActionEntry &entry : table) {
-        if (entry.action.key.isEmpty())
-            continue;
-        const QString normal = QKeySequence(entry.action.key, QKeySequence::PortableText)
-                                   .toString(QKeySequence::PortableText);
-        if (counts[normal]++ == 1)
-            order << QLatin1Char('\'') + normal + QLatin1Char('\'');
+        for (const QString &key : action_keys(entry.action.key)) {
+            const QString normal =
+                QKeySequence(key, QKeySequence::PortableText).toString(QKeySequence::PortableText);
+            if (counts[normal]++ == 1)
+                order << QLatin1Char('\'') + normal + QLatin1Char('\'');
+        }
     }
     if (!order.isEmpty())
         throw std::logic_error(QStringLiteral("Duplicate shortcuts found: {%1}")
@@ -118,8 +118,10 @@ QDynamicAction *ActionsManager::build(const QString &id, const ActionTemplate &t
             return entries;
         });
     } else {
-        if (!t.key.isEmpty())
-            action->setShortcut(QKeySequence(t.key, QKeySequence::PortableText));
+        QList<QKeySequence> shortcuts;
+        for (const QString &key : action_keys(t.key))
+            shortcuts << QKeySequence(key, QKeySequence::PortableText);
+        action->setShortcuts(shortcuts);
         if (t.func) {
             auto run = registry.resolve(*t.func);
             connect(action, &QAction::triggered, action, [run] { run(); });

@@ -146,9 +146,13 @@ void GridManager::set_grid_mode(GridMode mode)
 
 void GridManager::ask_grid_size()
 {
+    // Rows first fixes the number of columns, columns first the number of rows.
+    const QString label = m_state.mode == GridMode::AUTO_COLS
+                              ? translate("Dialog - Set grid size", "Rows:")
+                              : translate("Dialog - Set grid size", "Columns:");
     const int size = QCustomSpinboxInput::get_int(
         window(), translate("Dialog - Set grid size", "Set grid size", "Header"),
-        translate("Grid Size", "Auto"), m_state.size, 0, 1000, 1);
+        translate("Grid Size", "Auto"), m_state.size, 0, 1000, 1, label);
     set_grid_size(size);
 }
 

@@ -375,6 +375,7 @@ void VideoBlocksManager::cmd_all_set_auto_reload_timer()
     dialog.spin_box()->setRange(0, 1000);
     dialog.spin_box()->setValue(0);
     dialog.spin_box()->setSpecialValueText(translate("Auto Reload Timer", "Disabled"));
+    fit_title(&dialog);
     // Cancel keeps every block's timer as it is; only an answer is broadcast.
     if (dialog.exec() == QDialog::Accepted)
         broadcast(QStringLiteral("set_auto_reload_timer"), {dialog.spin_box()->value()});

@@ -2,6 +2,8 @@
 
 #include "dialogs/about_dialog.h"
 #include "dialogs/custom_message_box.h"
+#include "models/setting_records.h"
+#include "player/managers/grid_manager.h"
 #include "utils/crash.h"
 #include "utils/logging.h"
 #include "utils/qt_helpers.h"
@@ -9,10 +11,13 @@
 #include "widgets/video_block.h"
 #include "widgets/video_blocks.h"
 
+#include <QDataStream>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
+
+#include <algorithm>
 
 namespace tesselo {
 
@@ -71,6 +76,11 @@ CommandMap WindowStateManager::commands()
              error(args.value(0).toString());
              return QVariant();
          }},
+        {QStringLiteral("place_at_start"),
+         [this](const QVariantList &args) {
+             place_at_start(args.value(0).toInt());
+             return QVariant();
+         }},
         {QStringLiteral("is_fullscreen"),
          [this](const QVariantList &) { return QVariant(is_fullscreen()); }},
     };
@@ -121,6 +131,95 @@ void WindowStateManager::restore_window_state(const WindowState &state)
     }
 }
 
+namespace {
+
+// A cell of this size shows a picture and its controls without the overlay covering it.
+const QSize COMFORTABLE_CELL(320, 180);
+
+QScreen *screen_of(const QWidget *w)
+{
+    return w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+}
+
+// The window's own area (without the frame) in QWidget::saveGeometry's bytes: after the magic
+// number and the version come the frame's and then the window's rectangle.
+std::optional<QRect> saved_normal_geometry(const QByteArray &geometry)
+{
+    QDataStream stream(geometry);
+    stream.setVersion(QDataStream::Qt_4_0);
+    quint32 magic = 0;
+    quint16 major = 0, minor = 0;
+    QRect frame, normal;
+    stream >> magic >> major >> minor >> frame >> normal;
+    if (stream.status() != QDataStream::Ok || magic != 0x1D9D0CB || !normal.isValid())
+        return std::nullopt;
+    return normal;
+}
+
+} // namespace
+
+bool WindowStateManager::restore_remembered()
+{
+    if (!Settings().get(keys::player_remember_window))
+        return false;
+    const WindowState saved = Settings().get(keys::player_window_state);
+    QWidget *w = window();
+    const auto decoded = QByteArray::fromBase64Encoding(saved.geometry.toLatin1(),
+                                                        QByteArray::AbortOnBase64DecodingErrors);
+    // Qt brings back the normal geometry and the maximised and full-screen flags.
+    if (!decoded || (*decoded).isEmpty() || !w->restoreGeometry(*decoded))
+        return false;
+    if (!saved.is_fullscreen && !saved.is_maximized) {
+        // Qt places a window that is not shown yet by its frame's corner, before any frame
+        // exists: the window's own rectangle is what comes back where it was.
+        if (const std::optional<QRect> normal = saved_normal_geometry(*decoded))
+            w->setGeometry(*normal);
+        // On the screen it was on when that one is still there, else on the main screen, and
+        // within that screen's available area (shrunk when the screen is smaller now).
+        QRect g = w->geometry();
+        QScreen *screen = QGuiApplication::screenAt(g.center());
+        const QRect area =
+            (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+        if (!area.contains(g)) {
+            g.setSize(g.size().boundedTo(area.size()));
+            g.moveLeft(std::clamp(g.left(), area.left(), area.right() - g.width() + 1));
+            g.moveTop(std::clamp(g.top(), area.top(), area.bottom() - g.height() + 1));
+            w->setGeometry(g);
+        }
+    }
+    Qt::WindowStates state = Qt::WindowNoState;
+    if (saved.is_maximized)
+        state |= Qt::WindowMaximized;
+    if (saved.is_fullscreen)
+        state |= Qt::WindowFullScreen;
+    context().set(ctx::is_maximized_pre_fullscreen, saved.is_fullscreen && saved.is_maximized);
+    w->setWindowState(state);
+    return true;
+}
+
+void WindowStateManager::place_at_start(int videos)
+{
+    if (restore_remembered())
+        return;
+    QWidget *w = window();
+    const QRect area = screen_of(w)->availableGeometry();
+    QSize size = w->size();
+    if (videos > 0) {
+        const GridState grid; // the grid a start opens with, from the settings
+        const GridDimensions dims = grid_dimensions(videos, grid.mode, grid.size);
+        size = size.expandedTo(
+            QSize(dims.cols * COMFORTABLE_CELL.width(), dims.rows * COMFORTABLE_CELL.height()));
+    }
+    const bool too_large = size.width() > area.width() || size.height() > area.height();
+    // A place of its own before it is shown: the window manager keeps it, and boxes opened at
+    // start-up centre on it (rather than on a window still thought to be at 0,0).
+    size = size.boundedTo(area.size());
+    w->resize(size);
+    w->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    if (too_large)
+        w->setWindowState(Qt::WindowMaximized);
+}
+
 void WindowStateManager::minimize()
 {
     // Esc in full screen is the way out of full screen first, as in every player.
@@ -150,9 +249,15 @@ ManagerBase::EventMap WindowStateManager::event_map()
 
 bool WindowStateManager::on_close(QEvent *event)
 {
+    // Taken before the closed playlist shrinks the window to its minimum size.
+    const WindowState last = window_state();
     if (!commands_registry().run(QStringLiteral("close_playlist")).toBool()) {
         event->ignore();
         return true;
+    }
+    if (Settings().get(keys::player_remember_window)) {
+        Settings().set(keys::player_window_state, last);
+        Settings().sync(); // the process ends without returning to the event loop
     }
     // The playlist's playlist_closed has already closed every block and shrunk the window.
     Q_EMIT closing();

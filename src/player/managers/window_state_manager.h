@@ -46,6 +46,11 @@ public Q_SLOTS:
     // A playlist's saved geometry; maximised and full screen are applied even when the geometry
     // text is unusable.
     void restore_window_state(const tesselo::WindowState &state);
+    // Before the window is first shown: the state it had at its last close (with
+    // player/remember_window), on a screen that still exists and within its available area,
+    // never minimised; otherwise a size that gives each of the start's videos a useful cell,
+    // centred on the screen (maximised when the screen is smaller than that).
+    void place_at_start(int videos);
     void minimize();
     void close();
     void fullscreen();
@@ -63,6 +68,7 @@ private:
     QWidget *window() const;
     void message_box(QMessageBox::Icon kind, const QString &title, const QString &text);
     bool on_close(QEvent *event);
+    bool restore_remembered();
     void on_window_state_change(QEvent *event);
 
     // Blocks that were playing when the window was minimised; resumed on restore.
