@@ -89,6 +89,7 @@ cleanup() {
     rm -rf "$WORK"
 }
 trap cleanup EXIT
+trap 'exit 130' INT TERM # the clean-up runs when the benchmark is stopped as well
 # shellcheck source=SCRIPTDIR/../scripts/xvfb.sh
 . "$ROOT/scripts/xvfb.sh"
 XVFB_ARGS="-dpi 96" start_xvfb "${SOAK_DISPLAY:-150}" "${SOAK_DISPLAY:-199}" || true
