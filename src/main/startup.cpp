@@ -15,6 +15,7 @@
 #include "utils/mime_uris.h"
 #include "utils/qt_helpers.h"
 #include "utils/settings.h"
+#include "utils/settings_file.h"
 #include "utils/single_instance.h"
 #include "vlc_player/vlc_options.h"
 #include "vlc_player/worker_kinds.h"
@@ -264,6 +265,17 @@ VideoList videos_to_open(const QStringList &args)
     return videos;
 }
 
+namespace {
+
+// What the check of the settings file at start has to tell the user once the window shows.
+std::optional<QString> &settings_file_warning()
+{
+    static std::optional<QString> warning;
+    return warning;
+}
+
+} // namespace
+
 int run_app(int argc, char **argv)
 {
     static int app_argc = argc; // QApplication keeps a reference to it
@@ -308,6 +320,8 @@ int run_app(int argc, char **argv)
             {translate("Warning", "The data folder {path} cannot be written: settings and the "
                                   "log will not be kept.")
                  .replace(QStringLiteral("{path}"), get_app_data_dir())});
+    if (const std::optional<QString> &warning = settings_file_warning())
+        player->commands().run(QStringLiteral("warning"), {*warning});
     if (!args.isEmpty())
         player->process_arguments(args);
 #ifdef TESSELO_TEST_HOOKS
@@ -334,6 +348,9 @@ int program_main(int argc, char **argv)
 #endif
         if (!env().IS_MACOS)
             exit_if_delegated(argc, argv);
+        // Before anything writes the settings, which would drop what Qt could not read of them;
+        // a start that hands its files over writes nothing.
+        settings_file_warning() = check_settings_file(Settings().path());
         log_environment();
         return run_app(argc, argv);
     } catch (...) {

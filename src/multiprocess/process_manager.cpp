@@ -260,8 +260,15 @@ void ProcessManager::watchdog_body()
         const auto now = std::chrono::steady_clock::now();
         std::lock_guard lock(m_mutex);
         for (const auto &w : m_instances) {
-            if (w->is_dead || w->failure != InstanceProcess::Failure::None)
+            if (w->failure != InstanceProcess::Failure::None)
                 continue;
+            if (w->is_dead) {
+                // Asked to end: one still there after the time a worker has to answer is stopped
+                // or stuck in its teardown, and nothing else would ever end it.
+                if (now - w->last_answer > m_answer_timeout)
+                    end_hung(w.get(), QStringLiteral("it did not end when asked"));
+                continue;
+            }
             if (w->player_count == 0 && now - w->idle_since > m_prestart_idle.load()) {
                 // Started for videos that never came: its memory goes back.
                 logger().debug(QStringLiteral("Ending idle process %1").arg(w->name()));

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -278,10 +279,25 @@ std::vector<std::pair<QString, SettingValue>> SettingsStore::get_all() const
     return all;
 }
 
-void SettingsStore::sync()
+bool SettingsStore::sync()
 {
     std::lock_guard lock(m_mutex);
+    const QString path = m_settings->fileName();
+    const QFileInfo file(path);
+    const bool readable = file.isFile() && file.isReadable();
+    // Qt keeps the first error for good (a full disk leaves the file as it was and the changes
+    // pending): a new QSettings over the same file, which shares those changes, judges this
+    // write afresh.
+    if (readable && m_settings->status() == QSettings::AccessError)
+        m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
     m_settings->sync();
+    if (m_settings->status() != QSettings::AccessError)
+        return true;
+    // A file never read is never written either: the start said so once.
+    if (readable)
+        Logger(QStringLiteral("Settings"))
+            .error(QStringLiteral("Settings file %1 cannot be written").arg(path));
+    return false;
 }
 
 SettingValue SettingsStore::sync_get(const QString &key)

@@ -104,7 +104,10 @@ public:
     void set(const QString &key, const SettingValue &value);
     void reset(const QString &key);
     std::vector<std::pair<QString, SettingValue>> get_all() const;
-    void sync();
+    // Writes pending changes and reads other processes' ones; false (and an error in the log)
+    // when the file could not be written: it keeps its previous content, and the changes stay
+    // in force and pending until a write succeeds.
+    bool sync();
     SettingValue sync_get(const QString &key);
     QString path() const;
 

@@ -62,6 +62,12 @@ void SettingsManager::cmd_settings()
         dialog.exec();
     }
     SettingsStore &store = Settings();
+    // What the dialog wrote reaches the file now, or the user hears that it did not (the changes
+    // still apply to this session).
+    if (!store.sync())
+        commands_registry().run(QStringLiteral("error"),
+                                {translate("Error", "Cannot save the settings!") +
+                                 QStringLiteral("\n\n") + store.path()});
     auto changed = [&](const char *key) {
         const QString name = QString::fromLatin1(key);
         return !(store.get(name) == before.at(name));
