@@ -22,5 +22,11 @@ if [ -z "${DISPLAY:-}" ]; then
     fi
 fi
 
-cd build
-ctest --output-on-failure --parallel "$(nproc)" "$@"
+ctest --test-dir build --output-on-failure --parallel "$(nproc)" "$@"
+
+# The same code again in one clang build with AddressSanitizer and UndefinedBehaviorSanitizer
+# (build-asan): the suites that read outside input (ctest label "asan", listed in
+# tests/CMakeLists.txt) and a bounded run of every fuzz target over its seed corpus (label
+# "fuzz"). Any report fails the command.
+./scripts/build.sh --sanitize=address --target asan_suites --target fuzz_targets
+ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)" -L 'asan|fuzz'

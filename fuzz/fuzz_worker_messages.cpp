@@ -1,15 +1,11 @@
 // libFuzzer target for what a worker decodes: any bytes, as the arguments of any message a
 // worker or one of its players receives, must decode or be refused; never crash, hang or
 // exhaust memory. The first byte chooses the message; the rest are its arguments.
+#include "fuzz_common.h"
 #include "multiprocess/message_records.h"
 #include "multiprocess/worker_messages.h"
 #include "vlc_player/player_messages.h"
 
-#include <QCoreApplication>
-#include <QTemporaryDir>
-
-#include <cstddef>
-#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -69,10 +65,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     // Records read their defaults from the settings, kept in a throw-away data folder. No GUI
     // application, as in a worker: a value that needs one must be refused, not built.
-    static QTemporaryDir data;
-    qputenv("XDG_DATA_HOME", data.path().toUtf8());
-    static QCoreApplication app(*argc, *argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    fuzz::start_process(argc, argv);
     return 0;
 }
 

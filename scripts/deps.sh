@@ -13,6 +13,9 @@ PACKAGES=(
     dbus-daemon
     yt-dlp streamlink libcurl4-openssl-dev libcpp-httplib-dev
     imagemagick icnsutils librsvg2-bin
+    # The sanitizer build of the test command: clang, its sanitizer and libFuzzer runtimes (only
+    # recommended by clang) and the symbolizer for readable reports.
+    clang libclang-rt-dev llvm
 )
 
 missing=()

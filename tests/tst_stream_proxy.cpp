@@ -256,6 +256,21 @@ private Q_SLOTS:
         QTest::newRow("HTML") << "<html><body>no</body></html>";
         QTest::newRow("multivariant") << "#EXTM3U\n#EXT-X-STREAM-INF:BANDWIDTH=1\nv.m3u8\n";
         QTest::newRow("bad duration") << "#EXTM3U\n#EXTINF:abc,\na.ts\n";
+        // Numbers the rewritten playlist could not carry (NaN and infinity would be written as
+        // "null"), or that no count of seconds or segments reaches.
+        QTest::newRow("NaN duration") << "#EXTM3U\n#EXTINF:nan,\na.ts\n";
+        QTest::newRow("infinite duration") << "#EXTM3U\n#EXTINF:inf,\na.ts\n";
+        QTest::newRow("negative duration") << "#EXTM3U\n#EXTINF:-2,\na.ts\n";
+        QTest::newRow("endless duration") << "#EXTM3U\n#EXTINF:1e300,\na.ts\n";
+        QTest::newRow("version beyond the integers")
+            << "#EXTM3U\n#EXT-X-VERSION:4294967295\n#EXTINF:2,\na.ts\n";
+        QTest::newRow("media sequence at the end of the range")
+            << QStringLiteral("#EXTM3U\n#EXT-X-MEDIA-SEQUENCE:9223372036854775807\n") +
+                   QStringLiteral("#EXTINF:2,\na.ts\n").repeated(hls::LIVESTREAM_EDGE + 1);
+        // What would be written as an empty line or as the playlist's own folder.
+        QTest::newRow("segment URI that is no URI") << "#EXTM3U\n#EXTINF:2,\nhttp://[::1\n";
+        QTest::newRow("map without URI")
+            << "#EXTM3U\n#EXT-X-MAP:BYTERANGE=\"720@0\"\n#EXTINF:2,\na.ts\n";
         // Two bytes a segment: what a hostile server sends to exhaust the rewrite.
         QTest::newRow("too many segments")
             << QStringLiteral("#EXTM3U\n") + QStringLiteral("a\n").repeated(hls::MAX_SEGMENTS + 1);

@@ -430,6 +430,42 @@ private Q_SLOTS:
                  QStringLiteral("https://site.example/"));
     }
 
+    void site_format_numbers_data()
+    {
+        QTest::addColumn<QJsonValue>("height");
+        QTest::addColumn<QJsonValue>("tbr");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("lines") << QJsonValue(720) << QJsonValue() << "720p [avc1]";
+        QTest::newRow("lines and rate")
+            << QJsonValue(1080.5) << QJsonValue(900.7) << "1080p [avc1 900kbps]";
+        // Numbers no picture or stream has: left out of the name.
+        QTest::newRow("negative height") << QJsonValue(-720) << QJsonValue() << "shown [avc1]";
+        QTest::newRow("height beyond any count")
+            << QJsonValue(1e300) << QJsonValue() << "shown [avc1]";
+        QTest::newRow("rate beyond any count")
+            << QJsonValue(720) << QJsonValue(1e300) << "720p [avc1]";
+        QTest::newRow("negative rate") << QJsonValue(720) << QJsonValue(-5) << "720p [avc1]";
+    }
+    void site_format_numbers()
+    {
+        QFETCH(QJsonValue, height);
+        QFETCH(QJsonValue, tbr);
+        QFETCH(QString, expected);
+        const QJsonObject info{
+            {QStringLiteral("formats"),
+             QJsonArray{QJsonObject{{QStringLiteral("url"), QStringLiteral("https://m/v.mp4")},
+                                    {QStringLiteral("protocol"), QStringLiteral("https")},
+                                    {QStringLiteral("vcodec"), QStringLiteral("avc1.64001f")},
+                                    {QStringLiteral("acodec"), QStringLiteral("mp4a")},
+                                    {QStringLiteral("format_id"), QStringLiteral("f1")},
+                                    {QStringLiteral("format"), QStringLiteral("shown")},
+                                    {QStringLiteral("height"), height},
+                                    {QStringLiteral("tbr"), tbr}}}}};
+        const Streams s = SiteExtractorResolver::convert(
+            info, SiteExtractorResolver::choose_formats(info), false, true);
+        QCOMPARE(names_of(s), QStringList{expected});
+    }
+
     void video_only_without_audio_group()
     {
         const QJsonObject info{

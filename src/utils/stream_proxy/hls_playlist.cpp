@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QUrl>
 #include <cmath>
+#include <limits>
 
 namespace tesselo::hls {
 
@@ -31,14 +32,18 @@ QString unquote(const QString &v)
                : v;
 }
 
-qint64 to_int(const QString &text, const char *what)
+qint64 to_int(const QString &text, const char *what,
+              qint64 max = std::numeric_limits<qint64>::max())
 {
     bool ok = false;
     const qint64 v = text.trimmed().toLongLong(&ok);
-    if (!ok || v < 0)
+    if (!ok || v < 0 || v > max)
         throw PlaylistError(std::string("bad ") + what + ": " + text.toStdString());
     return v;
 }
+
+// Longer than any recording (about 30 years), far inside what the target duration can count.
+constexpr double MAX_SEGMENT_SECONDS = 1e9;
 
 ByteRange to_range(const QString &text)
 {
@@ -85,7 +90,13 @@ QString quoted_value(const QString &text)
 MediaPlaylist parse_media_playlist(const QString &text, const QString &base)
 {
     const QUrl base_url(base);
-    auto absolute = [&](const QString &uri) { return base_url.resolved(QUrl(uri)).toString(); };
+    // A URI that does not resolve would be written as an empty line.
+    auto absolute = [&](const QString &uri) {
+        const QString resolved = base_url.resolved(QUrl(uri)).toString();
+        if (resolved.isEmpty())
+            throw PlaylistError("bad URI: " + uri.toStdString());
+        return resolved;
+    };
     QStringList lines = text.split(QLatin1Char('\n'));
     for (QString &l : lines)
         l = l.trimmed();
@@ -112,14 +123,16 @@ MediaPlaylist parse_media_playlist(const QString &text, const QString &base)
         } else if (tag == QLatin1String("#EXT-X-STREAM-INF")) {
             throw PlaylistError("a multivariant playlist, not a media playlist");
         } else if (tag == QLatin1String("#EXT-X-VERSION")) {
-            p.version = int(to_int(value, "version"));
+            p.version = int(to_int(value, "version", std::numeric_limits<int>::max()));
         } else if (tag == QLatin1String("#EXT-X-PLAYLIST-TYPE")) {
             // Only the format's two types are written back, never the upstream's other text.
             const QString type = value.trimmed();
             if (type == QLatin1String("VOD") || type == QLatin1String("EVENT"))
                 p.playlist_type = type;
         } else if (tag == QLatin1String("#EXT-X-MEDIA-SEQUENCE")) {
-            p.media_sequence = to_int(value, "media sequence");
+            // The writer adds the segments it leaves out of a live playlist.
+            p.media_sequence =
+                to_int(value, "media sequence", std::numeric_limits<qint64>::max() - MAX_SEGMENTS);
         } else if (tag == QLatin1String("#EXT-X-TARGETDURATION")) {
             p.target_duration = to_int(value, "target duration");
         } else if (tag == QLatin1String("#EXT-X-ENDLIST")) {
@@ -127,7 +140,9 @@ MediaPlaylist parse_media_playlist(const QString &text, const QString &base)
         } else if (tag == QLatin1String("#EXTINF")) {
             bool ok = false;
             next.duration = value.section(QLatin1Char(','), 0, 0).trimmed().toDouble(&ok);
-            if (!ok)
+            // NaN and infinity would be written as "null", which no reader takes.
+            if (!ok || !std::isfinite(next.duration) || next.duration < 0 ||
+                next.duration > MAX_SEGMENT_SECONDS)
                 throw PlaylistError("bad segment duration: " + value.toStdString());
             next.title = value.section(QLatin1Char(','), 1);
         } else if (tag == QLatin1String("#EXT-X-DISCONTINUITY")) {
@@ -140,13 +155,18 @@ MediaPlaylist parse_media_playlist(const QString &text, const QString &base)
                 throw PlaylistError("bad date: " + value.toStdString());
             next.program_date_time = dt;
         } else if (tag == QLatin1String("#EXT-X-MAP")) {
+            std::optional<QString> uri;
             InitMap m;
             for (const auto &[name, v] : attribute_list(value)) {
                 if (name == QLatin1String("URI"))
-                    m.uri = absolute(unquote(v));
+                    uri = absolute(unquote(v));
                 else if (name == QLatin1String("BYTERANGE"))
                     m.byterange = to_range(unquote(v));
             }
+            // The URI is what a map is: without one the playlist's own folder would be fetched.
+            if (!uri)
+                throw PlaylistError("a map without URI: " + value.toStdString());
+            m.uri = *uri;
             map = m;
         } else if (tag == QLatin1String("#EXT-X-KEY")) {
             Key k;

@@ -148,8 +148,10 @@ void HttpReader::start(const QString &url, bool with_session_headers)
             if (is_client_managed(QString::fromLatin1(name)))
                 continue;
             sent.erase(std::remove_if(sent.begin(), sent.end(),
-                                      [&](const auto &h) {
-                                          return h.first.compare(name, Qt::CaseInsensitive) == 0;
+                                      // clang before 16 captures no structured binding.
+                                      [&extra_name = name](const auto &h) {
+                                          return h.first.compare(extra_name, Qt::CaseInsensitive) ==
+                                                 0;
                                       }),
                        sent.end());
             sent.emplace_back(name, value);

@@ -65,8 +65,9 @@ QString codec_note(const QJsonObject &f)
         note = vcodec->section(QLatin1Char('.'), 0, 0);
     else if (acodec && !is_none(acodec))
         note = acodec->section(QLatin1Char('.'), 0, 0);
+    // Kilobits a second that no stream has (negative, huge, not finite) are left out.
     const double tbr = f.value(QLatin1String("tbr")).toDouble();
-    if (tbr != 0)
+    if (tbr > 0 && tbr <= 1e9)
         note += QStringLiteral(" %1kbps").arg(qint64(tbr));
     return note.trimmed();
 }
@@ -233,7 +234,10 @@ Streams SiteExtractorResolver::convert(const QJsonObject &info, const Formats &f
             name = text(f, "format_id").value_or(QString());
         const QString note = codec_note(f);
         if (!resolution_name.match(name).hasMatch()) {
-            const qint64 height = qint64(f.value(QLatin1String("height")).toDouble());
+            // Only a count of lines that a picture can have names the format; any other number
+            // (negative, huge, not finite) reads as no height.
+            const double lines = f.value(QLatin1String("height")).toDouble();
+            const qint64 height = lines >= 1 && lines <= 1e6 ? qint64(lines) : 0;
             if (height != 0) {
                 name = QString::number(height) + QLatin1Char('p');
                 const QString id = text(f, "format_id").value_or(QString());
