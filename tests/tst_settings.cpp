@@ -28,11 +28,11 @@ private Q_SLOTS:
 
     void table_is_complete()
     {
-        QCOMPARE(int(SettingsStore::table().size()), 51);
+        QCOMPARE(int(SettingsStore::table().size()), 52);
         QSet<QString> names;
         for (const SettingDef &def : SettingsStore::table())
             names.insert(def.key);
-        QCOMPARE(names.size(), 51);
+        QCOMPARE(names.size(), 52);
     }
 
     void fresh_install_reads_defaults()

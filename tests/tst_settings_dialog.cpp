@@ -202,6 +202,7 @@ private Q_SLOTS:
             {keys::player_language.name, "Language"},
             {keys::player_recent_list_enabled.name, "Player"},
             {keys::player_recent_list_max_size.name, "Player"},
+            {keys::player_max_videos.name, "Player"},
             {keys::playlist_grid_mode.name, "Playlist"},
             {keys::playlist_grid_fit.name, "Playlist"},
             {keys::playlist_grid_size.name, "Playlist"},
