@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "loop_gaps.h"
 #include "test_files.h"
 #include "worker_suite.h"
 
@@ -45,30 +46,6 @@ bool alive(pid_t pid)
 {
     return pid > 0 && ::kill(pid, 0) == 0;
 }
-
-// The longest time the event loop was away, from now until stop().
-class LoopGaps
-{
-public:
-    LoopGaps()
-    {
-        m_tick.setInterval(10);
-        QObject::connect(&m_tick, &QTimer::timeout,
-                         [this] { m_longest = std::max(m_longest, m_since.restart()); });
-        m_since.start();
-        m_tick.start();
-    }
-    qint64 stop()
-    {
-        m_tick.stop();
-        return m_longest;
-    }
-
-private:
-    QElapsedTimer m_since;
-    qint64 m_longest = 0;
-    QTimer m_tick;
-};
 
 // An HTTP server on 127.0.0.1 that breaks as real ones do: it reads the request and then never
 // answers, resets the connection, or answers with bytes that are no HTTP at all.

@@ -198,6 +198,18 @@ class tst_PictureShape : public QObject
 
     VideoBlocks *blocks() const { return m_player->context().value(ctx::video_blocks); }
 
+    // The clip alone in a window of the cell's size, in this aspect mode, loaded.
+    void play_alone(const ClipSpec &spec, QSize cell, VideoAspect mode, VideoBlock **block)
+    {
+        m_player->resize(cell);
+        QTRY_COMPARE(m_player->size(), cell);
+        Settings().set(keys::video_defaults_aspect, mode);
+        m_player->process_arguments({m_dir.filePath(QString::fromLatin1(spec.name))});
+        QTRY_COMPARE_WITH_TIMEOUT(blocks()->size(), 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(blocks()->at(0)->is_video_initialized(), 30000);
+        *block = blocks()->at(0);
+    }
+
     // The cell's picture (red or green) and its green rectangle, once the picture has stopped
     // changing (libVLC draws a little after it reports a view applied).
     void measure_cell(VideoBlock *block, QImage *shot, QRect *picture, QRect *rectangle) const
@@ -274,13 +286,9 @@ private Q_SLOTS:
         const ClipSpec &spec = CLIP_SPECS[clip];
         const auto mode = VideoAspect(aspect);
 
-        m_player->resize(cell);
-        QTRY_COMPARE(m_player->size(), cell);
-        Settings().set(keys::video_defaults_aspect, mode);
-        m_player->process_arguments({m_dir.filePath(QString::fromLatin1(spec.name))});
-        QTRY_COMPARE_WITH_TIMEOUT(blocks()->size(), 1, 5000);
-        VideoBlock *block = blocks()->at(0);
-        QTRY_VERIFY_WITH_TIMEOUT(block->is_video_initialized(), 30000);
+        VideoBlock *block = nullptr;
+        play_alone(spec, cell, mode, &block);
+        QVERIFY(block);
         if (user_turn) {
             block->set_transform(VideoTransform::ROTATE_90);
             QTRY_VERIFY_WITH_TIMEOUT(!block->is_video_initialized(), 5000);
@@ -357,13 +365,9 @@ private Q_SLOTS:
         const auto mode = VideoAspect(aspect);
         const ClipSpec &spec = CLIP_SPECS[2]; // 640x360, square pixels
         const QSize cell(800, 500);
-        m_player->resize(cell);
-        QTRY_COMPARE(m_player->size(), cell);
-        Settings().set(keys::video_defaults_aspect, mode);
-        m_player->process_arguments({m_dir.filePath(QString::fromLatin1(spec.name))});
-        QTRY_COMPARE_WITH_TIMEOUT(blocks()->size(), 1, 5000);
-        VideoBlock *block = blocks()->at(0);
-        QTRY_VERIFY_WITH_TIMEOUT(block->is_video_initialized(), 30000);
+        VideoBlock *block = nullptr;
+        play_alone(spec, cell, mode, &block);
+        QVERIFY(block);
         // Closed also when a check fails, so that the next row starts with an empty grid.
         const auto close = qScopeGuard([&] {
             for (VideoBlock *b : QList<VideoBlock *>(blocks()->list()))

@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "loop_gaps.h"
 #include "test_files.h"
 #include "test_frames.h"
 #include "worker_suite.h"
@@ -123,31 +124,6 @@ QProcessEnvironment program_environment(const QTemporaryDir &data)
 }
 
 // Calls `fn` for every event of the application while it lives; never filters one out.
-// The longest time the event loop was away from the moment it is made until stop(): a 10 ms
-// timer notes each gap between its ticks.
-class LoopGaps
-{
-public:
-    LoopGaps()
-    {
-        m_tick.setInterval(10);
-        QObject::connect(&m_tick, &QTimer::timeout,
-                         [this] { m_longest = std::max(m_longest, m_since.restart()); });
-        m_since.start();
-        m_tick.start();
-    }
-    qint64 stop()
-    {
-        m_tick.stop();
-        return m_longest;
-    }
-
-private:
-    QElapsedTimer m_since;
-    qint64 m_longest = 0;
-    QTimer m_tick;
-};
-
 class EventWatch : public QObject
 {
 public:
