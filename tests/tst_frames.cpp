@@ -131,7 +131,7 @@ private Q_SLOTS:
         QVERIFY(seen.size() > 1);
     }
 
-    void cleanup_once_and_crop_forces_aspect_none()
+    void cleanup_once_and_crop_keeps_the_aspect()
     {
         VideoFrameDummy frame({});
         MediaInput in = input_for(true);
@@ -139,7 +139,8 @@ private Q_SLOTS:
         in.video.crop = VideoCrop{1, 0, 0, 0};
         VideoFrameVLC &base = frame;
         base.VideoFrameVLC::load_video(in); // the base takes the view over; the dummy does not
-        QCOMPARE(frame.aspect_mode(), VideoAspect::NONE);
+        QCOMPARE(frame.aspect_mode(), VideoAspect::STRETCH);
+        QCOMPARE(frame.crop(), (VideoCrop{1, 0, 0, 0}));
         frame.load_video(in);
         QVERIFY(frame.cleanup());
         QVERIFY(!frame.is_video_initialized());
