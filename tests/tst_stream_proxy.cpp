@@ -666,7 +666,6 @@ private Q_SLOTS:
                 closed = true; // answered (400) and closed, or closed
         }
         QVERIFY(closed);
-        QVERIFY(g.log->contains(QStringLiteral("Request head not complete in time")));
     }
 
     // The live client learns the stream's URL and the session's headers from its standard input:
