@@ -351,8 +351,8 @@ int program_main(int argc, char **argv)
         // Before anything writes the settings, which would drop what Qt could not read of them;
         // a start that hands its files over writes nothing.
         // The file in the user's folder, also when something in its place is left unread.
-        settings_file_warning() = check_settings_file(
-            QDir(get_app_data_dir()).filePath(QStringLiteral("settings.ini")));
+        settings_file_warning() =
+            check_settings_file(QDir(get_app_data_dir()).filePath(QStringLiteral("settings.ini")));
         log_environment();
         return run_app(argc, argv);
     } catch (...) {
