@@ -35,6 +35,18 @@ class tst_OverlayScreen : public QObject
 private:
     QTemporaryDir m_dir;
 
+    // A block with a native frame (so a floating overlay) filling a 480x320 window.
+    static VideoBlock *native_block(QWidget &window)
+    {
+        window.setGeometry(50, 50, 480, 320);
+        auto *block =
+            new VideoBlock([](const QStringList &o,
+                              QWidget *p) -> VideoFrameVLC * { return new NativeFrame(o, p); },
+                           &window);
+        block->setGeometry(0, 0, 480, 320);
+        return block;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -50,12 +62,7 @@ private Q_SLOTS:
     void volume_bar_paints_when_shown_again()
     {
         QWidget window;
-        window.setGeometry(50, 50, 480, 320);
-        auto *block =
-            new VideoBlock([](const QStringList &o,
-                              QWidget *p) -> VideoFrameVLC * { return new NativeFrame(o, p); },
-                           &window);
-        block->setGeometry(0, 0, 480, 320);
+        VideoBlock *block = native_block(window);
         Video v = Video::create(m_dir.filePath(QStringLiteral("a.mp4"))).value();
         v.is_muted = false;
         v.volume = 1.0;
@@ -91,12 +98,7 @@ private Q_SLOTS:
         Settings().set(keys::misc_overlay_timeout, 1);
         const auto restore = qScopeGuard([] { Settings().set(keys::misc_overlay_hide, false); });
         QWidget window;
-        window.setGeometry(50, 50, 480, 320);
-        auto *block =
-            new VideoBlock([](const QStringList &o,
-                              QWidget *p) -> VideoFrameVLC * { return new NativeFrame(o, p); },
-                           &window);
-        block->setGeometry(0, 0, 480, 320);
+        VideoBlock *block = native_block(window);
         block->set_video(Video::create(m_dir.filePath(QStringLiteral("a.mp4"))).value());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
