@@ -657,6 +657,8 @@ private Q_SLOTS:
         QTest::newRow("an initial data map of 2^32-1 entries")
             << bytes([](QDataStream &ds) { ds << QStringLiteral("id") << quint32(0xffffffff); })
             << 0;
+        QTest::newRow("an id claiming a gibibyte")
+            << bytes([](QDataStream &ds) { ds << quint32(0x40000000) << QByteArray("abc"); }) << 0;
         // init_worker: kind, id, then the options list.
         QTest::newRow("an option list of 2^28 texts") << bytes([](QDataStream &ds) {
             ds << QStringLiteral("InstanceProcessVLCHW") << QStringLiteral("id")

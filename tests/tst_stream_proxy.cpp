@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
+#include <future>
 #include <poll.h>
 
 using namespace tesselo;
@@ -229,6 +230,15 @@ private Q_SLOTS:
                "#EXT-X-KEY:METHOD=AES-128,URI=\"http://u/p/k1.bin\",IV=0x0001\n"
                "#EXTINF:2.0,\nhttp://u/p/a.ts\n#EXTINF:2.0,\nhttp://u/p/b.ts\n"
                "#EXT-X-KEY:METHOD=NONE\n#EXTINF:2.0,\nhttp://u/p/c.ts\n#EXT-X-ENDLIST";
+
+        // Found by fuzzing: keys that differ only in a quote the writer drops are one key line.
+        QTest::newRow("keys written alike, written once")
+            << "#EXTM3U\n#EXT-X-TARGETDURATION:2\n"
+               "#EXT-X-KEY:METHOD=AES-128,URI=\"k.bin\",KEYFORMAT=\"a\"b\"\n#EXTINF:2,\na.ts\n"
+               "#EXT-X-KEY:METHOD=AES-128,URI=\"k.bin\",KEYFORMAT=\"ab\"\n#EXTINF:2,\nb.ts"
+            << "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n"
+               "#EXT-X-KEY:METHOD=AES-128,URI=\"http://u/p/k.bin\",KEYFORMAT=\"ab\"\n"
+               "#EXTINF:2.0,\nhttp://u/p/a.ts\n#EXTINF:2.0,\nhttp://u/p/b.ts";
 
         // A break inside a value would start a line of the upstream's making in what the engine
         // reads; a playlist type is one of the two the format knows, or none.
@@ -603,6 +613,23 @@ private Q_SLOTS:
         QCOMPARE(video_query.value(QStringLiteral("protocol")), QStringLiteral("hls_proxy"));
         QCOMPARE(video_query.value(QStringLiteral("url")), up("vo/index.m3u8"));
         QCOMPARE(fetch(lines.at(4)).status, 200);
+    }
+
+    // A program closed right after it starts stops its proxy before the proxy's thread listens;
+    // the thread must not go on listening, or the program never ends.
+    void stopped_before_it_listens()
+    {
+        for (int i = 0; i < 50; ++i) {
+            auto proxy = std::make_unique<StreamProxy>();
+            proxy->start();
+            auto stopped = std::async(std::launch::async, [p = proxy.get()] { p->cleanup(); });
+            if (stopped.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+                // Left running: the process ends with it.
+                (void)proxy.release();
+                new auto(std::move(stopped));
+                QFAIL(qPrintable(QStringLiteral("start %1 never stopped").arg(i)));
+            }
+        }
     }
 
     // Any local program can connect: a request head larger than the limit is refused before

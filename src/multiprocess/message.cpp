@@ -1,5 +1,7 @@
 #include "multiprocess/message.h"
 
+#include <QtEndian>
+
 #include <stdexcept>
 
 namespace tesselo {
@@ -40,6 +42,8 @@ std::optional<MessageReader> MessageReader::parse(ChannelEnd::Received received)
     *reader.m_stream >> version;
     if (version != MESSAGE_VERSION)
         return std::nullopt;
+    if (!reader.next_block_fits())
+        return std::nullopt;
     *reader.m_stream >> reader.m_name >> argc;
     if (reader.m_stream->status() != QDataStream::Ok)
         return std::nullopt;
@@ -51,6 +55,17 @@ bool MessageReader::can_hold(quint32 count, int min_bytes) const
 {
     const QIODevice *device = m_stream->device();
     return device && qint64(count) * min_bytes <= device->bytesAvailable();
+}
+
+bool MessageReader::next_block_fits() const
+{
+    QIODevice *device = m_stream->device();
+    char prefix[4];
+    if (!device || device->peek(prefix, 4) != 4)
+        return false;
+    const quint32 length = qFromBigEndian<quint32>(prefix);
+    // All ones is Qt's null text or array, with nothing after it.
+    return length == 0xffffffffu || qint64(length) <= device->bytesAvailable() - 4;
 }
 
 void MessageCodec<QStringList>::write(MessageWriter &w, const QStringList &v)
@@ -69,8 +84,7 @@ bool MessageCodec<QStringList>::read(MessageReader &r, QStringList &v)
         return false;
     for (quint32 i = 0; i < n; ++i) {
         QString s;
-        r.stream() >> s;
-        if (r.stream().status() != QDataStream::Ok)
+        if (!MessageCodec<QString>::read(r, s))
             return false;
         v << s;
     }
@@ -136,7 +150,9 @@ bool MessageCodec<QVariantMap>::read(MessageReader &r, QVariantMap &v)
     for (quint32 i = 0; i < n; ++i) {
         QString key;
         quint8 kind = 0;
-        r.stream() >> key >> kind;
+        if (!MessageCodec<QString>::read(r, key))
+            return false;
+        r.stream() >> kind;
         QVariant value;
         switch (ValueKind(kind)) {
         case ValueKind::Bool: {

@@ -58,6 +58,9 @@ public:
     // Whether `count` elements of at least `min_bytes` each can still follow: a count that
     // cannot is a malformed message, never an allocation.
     bool can_hold(quint32 count, int min_bytes) const;
+    // Whether the length-prefixed text or bytes next in the stream end within the message: Qt
+    // makes room for a claimed length (a mebibyte at a time) before it reads what is there.
+    bool next_block_fits() const;
 
 private:
     MessageReader(QByteArray data, std::vector<ChannelEnd> ends);
@@ -119,10 +122,24 @@ template <class T> struct StreamCodec
         return true;
     }
 };
-template <> struct MessageCodec<QString> : StreamCodec<QString>
+// A text or bytes whose claimed length runs past the message is refused before room is made.
+template <class T> struct BlockCodec
+{
+    static void write(MessageWriter &w, const T &v) { w.stream() << v; }
+    static bool read(MessageReader &r, T &v)
+    {
+        if (!r.next_block_fits()) {
+            r.stream().setStatus(QDataStream::ReadCorruptData);
+            return false;
+        }
+        r.stream() >> v;
+        return r.stream().status() == QDataStream::Ok;
+    }
+};
+template <> struct MessageCodec<QString> : BlockCodec<QString>
 {
 };
-template <> struct MessageCodec<QByteArray> : StreamCodec<QByteArray>
+template <> struct MessageCodec<QByteArray> : BlockCodec<QByteArray>
 {
 };
 // A count, then each text; the count is checked against the bytes left before anything is made.
@@ -153,7 +170,8 @@ struct MessageCodec<
     static bool read(MessageReader &r, E &v)
     {
         QString text;
-        r.stream() >> text;
+        if (!MessageCodec<QString>::read(r, text))
+            return false;
         const std::optional<E> value = enum_from_text<E>(text);
         if (value)
             v = *value;

@@ -32,7 +32,8 @@ template <class T> struct EncodedRecordCodec
     static bool read(MessageReader &r, T &v)
     {
         QByteArray bytes;
-        r.stream() >> bytes;
+        if (!MessageCodec<QByteArray>::read(r, bytes))
+            return false;
         std::optional<T> decoded = T::decode(bytes);
         if (decoded)
             v = std::move(*decoded);
@@ -55,7 +56,8 @@ template <> struct MessageCodec<Video>
     static bool read(MessageReader &r, Video &v)
     {
         QByteArray bytes;
-        r.stream() >> bytes;
+        if (!MessageCodec<QByteArray>::read(r, bytes))
+            return false;
         Validated<Video> decoded = Video::from_json_text(bytes, VideoRead::Trusted);
         if (decoded)
             v = std::move(decoded).value();

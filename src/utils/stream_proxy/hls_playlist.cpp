@@ -197,11 +197,13 @@ QString m3u8_to_str(const MediaPlaylist &p)
     for (const Segment &s : p.segments)
         target = std::max(target, qint64(std::ceil(s.duration)));
     out << QStringLiteral("#EXT-X-TARGETDURATION:%1").arg(p.target_duration.value_or(target));
-    std::optional<InitMap> last_map;
-    std::optional<Key> last_key;
+    // A key or map is written again only when its line differs: two records that write the same
+    // line (a value quoted in one and bare in the other) are the same key to a reader.
+    QString last_map_line;
+    QString last_key_line;
     for (std::size_t i = first; i < p.segments.size(); ++i) {
         const Segment &s = p.segments[i];
-        if (s.key && s.key != last_key) {
+        if (s.key) {
             QStringList attrs;
             for (const auto &[name, v] : s.key->attributes) {
                 if (name == QLatin1String("URI"))
@@ -212,8 +214,10 @@ QString m3u8_to_str(const MediaPlaylist &p)
                 else
                     attrs << name + QLatin1Char('=') + quoted_value(v);
             }
-            out << QStringLiteral("#EXT-X-KEY:") + attrs.join(QLatin1Char(','));
-            last_key = s.key;
+            const QString line = QStringLiteral("#EXT-X-KEY:") + attrs.join(QLatin1Char(','));
+            if (line != last_key_line)
+                out << line;
+            last_key_line = line;
         }
         if (s.program_date_time)
             out << QStringLiteral("#EXT-X-PROGRAM-DATE-TIME:") + date_text(*s.program_date_time);
@@ -221,12 +225,13 @@ QString m3u8_to_str(const MediaPlaylist &p)
             out << QStringLiteral("#EXT-X-DISCONTINUITY");
         if (s.byterange)
             out << QStringLiteral("#EXT-X-BYTERANGE:") + range_text(*s.byterange);
-        if (s.map && s.map != last_map) {
+        if (s.map) {
             QString line = QStringLiteral("#EXT-X-MAP:URI=\"%1\"").arg(quoted_value(s.map->uri));
             if (s.map->byterange)
                 line += QStringLiteral(",BYTERANGE=\"%1\"").arg(range_text(*s.map->byterange));
-            out << line;
-            last_map = s.map;
+            if (line != last_map_line)
+                out << line;
+            last_map_line = line;
         }
         QString title = s.title;
         title.remove(QLatin1Char('\r'));

@@ -11,6 +11,7 @@
 #include <QRandomGenerator>
 #include <QTextCodec>
 #include <atomic>
+#include <mutex>
 #include <thread>
 
 namespace tesselo {
@@ -38,6 +39,9 @@ struct StreamProxyServer::Impl
     std::shared_ptr<ProxyConnections> connections = std::make_shared<ProxyConnections>();
     GuardedHttpServer server;
     CancelFlag stopping = make_cancel_flag();
+    // The server's own stop() reaches only a loop already listening, and only once.
+    std::mutex stop_mutex;
+    bool stop_sent = false;
 };
 
 QString form_encode(const QString &text)
@@ -311,16 +315,27 @@ int StreamProxyServer::active_connections() const
 
 void StreamProxyServer::serve_forever()
 {
+    if (m_impl->stopping->load())
+        return;
     logger().info(QStringLiteral("Starting stream proxy server"));
     m_impl->server.listen_after_bind();
 }
 
 void StreamProxyServer::shutdown()
 {
-    if (m_impl->stopping->exchange(true))
-        return;
-    logger().info(QStringLiteral("Shutting down stream proxy server"));
-    m_impl->server.stop();
+    if (!m_impl->stopping->exchange(true))
+        logger().info(QStringLiteral("Shutting down stream proxy server"));
+    std::lock_guard lock(m_impl->stop_mutex);
+    if (!m_impl->stop_sent && m_impl->server.is_running()) {
+        m_impl->server.stop();
+        m_impl->stop_sent = true;
+    }
+}
+
+bool StreamProxyServer::is_listening_stopped() const
+{
+    std::lock_guard lock(m_impl->stop_mutex);
+    return m_impl->stop_sent;
 }
 
 bool StreamProxyServer::is_stopping() const

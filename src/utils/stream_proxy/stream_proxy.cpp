@@ -38,7 +38,11 @@ void StreamProxy::cleanup()
         return;
     logger().debug(QStringLiteral("Shutting down stream proxy server"));
     m_server->shutdown();
-    wait();
+    // Asked to stop before its thread began to listen, the server is stopped once it does.
+    while (!wait(10)) {
+        if (!m_server->is_listening_stopped())
+            m_server->shutdown();
+    }
 }
 
 } // namespace tesselo
