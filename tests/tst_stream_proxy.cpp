@@ -239,6 +239,12 @@ private Q_SLOTS:
             << "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n"
                "#EXT-X-KEY:METHOD=AES-128,URI=\"http://u/p/k.bin\",KEYFORMAT=\"ab\"\n"
                "#EXTINF:2.0,\nhttp://u/p/a.ts\n#EXTINF:2.0,\nhttp://u/p/b.ts";
+        QTest::newRow("a bare value of spaces written as empty")
+            << "#EXTM3U\n#EXT-X-TARGETDURATION:2\n"
+               "#EXT-X-KEY:METHOD=AES-128,URI=\"k.bin\",KEYFORMAT= ,\n#EXTINF:2,\na.ts"
+            << "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n"
+               "#EXT-X-KEY:METHOD=AES-128,URI=\"http://u/p/k.bin\",KEYFORMAT=\n"
+               "#EXTINF:2.0,\nhttp://u/p/a.ts";
 
         // A break inside a value would start a line of the upstream's making in what the engine
         // reads; a playlist type is one of the two the format knows, or none.

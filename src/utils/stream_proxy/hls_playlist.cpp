@@ -211,8 +211,8 @@ QString m3u8_to_str(const MediaPlaylist &p)
                 else if (v.startsWith(QLatin1Char('"')))
                     attrs << name + QStringLiteral("=\"") + quoted_value(unquote(v)) +
                                  QLatin1Char('"');
-                else
-                    attrs << name + QLatin1Char('=') + quoted_value(v);
+                else // spaces around a bare value mean nothing, and one at the line's end is lost
+                    attrs << name + QLatin1Char('=') + quoted_value(v).trimmed();
             }
             const QString line = QStringLiteral("#EXT-X-KEY:") + attrs.join(QLatin1Char(','));
             if (line != last_key_line)
