@@ -332,11 +332,6 @@ void StreamProxyServer::shutdown()
     }
 }
 
-bool StreamProxyServer::is_listening_stopped() const
-{
-    std::lock_guard lock(m_impl->stop_mutex);
-    return m_impl->stop_sent;
-}
 
 bool StreamProxyServer::is_stopping() const
 {

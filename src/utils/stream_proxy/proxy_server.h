@@ -71,9 +71,8 @@ public:
     // Runs the server loop until shutdown(); returns then.
     void serve_forever();
     // Stops the loop and ends the relays under way; waits for their threads. A loop that had
-    // not begun to listen is stopped by a later call (see is_listening_stopped()).
+    // not begun to listen is stopped by a later call; calling again costs nothing.
     void shutdown();
-    bool is_listening_stopped() const;
     bool is_stopping() const;
     // Set by shutdown(); upstream requests of the relays stop on it.
     const CancelFlag &stop_flag() const;

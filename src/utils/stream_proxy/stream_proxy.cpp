@@ -39,10 +39,8 @@ void StreamProxy::cleanup()
     logger().debug(QStringLiteral("Shutting down stream proxy server"));
     m_server->shutdown();
     // Asked to stop before its thread began to listen, the server is stopped once it does.
-    while (!wait(10)) {
-        if (!m_server->is_listening_stopped())
-            m_server->shutdown();
-    }
+    while (!wait(10))
+        m_server->shutdown();
 }
 
 } // namespace tesselo
