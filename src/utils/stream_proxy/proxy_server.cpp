@@ -332,7 +332,6 @@ void StreamProxyServer::shutdown()
     }
 }
 
-
 bool StreamProxyServer::is_stopping() const
 {
     return m_impl->stopping->load();
