@@ -6,13 +6,21 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMoveEvent>
 #include <QPalette>
+#include <QTimer>
 #include <QX11Info>
+
+#include <utility>
+#include <xcb/xcb.h>
 
 namespace tesselo {
 
 namespace {
+// How long the X server's word on the main window's place holds against Qt's.
+constexpr int top_origin_ms = 2000;
+
 bool is_translucency_available()
 {
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -53,6 +61,9 @@ OverlayBlockFloating::OverlayBlockFloating(QWidget *block)
             element->installEventFilter(this);
     }
 
+    // The overlay takes its block's size, however small: its own layout sets no minimum.
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+
     // Hiding, moving and resizing the block must move this separate window along.
     if (block)
         block->installEventFilter(this);
@@ -73,20 +84,80 @@ void OverlayBlockFloating::watch_top_level()
 
 QPoint OverlayBlockFloating::block_position() const
 {
-    return block() ? block()->mapToGlobal(QPoint(0, 0)) : pos();
+    if (!block())
+        return pos();
+    if (m_top_level && m_top_origin && !m_top_origin->expiry.hasExpired() &&
+        m_top_level->mapToGlobal(QPoint(0, 0)) == m_top_origin->believed)
+        return m_top_origin->actual + block()->mapTo(m_top_level, QPoint(0, 0));
+    return block()->mapToGlobal(QPoint(0, 0));
+}
+
+void OverlayBlockFloating::ask_where_the_top_level_is()
+{
+    m_top_origin.reset();
+    const WId id = m_top_level ? m_top_level->internalWinId() : 0;
+    if (!id || !QX11Info::isPlatformX11())
+        return;
+    // Qt learns where a window manager put the window's frame from a notice that can come long
+    // after the new size; the X server knows already.
+    xcb_connection_t *connection = QX11Info::connection();
+    xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(
+        connection,
+        xcb_translate_coordinates(connection, xcb_window_t(id),
+                                  xcb_window_t(QX11Info::appRootWindow()), 0, 0),
+        nullptr);
+    if (!reply)
+        return;
+    const QPoint actual(reply->dst_x, reply->dst_y);
+    free(reply);
+    const QPoint believed = m_top_level->mapToGlobal(QPoint(0, 0));
+    if (actual == believed)
+        return;
+    // Until Qt hears of the move; should it never (the window went back), not for long.
+    m_top_origin = TopOrigin{believed, actual, QDeadlineTimer(top_origin_ms)};
+    QTimer::singleShot(top_origin_ms, this, [this] {
+        if (m_top_origin && m_top_origin->expiry.hasExpired()) {
+            m_top_origin.reset();
+            follow();
+        }
+    });
+}
+
+QPoint OverlayBlockFloating::place(const QSize &) const
+{
+    return block_position();
 }
 
 void OverlayBlockFloating::follow()
 {
-    const QPoint target = block_position();
-    if (pos() != target)
-        move(target);
+    follow_geometry(QRect(QPoint(0, 0), block() ? block()->size() : size()));
 }
 
 void OverlayBlockFloating::follow_geometry(const QRect &rect)
 {
-    setFixedSize(rect.size());
-    follow();
+    // Place and size go to the window system in one request: resized where it was and moved
+    // afterwards, the window would lie over the neighbouring cells in between, for as long as
+    // the window manager takes to answer each request.
+    const QRect target(place(rect.size()), rect.size());
+    if (geometry() != target)
+        setGeometry(target);
+}
+
+void OverlayBlockFloating::follow_block_later(bool ask_server)
+{
+    m_ask_server = m_ask_server || ask_server;
+    if (m_follow_posted)
+        return;
+    m_follow_posted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_follow_posted = false;
+            if (std::exchange(m_ask_server, false))
+                ask_where_the_top_level_is();
+            follow();
+        },
+        Qt::QueuedConnection);
 }
 
 QRegion OverlayBlockFloating::elements_mask() const
@@ -133,9 +204,13 @@ bool OverlayBlockFloating::eventFilter(QObject *watched, QEvent *event)
             // The main window went to the task bar or away: its overlays go with it.
             if (m_top_level->isMinimized() || !m_top_level->isVisible())
                 hide();
-        } else if (event->type() == QEvent::Move) {
-            QMoveEvent moved(pos(), pos());
-            QCoreApplication::sendEvent(this, &moved);
+        } else if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            // The window's new place and size come one after the other (a window manager
+            // moves its frame after resizing the window, Qt tells of a move before the resize
+            // it causes): the overlay follows its cell once the events already queued are
+            // taken, rather than lying for a while where the cell is not. A change the window
+            // manager made may have a move behind it that Qt has not heard of yet.
+            follow_block_later(event->spontaneous());
         }
     } else if (watched == block()) {
         switch (event->type()) {
@@ -143,10 +218,11 @@ bool OverlayBlockFloating::eventFilter(QObject *watched, QEvent *event)
             hide();
             break;
         case QEvent::Resize:
-            follow_geometry(QRect(QPoint(0, 0), block()->size()));
-            break;
         case QEvent::Move:
-            follow();
+            // A block moved and resized at once has its new size already when it hears of the
+            // move.
+            if (!m_follow_posted)
+                follow();
             break;
         case QEvent::ParentChange:
             watch_top_level();
@@ -193,6 +269,14 @@ void OverlayBlockFloating::moveEvent(QMoveEvent *event)
     follow();
 }
 
+void OverlayBlockFloating::resizeEvent(QResizeEvent *event)
+{
+    OverlayBlock::resizeEvent(event);
+    // A window manager's late answer to an earlier request can undo a newer one: ask again.
+    if (event->spontaneous() && block() && size() != block()->size())
+        follow_block_later();
+}
+
 void OverlayBlockFloating::showEvent(QShowEvent *event)
 {
     OverlayBlock::showEvent(event);
@@ -225,15 +309,9 @@ void OverlayFakeInvisible::setVisible(bool visible)
     update();
 }
 
-void OverlayFakeInvisible::follow()
+QPoint OverlayFakeInvisible::place(const QSize &size) const
 {
-    if (m_visible) {
-        OverlayBlockFloating::follow();
-        return;
-    }
-    const QPoint away(-width(), -height());
-    if (pos() != away)
-        move(away);
+    return m_visible ? OverlayBlockFloating::place(size) : QPoint(-size.width(), -size.height());
 }
 
 void OverlayFakeInvisible::refresh_mask()

@@ -5,7 +5,10 @@
 
 #include "widgets/overlay_block.h"
 
+#include <QDeadlineTimer>
 #include <QPointer>
+
+#include <optional>
 
 namespace tesselo {
 
@@ -29,18 +32,36 @@ public:
 protected:
     bool event(QEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    // Moves the window to where it belongs now; the fake-invisible overlay chooses off-screen.
-    virtual void follow();
+    // Lies over the block now, at its place and size.
+    void follow();
+    // Where a window of this size belongs: over the block; the fake-invisible overlay chooses
+    // off-screen while it is hidden.
+    virtual QPoint place(const QSize &size) const;
     // Opaque mode: the window's shape follows its visible elements. Qt paints only inside the
     // shape, so it must grow before an element that appears is painted, not at the next paint.
     virtual void refresh_mask();
 
 private:
     void watch_top_level();
+    // Follows the block's place and size after the events already queued; first asks the X
+    // server where the main window is, when told to.
+    void follow_block_later(bool ask_server = false);
+    // Notes where the X server has the main window now, while Qt believes it elsewhere.
+    void ask_where_the_top_level_is();
+    struct TopOrigin
+    {
+        QPoint believed;
+        QPoint actual;
+        QDeadlineTimer expiry;
+    };
+    std::optional<TopOrigin> m_top_origin;
+    bool m_ask_server = false;
     QPointer<QWidget> m_top_level;
     bool m_opaque = false;
+    bool m_follow_posted = false;
 };
 
 // A floating overlay that never really hides, for window managers that raise a re-shown tool
@@ -56,7 +77,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void follow() override;
+    QPoint place(const QSize &size) const override;
     void refresh_mask() override;
 
 private:
