@@ -86,8 +86,6 @@ ProcessManager::ProcessManager(QString kind, QObject *parent)
     , m_load_timeout(load_timeout_setting(m_player_limit))
 {
     set_crash_function([this](const QString &text) { crash_all(text); });
-    cmd_loop_start_thread();
-    m_watchdog = std::thread([this] { watchdog_body(); });
     // Workers are fresh processes: their records come back over one socket, one datagram each.
     int fds[2];
     if (::socketpair(AF_UNIX, SOCK_SEQPACKET | SOCK_CLOEXEC, 0, fds) == 0) {
@@ -95,6 +93,12 @@ ProcessManager::ProcessManager(QString kind, QObject *parent)
         m_log_write = ChannelEnd::adopt(fds[1]);
         m_log_listener->start();
     }
+}
+
+void ProcessManager::start_threads()
+{
+    cmd_loop_start_thread();
+    m_watchdog = std::thread([this] { watchdog_body(); });
 }
 
 ProcessManager::~ProcessManager()
@@ -552,7 +556,9 @@ void ProcessManager::retire()
 ProcessManagerVLC::ProcessManagerVLC(QString kind, QObject *parent)
     : ProcessManager(std::move(kind), parent)
     , m_log_level_vlc(Settings().get(keys::logging_log_level_vlc))
-{}
+{
+    start_threads();
+}
 
 void ProcessManagerVLC::set_log_level_vlc(int level)
 {

@@ -55,8 +55,6 @@ class ProcessManager : public QObject, public CommandLoopThreaded
 {
     Q_OBJECT
 public:
-    // `kind` is the worker class run inside the new processes.
-    explicit ProcessManager(QString kind, QObject *parent = nullptr);
     ~ProcessManager() override;
 
     // Finds or starts a worker for `options` and asks it for a player; does not wait. Options
@@ -126,6 +124,11 @@ Q_SIGNALS:
     void retired();
 
 protected:
+    // `kind` is the worker class run inside the new processes.
+    explicit ProcessManager(QString kind, QObject *parent = nullptr);
+    // The loop and the watchdog make virtual calls: the final class's constructor starts them
+    // last, once the whole object exists.
+    void start_threads();
     const CommandTable &command_table() const override { return commands(); }
     virtual WorkerStart create_instance(const QStringList &options);
     // The first live worker with equal options and room; counted in under the lock.
