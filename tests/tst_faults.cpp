@@ -15,6 +15,7 @@
 
 #include "loop_gaps.h"
 #include "test_files.h"
+#include "thread_spy.h"
 #include "worker_suite.h"
 
 #include <atomic>
@@ -215,7 +216,7 @@ private Q_SLOTS:
         QVERIFY(worker_suite::play(player, {clip(0)}));
         VideoBlock *survivor = blocks->at(0);
         ProcessManager *pm = process_manager(player);
-        QSignalSpy crash(pm, &ProcessManager::crash);
+        ThreadSpy crash(pm, &ProcessManager::crash);
         const pid_t survivor_worker = worker_of(player, survivor);
 
         player.process_arguments({clip(1)});
@@ -289,7 +290,7 @@ private Q_SLOTS:
         VideoBlock *survivor = blocks->at(0);
         VideoBlock *victim = blocks->at(1);
         ProcessManager *pm = process_manager(player);
-        QSignalSpy crash(pm, &ProcessManager::crash);
+        ThreadSpy crash(pm, &ProcessManager::crash);
         const QString old_id = driver_of(victim)->worker_id();
         const pid_t old_pid = pm->worker_pid(old_id);
         QVERIFY(old_pid > 0);

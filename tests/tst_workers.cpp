@@ -29,6 +29,7 @@
 #include "loop_gaps.h"
 #include "test_files.h"
 #include "test_frames.h"
+#include "thread_spy.h"
 #include "worker_suite.h"
 
 #include <csignal>
@@ -613,7 +614,7 @@ private Q_SLOTS:
         QCOMPARE(pm.load_timeout(), std::chrono::milliseconds(6000));
         InstanceProcess::set_worker_program(QCoreApplication::applicationFilePath());
         VideoDriverVLCHW driver(&pm, {});
-        QSignalSpy errors(&driver, &VLCVideoDriver::error);
+        ThreadSpy errors(&driver, &VLCVideoDriver::error);
         driver.start(0);
         InstanceProcess::set_worker_program(QStringLiteral(TESSELO_BINARY));
         MediaInput input;
@@ -639,7 +640,7 @@ private Q_SLOTS:
         ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
         VideoDriverVLCHW waiting(&pm, {});
         VideoDriverVLCHW loading(&pm, {});
-        QSignalSpy loaded(&loading, &VLCVideoDriver::load_finished);
+        ThreadSpy loaded(&loading, &VLCVideoDriver::load_finished);
         waiting.start(0);
         loading.start(0);
         QCOMPARE(pm.worker_count(), 1);
@@ -680,7 +681,7 @@ private Q_SLOTS:
     void worker_deaths_fail_only_their_players()
     {
         ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
-        QSignalSpy crash(&pm, &ProcessManager::crash);
+        ThreadSpy crash(&pm, &ProcessManager::crash);
         Owner owners[3];
         QStringList workers;
         for (int i = 0; i < 3; ++i)
@@ -729,7 +730,7 @@ private Q_SLOTS:
     void a_worker_ending_after_releasing_its_players_is_only_logged()
     {
         ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
-        QSignalSpy crash(&pm, &ProcessManager::crash);
+        ThreadSpy crash(&pm, &ProcessManager::crash);
         Owner owner;
         const PlayerInstance player = pm.init_player({{player_init::win_id, 0}}, owner.pipe(), {});
         const pid_t pid = pm.worker_pid(player.worker_id);
@@ -756,7 +757,7 @@ private Q_SLOTS:
     void a_failure_report_without_the_workers_key_ends_nothing()
     {
         ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
-        QSignalSpy crash(&pm, &ProcessManager::crash);
+        ThreadSpy crash(&pm, &ProcessManager::crash);
         Owner owner;
         const PlayerInstance player = pm.init_player({{player_init::win_id, 0}}, owner.pipe(), {});
         const pid_t pid = pm.worker_pid(player.worker_id);
@@ -794,7 +795,7 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(b->is_video_initialized(), 60000);
         auto *manager = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
         ProcessManager *pm = manager->process_manager();
-        QSignalSpy crash(pm, &ProcessManager::crash);
+        ThreadSpy crash(pm, &ProcessManager::crash);
         QCOMPARE(pm->worker_count(), 3);
         const QString victim = pm->active_instances().front();
         const QList<VideoBlock *> doomed = blocks_of_worker(blocks, victim);
@@ -862,7 +863,7 @@ private Q_SLOTS:
             QTRY_VERIFY_WITH_TIMEOUT(b->is_video_initialized(), 30000);
         ProcessManager *pm =
             player.manager<VideoDriverManager>(QStringLiteral("video_driver"))->process_manager();
-        QSignalSpy crash(pm, &ProcessManager::crash);
+        ThreadSpy crash(pm, &ProcessManager::crash);
         const QString victim = pm->active_instances().front();
         const QList<VideoBlock *> doomed = blocks_of_worker(blocks, victim);
         QCOMPARE(doomed.size(), 4);
@@ -1090,7 +1091,7 @@ private Q_SLOTS:
     void a_hanging_worker_is_terminated_after_five_seconds()
     {
         ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
-        QSignalSpy crash(&pm, &ProcessManager::crash);
+        ThreadSpy crash(&pm, &ProcessManager::crash);
         // The player is told to end, so a worker that still runs would end at once; a stopped
         // one never reads that and is what the cleanup has to terminate.
         const int log_before = read_log().size();

@@ -103,6 +103,11 @@ void ProcessManager::start_threads()
 
 ProcessManager::~ProcessManager()
 {
+    stop_threads();
+}
+
+void ProcessManager::stop_threads()
+{
     if (m_retirement.joinable()) {
         {
             std::lock_guard lock(m_open->mutex);
@@ -558,6 +563,11 @@ ProcessManagerVLC::ProcessManagerVLC(QString kind, QObject *parent)
     , m_log_level_vlc(Settings().get(keys::logging_log_level_vlc))
 {
     start_threads();
+}
+
+ProcessManagerVLC::~ProcessManagerVLC()
+{
+    stop_threads();
 }
 
 void ProcessManagerVLC::set_log_level_vlc(int level)

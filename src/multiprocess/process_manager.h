@@ -129,6 +129,8 @@ protected:
     // The loop and the watchdog make virtual calls: the final class's constructor starts them
     // last, once the whole object exists.
     void start_threads();
+    // And its destructor stops them first, while its overrides still exist. Repeatable.
+    void stop_threads();
     const CommandTable &command_table() const override { return commands(); }
     virtual WorkerStart create_instance(const QStringList &options);
     // The first live worker with equal options and room; counted in under the lock.
@@ -177,6 +179,7 @@ class ProcessManagerVLC final : public ProcessManager
     Q_OBJECT
 public:
     explicit ProcessManagerVLC(QString kind, QObject *parent = nullptr);
+    ~ProcessManagerVLC() override;
     void set_log_level_vlc(int level) override;
 
 protected:

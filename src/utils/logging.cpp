@@ -33,15 +33,17 @@ bool g_data_dir_unwritable = false; // found by init_log on the main thread
 std::atomic<long> g_utc_offset_s{0};
 QString g_log_path;
 
-// Outputs are replaced only by configuration calls; writers take a snapshot.
-std::mutex g_outputs_mutex;
-std::vector<std::shared_ptr<LogOutput>> g_outputs;
+// Outputs are replaced only by configuration calls; writers take a snapshot. These live until
+// the process is gone: a thread left running at exit (an abandoned URL resolution) may still
+// log while static objects are destroyed.
+std::mutex &g_outputs_mutex = *new std::mutex;
+std::vector<std::shared_ptr<LogOutput>> &g_outputs = *new std::vector<std::shared_ptr<LogOutput>>;
 
 // Records made before the first configuration (the settings store is opened before the log
 // exists) wait here, whatever their level, and are written once the outputs and level are known.
 constexpr size_t MAX_EARLY_RECORDS = 1000;
 bool g_configured = false; // guarded by g_outputs_mutex
-std::vector<LogRecord> g_early_records;
+std::vector<LogRecord> &g_early_records = *new std::vector<LogRecord>;
 
 std::vector<std::shared_ptr<LogOutput>> outputs_snapshot()
 {
