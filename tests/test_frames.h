@@ -62,16 +62,3 @@ protected:
 };
 
 } // namespace test_frames
-
-// The main of a suite that needs a real X server: without one (ctest run by hand, no Xvfb) it
-// runs on the offscreen platform, where its tests skip instead of failing to start.
-#define TESSELO_X11_TEST_MAIN(Suite)                                                               \
-    int main(int argc, char **argv)                                                                \
-    {                                                                                              \
-        if (!qEnvironmentVariableIsSet("DISPLAY"))                                                 \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                               \
-        QApplication app(argc, argv);                                                              \
-        Suite suite;                                                                               \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                 \
-        return QTest::qExec(&suite, argc, argv);                                                   \
-    }

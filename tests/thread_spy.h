@@ -33,10 +33,17 @@ public:
         std::lock_guard lock(m_state->mutex);
         return m_state->calls.size();
     }
+    int size() const { return count(); }
+    bool isEmpty() const { return count() == 0; }
     QVariantList at(int i) const
     {
         std::lock_guard lock(m_state->mutex);
         return m_state->calls.at(i);
+    }
+    QVariantList last() const
+    {
+        std::lock_guard lock(m_state->mutex);
+        return m_state->calls.last();
     }
 
 private:

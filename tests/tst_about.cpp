@@ -6,6 +6,7 @@
 #include "widgets/language_list.h"
 #include "widgets/status.h"
 
+#include "test_main.h"
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
@@ -289,5 +290,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_About)
+TESSELO_TEST_MAIN(tst_About)
 #include "tst_about.moc"

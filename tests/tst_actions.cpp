@@ -9,6 +9,7 @@
 #include "player/managers/window_state_manager.h"
 #include "widgets/dynamic_action.h"
 
+#include "test_main.h"
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
@@ -450,5 +451,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Actions)
+TESSELO_TEST_MAIN(tst_Actions)
 #include "tst_actions.moc"

@@ -2,6 +2,7 @@
 // hidden blocks paused and given back, driven by synthetic mouse events on the window.
 #include "grid_fixture.h"
 
+#include "test_main.h"
 #include <QDialog>
 #include <QSignalSpy>
 
@@ -240,5 +241,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_ActiveSingle)
+TESSELO_TEST_MAIN(tst_ActiveSingle)
 #include "tst_active_single.moc"

@@ -12,6 +12,7 @@
 #include "widgets/video_block.h"
 #include "widgets/video_frame_dummy.h"
 
+#include "test_main.h"
 #include <QDialog>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -715,5 +716,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Block)
+TESSELO_TEST_MAIN(tst_Block)
 #include "tst_block.moc"

@@ -17,6 +17,7 @@
 #include <QTimeEdit>
 #include <QTimer>
 
+#include "test_main.h"
 #include <sys/resource.h>
 
 using namespace tesselo;
@@ -585,5 +586,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Collection)
+TESSELO_TEST_MAIN(tst_Collection)
 #include "tst_collection.moc"

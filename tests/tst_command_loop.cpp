@@ -11,6 +11,7 @@
 
 #include <QtTest>
 
+#include "test_main.h"
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -768,6 +769,7 @@ int main(int argc, char **argv)
 {
     if (argc > 1 && ECHO_CHILD == QString::fromLocal8Bit(argv[1]))
         return run_echo_child();
+    test_main::Isolation isolation;
     QCoreApplication app(argc, argv);
     tst_CommandLoop test;
     return QTest::qExec(&test, argc, argv);

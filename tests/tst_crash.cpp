@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "test_main.h"
 #include <csignal>
 
 using namespace tesselo;
@@ -130,7 +131,7 @@ private Q_SLOTS:
         // The trace names the code that raised the error, not only the event loop that caught it.
         QVERIFY2(QRegularExpression(
                      QStringLiteral(
-                         R"(\n  #0 [^\n]*operator\(\)[^\n]* at \S*src/main/startup\.cpp:\d+\n)"))
+                         R"(\n  #0 [^\n]*operator\(\)[^\n]* at \S*tests/test_program\.cpp:\d+\n)"))
                      .match(r.log)
                      .hasMatch(),
                  qPrintable(r.log));
@@ -370,5 +371,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Crash)
+TESSELO_TEST_MAIN(tst_Crash)
 #include "tst_crash.moc"

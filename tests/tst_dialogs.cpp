@@ -4,6 +4,7 @@
 #include "dialogs/rename_dialog.h"
 #include "main/startup.h"
 
+#include "test_main.h"
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -198,5 +199,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Dialogs)
+TESSELO_TEST_MAIN(tst_Dialogs)
 #include "tst_dialogs.moc"

@@ -10,6 +10,7 @@
 #include "player/managers/add_videos_manager.h"
 #include "player/managers/drag_n_drop_manager.h"
 
+#include "test_main.h"
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -560,5 +561,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_DragDrop)
+TESSELO_TEST_MAIN(tst_DragDrop)
 #include "tst_drag_drop.moc"

@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include "test_main.h"
 #include <atomic>
 #include <chrono>
 #include <future>
@@ -303,5 +304,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Events)
+TESSELO_TEST_GUILESS_MAIN(tst_Events)
 #include "tst_events.moc"

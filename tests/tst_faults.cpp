@@ -18,6 +18,7 @@
 #include "thread_spy.h"
 #include "worker_suite.h"
 
+#include "test_main.h"
 #include <atomic>
 #include <csignal>
 #include <netinet/in.h>
@@ -422,6 +423,7 @@ private Q_SLOTS:
 
 int main(int argc, char **argv)
 {
+    test_main::Isolation isolation;
     if (!qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -3,6 +3,7 @@
 #include "utils/aspect.h"
 #include "widgets/video_frame_dummy.h"
 
+#include "test_main.h"
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -181,5 +182,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Frames)
+TESSELO_TEST_MAIN(tst_Frames)
 #include "tst_frames.moc"

@@ -2,6 +2,7 @@
 #include "player/managers_manager.h"
 #include "player/player.h"
 
+#include "test_main.h"
 #include <QContextMenuEvent>
 #include <QSignalSpy>
 #include <QtTest>
@@ -235,5 +236,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Framework)
+TESSELO_TEST_MAIN(tst_Framework)
 #include "tst_framework.moc"

@@ -4,6 +4,7 @@
 
 #include "dialogs/input_dialogs.h"
 
+#include "test_main.h"
 #include <QGridLayout>
 #include <QLabel>
 #include <QScreen>
@@ -345,5 +346,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Grid)
+TESSELO_TEST_MAIN(tst_Grid)
 #include "tst_grid.moc"

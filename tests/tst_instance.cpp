@@ -10,6 +10,7 @@
 
 #include <QtTest>
 
+#include "test_main.h"
 #include <cstdarg>
 
 using namespace tesselo;
@@ -191,5 +192,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Instance)
+TESSELO_TEST_GUILESS_MAIN(tst_Instance)
 #include "tst_instance.moc"

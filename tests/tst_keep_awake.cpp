@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "test_main.h"
 #include <csignal>
 
 using namespace tesselo;
@@ -316,5 +317,5 @@ private:
     std::shared_ptr<CapturedLog> m_log;
 };
 
-QTEST_MAIN(tst_KeepAwake)
+TESSELO_TEST_MAIN(tst_KeepAwake)
 #include "tst_keep_awake.moc"

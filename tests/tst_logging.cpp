@@ -10,6 +10,7 @@
 
 #include "test_files.h"
 
+#include "test_main.h"
 #include <fcntl.h>
 #include <future>
 #include <sys/socket.h>
@@ -374,5 +375,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Logging)
+TESSELO_TEST_GUILESS_MAIN(tst_Logging)
 #include "tst_logging.moc"

@@ -3,6 +3,7 @@
 #include "models/media.h"
 #include "vlc_player/vlc_options.h"
 
+#include "test_main.h"
 #include <QtTest>
 
 using namespace tesselo;
@@ -311,5 +312,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Media)
+TESSELO_TEST_GUILESS_MAIN(tst_Media)
 #include "tst_media.moc"

@@ -5,6 +5,7 @@
 #include "player/managers/menu_manager.h"
 #include "widgets/custom_menu.h"
 
+#include "test_main.h"
 #include <QContextMenuEvent>
 #include <QIcon>
 #include <QMenu>
@@ -224,5 +225,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Menu)
+TESSELO_TEST_MAIN(tst_Menu)
 #include "tst_menu.moc"

@@ -11,6 +11,7 @@
 #include "widgets/video_block.h"
 #include "widgets/video_frame_dummy.h"
 
+#include "test_main.h"
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -232,5 +233,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_NetworkBlock)
+TESSELO_TEST_MAIN(tst_NetworkBlock)
 #include "tst_network_block.moc"

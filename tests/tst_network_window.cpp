@@ -9,6 +9,7 @@
 #include "player/managers/active_block_manager.h"
 #include "player/player.h"
 #include "test_frames.h"
+#include "test_main.h"
 #include "utils/libvlc.h"
 #include "utils/logging.h"
 #include "utils/settings.h"

@@ -8,6 +8,7 @@
 #include "widgets/overlay_floating.h"
 #include "widgets/overlay_widget.h"
 
+#include "test_main.h"
 #include <QGraphicsOpacityEffect>
 #include <QSignalSpy>
 #include <QTimer>
@@ -591,5 +592,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Overlay)
+TESSELO_TEST_MAIN(tst_Overlay)
 #include "tst_overlay.moc"

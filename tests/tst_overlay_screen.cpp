@@ -11,6 +11,7 @@
 #include "widgets/video_frame_dummy.h"
 
 #include "test_frames.h"
+#include "test_main.h"
 
 #include <QGridLayout>
 #include <QScopeGuard>

@@ -27,6 +27,7 @@
 #include <mutex>
 
 #include "test_frames.h"
+#include "test_main.h"
 #include "worker_suite.h"
 
 using namespace tesselo;

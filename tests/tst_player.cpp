@@ -18,6 +18,7 @@
 #include <QTcpServer>
 #include <QtTest>
 
+#include "test_main.h"
 #include <chrono>
 #include <condition_variable>
 #include <random>
@@ -749,5 +750,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Player)
+TESSELO_TEST_GUILESS_MAIN(tst_Player)
 #include "tst_player.moc"

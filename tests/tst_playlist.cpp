@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #ifdef Q_OS_LINUX
+#include "test_main.h"
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -640,5 +641,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Playlist)
+TESSELO_TEST_GUILESS_MAIN(tst_Playlist)
 #include "tst_playlist.moc"

@@ -6,6 +6,7 @@
 #include "models/playlist.h"
 #include "player/managers/playlist_manager.h"
 
+#include "test_main.h"
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -572,5 +573,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_PlaylistManager)
+TESSELO_TEST_MAIN(tst_PlaylistManager)
 #include "tst_playlist_manager.moc"

@@ -6,6 +6,7 @@
 #include "params/actions.h"
 #include "player/managers/playlist_manager.h"
 #include "player/managers/recent_list_manager.h"
+#include "test_main.h"
 
 using namespace grid_fixture;
 
@@ -180,5 +181,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestRecent)
+TESSELO_TEST_MAIN(TestRecent)
 #include "tst_recent.moc"

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "test_files.h"
+#include "test_main.h"
 
 using namespace tesselo;
 
@@ -314,5 +315,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_ResolverPatterns)
+TESSELO_TEST_MAIN(tst_ResolverPatterns)
 #include "tst_resolver_patterns.moc"

@@ -19,6 +19,7 @@
 #include "test_files.h"
 #include "worker_suite.h"
 
+#include "test_main.h"
 #include <csignal>
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -277,6 +278,7 @@ private Q_SLOTS:
 
 int main(int argc, char **argv)
 {
+    test_main::Isolation isolation;
     // The data folder goes on a file system of 8 MiB of its own, which the full-disk cases fill;
     // mounting one needs CAP_SYS_ADMIN (root outside a restricted container).
     QByteArray mount_point = QDir::tempPath().toUtf8() + "/tst_saving_faults.XXXXXX";

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "test_files.h"
+#include "test_main.h"
 
 using namespace tesselo;
 
@@ -299,5 +300,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Settings)
+TESSELO_TEST_GUILESS_MAIN(tst_Settings)
 #include "tst_settings.moc"

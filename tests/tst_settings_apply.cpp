@@ -25,6 +25,7 @@
 
 #include "test_files.h"
 #include "test_frames.h"
+#include "test_main.h"
 #include "worker_suite.h"
 
 #include <csignal>

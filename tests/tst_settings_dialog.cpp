@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include "test_files.h"
+#include "test_main.h"
 
 using namespace tesselo;
 
@@ -560,6 +561,7 @@ private Q_SLOTS:
 // file open through "xdg-open") are set before anything reads them.
 int main(int argc, char **argv)
 {
+    test_main::Isolation isolation;
     QTemporaryDir root;
     g_root = &root;
     const QString data = root.filePath(AWKWARD_NAME);

@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include "test_main.h"
 #include <limits>
 
 using namespace tesselo;
@@ -113,5 +114,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Shared)
+TESSELO_TEST_GUILESS_MAIN(tst_Shared)
 #include "tst_shared.moc"

@@ -4,6 +4,8 @@
 #include "instance_fixture.h"
 #include "main/startup.h"
 
+#include "test_main.h"
+#include "thread_spy.h"
 #include <QSignalSpy>
 #include <csignal>
 #include <fcntl.h>
@@ -450,13 +452,13 @@ private:
             if (is_delegated_to_primary({}))
                 qFatal("no primary expected");
             m_listener.start();
-            m_spy = std::make_unique<QSignalSpy>(&m_listener, &Listener::open_files);
+            m_spy = std::make_unique<ThreadSpy>(&m_listener, &Listener::open_files);
             if (!m_listener.is_running())
                 qFatal("listener not started");
         }
         ~Listening() { m_listener.cleanup(); }
         QString path() const { return instance_channel_name(); }
-        QSignalSpy &spy() { return *m_spy; }
+        ThreadSpy &spy() { return *m_spy; }
         const CapturedLog &log() const { return *m_log; }
         void cleanup_within(int ms)
         {
@@ -471,9 +473,9 @@ private:
         QTemporaryDir m_runtime;
         std::shared_ptr<CapturedLog> m_log;
         Listener m_listener;
-        std::unique_ptr<QSignalSpy> m_spy;
+        std::unique_ptr<ThreadSpy> m_spy;
     };
 };
 
-QTEST_GUILESS_MAIN(tst_SingleInstance)
+TESSELO_TEST_GUILESS_MAIN(tst_SingleInstance)
 #include "tst_single_instance.moc"

@@ -9,6 +9,7 @@
 #include "player/managers/snapshots_manager.h"
 #include "widgets/dynamic_action.h"
 
+#include "test_main.h"
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
@@ -352,5 +353,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Snapshots)
+TESSELO_TEST_MAIN(tst_Snapshots)
 #include "tst_snapshots.moc"

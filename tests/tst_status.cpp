@@ -5,6 +5,7 @@
 #include "widgets/status_bars.h"
 #include "widgets/status_info.h"
 
+#include "test_main.h"
 #include <QLayout>
 #include <QSequentialAnimationGroup>
 #include <QTranslator>
@@ -307,5 +308,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_Status)
+TESSELO_TEST_MAIN(tst_Status)
 #include "tst_status.moc"

@@ -11,6 +11,7 @@
 #include "utils/url_resolve/extractor_process.h"
 #include "utils/url_resolve/log_mask.h"
 
+#include "test_main.h"
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrlQuery>
@@ -759,5 +760,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_StreamProxy)
+TESSELO_TEST_GUILESS_MAIN(tst_StreamProxy)
 #include "tst_stream_proxy.moc"

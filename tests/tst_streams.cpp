@@ -5,6 +5,7 @@
 #include "utils/url_resolve/ordered_json.h"
 #include "utils/url_resolve/resolvers.h"
 
+#include "test_main.h"
 #include <QFile>
 #include <QJsonDocument>
 #include <QtTest>
@@ -483,5 +484,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Streams)
+TESSELO_TEST_GUILESS_MAIN(tst_Streams)
 #include "tst_streams.moc"

@@ -10,6 +10,7 @@
 #include "utils/url_resolve/resolvers.h"
 #include "utils/url_resolve/url_resolver.h"
 
+#include "test_main.h"
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -425,5 +426,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_UrlResolve)
+TESSELO_TEST_GUILESS_MAIN(tst_UrlResolve)
 #include "tst_url_resolve.moc"

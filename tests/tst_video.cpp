@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QtTest>
 
+#include "test_main.h"
 #include <limits>
 
 using namespace tesselo;
@@ -460,5 +461,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Video)
+TESSELO_TEST_GUILESS_MAIN(tst_Video)
 #include "tst_video.moc"

@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QX11Info>
 
+#include "test_main.h"
 #include <xcb/xcb.h>
 
 using namespace grid_fixture;
@@ -708,5 +709,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestWindowState)
+TESSELO_TEST_MAIN(TestWindowState)
 #include "tst_window_state.moc"

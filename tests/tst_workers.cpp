@@ -32,6 +32,7 @@
 #include "thread_spy.h"
 #include "worker_suite.h"
 
+#include "test_main.h"
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -1139,6 +1140,7 @@ int main(int argc, char **argv)
 {
     if (argc > 1 && std::strcmp(argv[1], WORKER_MARKER) == 0)
         return run_silent_worker();
+    test_main::Isolation isolation;
     if (!qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -34,16 +34,6 @@
 
 #include <algorithm>
 
-#ifdef TESSELO_TEST_HOOKS
-#include "player/managers/video_blocks_manager.h"
-#include "widgets/video_blocks.h"
-
-#include <QMessageBox>
-#include <QProcess>
-#include <QTimer>
-#include <csignal>
-#endif
-
 // Q_INIT_RESOURCE declares the bundle's initialiser in the current namespace, so it runs out here.
 static void init_resource_bundle()
 {
@@ -59,67 +49,6 @@ const Logger &logger()
     static const Logger l(QStringLiteral("main"));
     return l;
 }
-
-#ifdef TESSELO_TEST_HOOKS
-// Test-only triggers, compiled into test builds only: TESSELO_TEST_CRASH=early|event|segv makes
-// the program fail at that point, =interrupt interrupts it before the application exists;
-// TESSELO_TEST_CHILD starts a child process first, so the suite can check that none is left
-// behind; TESSELO_TEST_AUTOCLOSE closes every modal dialog and logs its title (and a message
-// box's text), so the suites can tell which dialog was shown; TESSELO_TEST_REPORT_VIDEOS logs the
-// window's videos whenever their number changes, so a suite can tell what the window opened.
-QString test_crash()
-{
-    return qEnvironmentVariable("TESSELO_TEST_CRASH");
-}
-
-void arm_test_hooks(QApplication *app)
-{
-    if (qEnvironmentVariableIsSet("TESSELO_TEST_AUTOCLOSE")) {
-        auto *timer = new QTimer(app);
-        QObject::connect(timer, &QTimer::timeout, [] {
-            QWidget *w = QApplication::activeModalWidget();
-            if (!w)
-                return;
-            QString line = QStringLiteral("Auto-closing dialog \"%1\"").arg(w->windowTitle());
-            if (auto *box = qobject_cast<QMessageBox *>(w))
-                line += QStringLiteral(": ") + box->text();
-            // The box's own lines, as the suites read them.
-            Logger(QStringLiteral("test")).report(LogLevel::WARNING, line);
-            w->close();
-        });
-        timer->start(200);
-    }
-}
-
-void report_test_videos(Player *player)
-{
-    if (!qEnvironmentVariableIsSet("TESSELO_TEST_REPORT_VIDEOS"))
-        return;
-    auto *blocks = player->manager<VideoBlocksManager>(QStringLiteral("video_blocks"));
-    QObject::connect(blocks, &VideoBlocksManager::video_count_changed, [blocks] {
-        QStringList uris;
-        for (const Video &v : blocks->video_blocks().videos())
-            uris << v.uri.text();
-        Logger(QStringLiteral("test"))
-            .warning(QStringLiteral("Videos: ") + uris.join(QLatin1String(" | ")));
-    });
-}
-
-void run_test_crash()
-{
-    if (qEnvironmentVariableIsSet("TESSELO_TEST_CHILD")) {
-        auto *child = new QProcess(qApp);
-        child->start(QStringLiteral("sleep"), {QStringLiteral("300")});
-        child->waitForStarted();
-        Logger(QStringLiteral("test"))
-            .info(QStringLiteral("test child %1").arg(child->processId()));
-    }
-    if (test_crash() == QLatin1String("event"))
-        QTimer::singleShot(0, [] { throw std::runtime_error("test failure in an event handler"); });
-    else if (test_crash() == QLatin1String("segv"))
-        QTimer::singleShot(0, [] { std::raise(SIGSEGV); });
-}
-#endif
 
 } // namespace
 
@@ -267,6 +196,12 @@ VideoList videos_to_open(const QStringList &args)
 
 namespace {
 
+StartupHooks &startup_hooks()
+{
+    static StartupHooks hooks;
+    return hooks;
+}
+
 // What the check of the settings file at start has to tell the user once the window shows.
 std::optional<QString> &settings_file_warning()
 {
@@ -283,9 +218,8 @@ int run_app(int argc, char **argv)
     // Playlists default to the grid and mouse settings as they were at start, whatever the
     // settings dialog changes later.
     Playlist::note_startup_settings();
-#ifdef TESSELO_TEST_HOOKS
-    arm_test_hooks(app);
-#endif
+    if (startup_hooks().application_made)
+        startup_hooks().application_made(app);
     try {
         const VlcVersions versions = init_vlc();
         set_vlc_versions(versions.vlc_version, versions.binding_version);
@@ -309,9 +243,8 @@ int run_app(int argc, char **argv)
         }))
         player->commands().run(QStringLiteral("prestart_players"), {int(plain)});
     player->commands().run(QStringLiteral("place_at_start"), {int(videos.size())});
-#ifdef TESSELO_TEST_HOOKS
-    report_test_videos(player);
-#endif
+    if (startup_hooks().window_made)
+        startup_hooks().window_made(player);
     player->show();
     app->installEventFilter(player);
     if (data_dir_unwritable())
@@ -324,12 +257,16 @@ int run_app(int argc, char **argv)
         player->commands().run(QStringLiteral("warning"), {*warning});
     if (!args.isEmpty())
         player->process_arguments(args);
-#ifdef TESSELO_TEST_HOOKS
-    run_test_crash();
-#endif
+    if (startup_hooks().before_event_loop)
+        startup_hooks().before_event_loop();
     // The process ends at once, taking its worker processes with it, rather than unwinding
     // threads and players one by one.
     force_terminate(app->exec());
+}
+
+void set_startup_hooks(StartupHooks hooks)
+{
+    startup_hooks() = std::move(hooks);
 }
 
 int program_main(int argc, char **argv)
@@ -340,12 +277,8 @@ int program_main(int argc, char **argv)
     init_log();
     install_crash_hook();
     try {
-#ifdef TESSELO_TEST_HOOKS
-        if (test_crash() == QLatin1String("early"))
-            throw std::runtime_error("test failure before the application exists");
-        if (test_crash() == QLatin1String("interrupt"))
-            std::raise(SIGINT); // a Ctrl+C before the application exists
-#endif
+        if (startup_hooks().before_application)
+            startup_hooks().before_application();
         if (!env().IS_MACOS)
             exit_if_delegated(argc, argv);
         // Before anything writes the settings, which would drop what Qt could not read of them;

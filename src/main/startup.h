@@ -4,9 +4,24 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QApplication;
 
 namespace tesselo {
+
+class Player;
+
+// Points where a test build's program adds its own behaviour (failures on demand, dialogs closed
+// and reported); the program users run sets none.
+struct StartupHooks
+{
+    std::function<void()> before_application;             // may throw, as a failing start would
+    std::function<void(QApplication *)> application_made; // before libVLC is loaded
+    std::function<void(Player *)> window_made;            // before the window shows
+    std::function<void()> before_event_loop;              // the arguments are processed
+};
+void set_startup_hooks(StartupHooks hooks);
 
 int program_main(int argc, char **argv);
 

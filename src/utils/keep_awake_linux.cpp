@@ -3,8 +3,6 @@
 // application id, a window id, a reason and flags, and their method to give back is Uninhibit.
 #include "utils/keep_awake_variants.h"
 
-#ifdef Q_OS_LINUX
-
 #include "utils/logging.h"
 
 #include <QDBusConnection>
@@ -135,5 +133,3 @@ std::unique_ptr<KeepAwake> make_keep_awake_linux(KeepAwake::WindowId window_id)
 }
 
 } // namespace tesselo
-
-#endif // Q_OS_LINUX

@@ -1,8 +1,6 @@
 // Keep-awake on macOS: an IOKit power assertion that keeps the system from idling into sleep.
 #include "utils/keep_awake_variants.h"
 
-#ifdef Q_OS_MACOS
-
 #include "utils/logging.h"
 
 #include <IOKit/pwr_mgt/IOPMLib.h>
@@ -54,5 +52,3 @@ std::unique_ptr<KeepAwake> make_keep_awake_macos()
 }
 
 } // namespace tesselo
-
-#endif // Q_OS_MACOS

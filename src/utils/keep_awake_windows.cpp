@@ -3,8 +3,6 @@
 // user's profile.
 #include "utils/keep_awake_variants.h"
 
-#ifdef Q_OS_WIN
-
 #include "utils/logging.h"
 
 #include <windows.h>
@@ -46,5 +44,3 @@ std::unique_ptr<KeepAwake> make_keep_awake_windows()
 }
 
 } // namespace tesselo
-
-#endif // Q_OS_WIN

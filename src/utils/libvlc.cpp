@@ -129,17 +129,24 @@ void settle_plugin_folder()
         throw VlcNotFound("Unsupported platform");
 }
 
+QString &library_name_wanted()
+{
+    static QString name;
+    return name;
+}
+
 QString system_library_name()
 {
-#ifdef TESSELO_TEST_HOOKS
-    // Lets the suite simulate a machine without libVLC.
-    if (qEnvironmentVariableIsSet("TESSELO_TEST_LIBVLC"))
-        return qEnvironmentVariable("TESSELO_TEST_LIBVLC");
-#endif
-    return QStringLiteral("libvlc.so.5");
+    const QString &wanted = library_name_wanted();
+    return wanted.isEmpty() ? QStringLiteral("libvlc.so.5") : wanted;
 }
 
 } // namespace
+
+void set_vlc_library_name(const QString &name)
+{
+    library_name_wanted() = name;
+}
 
 const LibVlc &vlc()
 {

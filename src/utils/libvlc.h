@@ -118,5 +118,8 @@ struct VlcVersions
 
 // Locates and loads libVLC once per process; throws VlcNotFound when it cannot be used.
 VlcVersions init_vlc();
+// The library to load on Linux in place of the system's libvlc.so.5 (a test build simulates a
+// machine without libVLC with it); before init_vlc().
+void set_vlc_library_name(const QString &name);
 
 } // namespace tesselo

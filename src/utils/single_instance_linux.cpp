@@ -4,8 +4,6 @@
 // peer holds up neither the other connections nor the shutdown.
 #include "utils/single_instance.h"
 
-#ifdef Q_OS_LINUX
-
 #include "params/env.h"
 #include "utils/crash.h"
 #include "utils/logging.h"
@@ -498,5 +496,3 @@ void serve_listening_endpoint(ListeningEndpoint &endpoint,
 }
 
 } // namespace tesselo
-
-#endif // Q_OS_LINUX

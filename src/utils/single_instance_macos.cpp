@@ -2,8 +2,6 @@
 // events (the window's macos_fileopen manager), so there is nothing to delegate or listen to.
 #include "utils/single_instance.h"
 
-#ifdef Q_OS_MACOS
-
 #include "utils/single_instance_platform.h"
 
 namespace tesselo {
@@ -49,5 +47,3 @@ void serve_listening_endpoint(ListeningEndpoint &,
 {}
 
 } // namespace tesselo
-
-#endif // Q_OS_MACOS

@@ -4,8 +4,6 @@
 // listener also waits for its wake event, so neither a silent client nor the shutdown waits long.
 #include "utils/single_instance.h"
 
-#ifdef Q_OS_WIN
-
 #include "utils/logging.h"
 #include "utils/single_instance_platform.h"
 
@@ -291,5 +289,3 @@ void serve_listening_endpoint(ListeningEndpoint &endpoint,
 }
 
 } // namespace tesselo
-
-#endif // Q_OS_WIN
