@@ -165,7 +165,14 @@ private Q_SLOTS:
         EventWaiter w;
         w.subscribe(m);
         LateEvent late(m, event_names::paused, plain_event(libvlc_MediaPlayerPaused), 1500ms);
-        w.wait_for(event_names::paused, 0);
+        bool timed_out = false;
+        try {
+            w.wait_for(event_names::paused, 0);
+        } catch (const WaitTimeout &) {
+            timed_out = true;
+        }
+        QVERIFY2(!timed_out, "a wait with time-out 0 gave up before the default 5 s");
+        QVERIFY(w.is_set(event_names::paused));
     }
 
     void zero_timeout_still_times_out()
@@ -259,8 +266,18 @@ private Q_SLOTS:
             std::this_thread::sleep_for(100ms);
             w.abort();
         });
-        w.wait_for(event_names::snapshot_taken, 30); // returns at the abort, not after 30 s
+        const auto start = std::chrono::steady_clock::now();
+        bool timed_out = false;
+        try {
+            w.wait_for(event_names::snapshot_taken, 30);
+        } catch (const WaitTimeout &) {
+            timed_out = true;
+        }
+        const auto waited = std::chrono::steady_clock::now() - start;
         aborter.join();
+        // It returns at the abort, not after 30 s, and an abort is not a time-out.
+        QVERIFY(waited < 10s);
+        QVERIFY(!timed_out);
     }
 
     void timer_fires_only_when_started()
