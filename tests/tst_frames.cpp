@@ -130,6 +130,10 @@ private Q_SLOTS:
         }
         // 20 draws from about 140 colours: all equal only by a chance of about 1e-40.
         QVERIFY(seen.size() > 1);
+        // A cell always shows its colour. With "transparent" among the names (one in about
+        // 140), 3,000 draws would miss it in about one run of 650 million.
+        for (int i = 0; i < 3000; ++i)
+            QVERIFY(VideoFrameDummy({}).color().alpha() == 255);
     }
 
     void cleanup_once_and_crop_keeps_the_aspect()

@@ -302,11 +302,11 @@ private Q_SLOTS:
     {
         const QString path = m_dir.filePath(QStringLiteral("env.log"));
         config_log(path, LogLevel::WARNING);
-        log_environment();
+        log_environment({QStringLiteral("Fusion")});
         QVERIFY(!read_file(path).contains(QStringLiteral("starting")));
         qputenv("TESSELO_TEST_SECRET_TOKEN", "do-not-log-me");
         set_root_level(LogLevel::DEBUG);
-        log_environment();
+        log_environment({QStringLiteral("Fusion")});
         const QString text = read_file(path);
         QVERIFY(text.contains(QStringLiteral("| ENV | INFO | Tesselo v.0.5.4 starting")));
         QVERIFY(text.contains(QStringLiteral("| ENV | DEBUG | Environment info")));

@@ -123,6 +123,10 @@ void init_translator(QApplication *app)
 namespace {
 void show_crash_dialog(const QString &report)
 {
+    // The dialog alone: the window and its overlays may be in any state after the error.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->hide();
+    QApplication::restoreOverrideCursor();
     ExceptionDialog dialog(report);
     dialog.exec();
 }
@@ -286,7 +290,7 @@ int program_main(int argc, char **argv)
         // The file in the user's folder, also when something in its place is left unread.
         settings_file_warning() =
             check_settings_file(QDir(get_app_data_dir()).filePath(QStringLiteral("settings.ini")));
-        log_environment();
+        log_environment(QStyleFactory::keys());
         return run_app(argc, argv);
     } catch (...) {
         excepthook(std::current_exception());

@@ -2,11 +2,10 @@
 
 #include "utils/logging.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
-#include <QWidget>
 
 #include <array>
 #include <atomic>
@@ -237,11 +236,8 @@ void excepthook(const QString &report)
 {
     Logger(QStringLiteral("UNHANDLED")).report(LogLevel::CRITICAL, report);
     // An error while the crash dialog is open must not stack dialogs.
-    if (g_in_hook.exchange(true) || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+    if (g_in_hook.exchange(true) || !QCoreApplication::instance())
         force_terminate(1);
-    for (QWidget *w : QApplication::topLevelWidgets())
-        w->hide();
-    QApplication::restoreOverrideCursor();
     if (const CrashReportPresenter present = g_presenter.load())
         present(report);
     // A crash must not report success to whoever started the program.

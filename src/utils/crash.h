@@ -40,12 +40,13 @@ void install_crash_hook();
 // Once the Qt application exists: console interrupts are handled on the main thread from now on.
 void attach_interrupt_notifier();
 
-// Shows a report to the user before the process ends; start-up installs the crash dialog here.
+// Shows a report to the user before the process ends, in place of the windows, which it hides;
+// start-up installs the crash dialog here.
 using CrashReportPresenter = void (*)(const QString &report);
 void set_crash_report_presenter(CrashReportPresenter presenter);
 
-// The unhandled-error hook: logs the report and, once the application exists, hides every window
-// and hands the report to the presenter. Never returns.
+// The unhandled-error hook: logs the report and, once the application exists, hands it to the
+// presenter. Never returns.
 [[noreturn]] void excepthook(const QString &report);
 [[noreturn]] void excepthook(std::exception_ptr error);
 

@@ -3,6 +3,7 @@
 // the log file. Worker processes send their records to the main process over a socket.
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <atomic>
 #include <memory>
@@ -98,7 +99,8 @@ void init_log();
 // init_log found that the data directory cannot hold the log (and so neither the settings).
 bool data_dir_unwritable();
 void install_qt_message_handler();
-void log_environment();
+// The start's environment at DEBUG, with the widget styles the start-up hands in.
+void log_environment(const QStringList &qt_styles);
 // Replaces values that look like secrets; used by log_environment.
 QString mask_environment_value(const QString &name, const QString &value);
 

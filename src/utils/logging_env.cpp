@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
-#include <QStyleFactory>
 #include <QSysInfo>
 
 namespace tesselo {
@@ -67,7 +66,7 @@ QString mask_environment_value(const QString &name, const QString &value)
     return mask_urls_in(value);
 }
 
-void log_environment()
+void log_environment(const QStringList &qt_styles)
 {
     const Logger logger(QStringLiteral("ENV"));
     logger.info(QStringLiteral("%1 v.%2 starting").arg(app::DISPLAY_NAME, app::VERSION));
@@ -101,8 +100,7 @@ void log_environment()
     lines << QStringLiteral("Executable: %1").arg(executable_path())
           << QStringLiteral("Library path: %1").arg(qEnvironmentVariable("LD_LIBRARY_PATH"))
           << QStringLiteral("Working directory: %1").arg(QDir::currentPath())
-          << QStringLiteral("QT Styles: %1").arg(QStyleFactory::keys().join(QStringLiteral(", ")))
-          << sep;
+          << QStringLiteral("QT Styles: %1").arg(qt_styles.join(QStringLiteral(", "))) << sep;
     const QProcessEnvironment pe = QProcessEnvironment::systemEnvironment();
     QStringList names = pe.keys();
     names.sort();

@@ -1,22 +1,14 @@
 #include "utils/qt_helpers.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPalette>
-#include <QWidget>
 
 namespace tesselo {
 
 bool is_dark_mode()
 {
     return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
-}
-
-bool is_modal_open()
-{
-    return QApplication::activeModalWidget() != nullptr ||
-           QApplication::activePopupWidget() != nullptr;
 }
 
 QString translate(const char *context, const char *text, const char *disambiguation)

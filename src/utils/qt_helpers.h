@@ -16,8 +16,6 @@ inline const std::map<VideoAspect, Qt::AspectRatioMode> QT_ASPECT_MAP = {
     {VideoAspect::STRETCH, Qt::IgnoreAspectRatio},
     {VideoAspect::NONE, Qt::KeepAspectRatio}};
 
-// True while the application shows a modal widget or a popup.
-bool is_modal_open();
 // The palette's window colour is dark: white text and icons over it.
 bool is_dark_mode();
 

@@ -9,7 +9,14 @@ namespace tesselo {
 VideoFrameDummy::VideoFrameDummy(const QStringList &vlc_options, QWidget *parent)
     : VideoFrameVLC(parent)
 {
-    const QStringList names = QColor::colorNames();
+    // Any named colour but "transparent", which would leave the cell to the window's background.
+    static const QStringList names = [] {
+        QStringList opaque;
+        for (const QString &name : QColor::colorNames())
+            if (QColor(name).alpha() == 255)
+                opaque << name;
+        return opaque;
+    }();
     m_color = QColor(names.at(int(QRandomGenerator::global()->bounded(names.size()))));
     m_timer.setInterval(STEP);
     connect(&m_timer, &QTimer::timeout, this, &VideoFrameDummy::tick);

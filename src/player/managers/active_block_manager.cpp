@@ -9,9 +9,22 @@
 #include "widgets/video_block_operations.h"
 #include "widgets/video_blocks.h"
 
+#include <QApplication>
+
 namespace tesselo {
 
 using command_args::at;
+
+namespace {
+
+// True while the application shows a modal widget or a popup.
+bool is_modal_open()
+{
+    return QApplication::activeModalWidget() != nullptr ||
+           QApplication::activePopupWidget() != nullptr;
+}
+
+} // namespace
 
 ActiveBlockManager::ActiveBlockManager(Context &context, QWidget *parent)
     : ManagerBase(context, parent)
