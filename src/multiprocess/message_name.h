@@ -29,6 +29,7 @@ inline constexpr MessageName<> LOOP_WAKE{"loop_wake"};
 // A protocol is the set of messages one kind of receiver answers to. Declared from a list
 // X(name, (argument types...)): one constant per message, named after the operation that
 // receives it, and `names`, every name of the protocol, for the receiver's completeness check.
+// A protocol a test declares may leave its name and list unread.
 #define TESSELO_UNPAREN(...) __VA_ARGS__
 #define TESSELO_MESSAGE_CONSTANT(name, args)                                                       \
     static constexpr ::tesselo::MessageName<TESSELO_UNPAREN args> name{#name};
@@ -36,9 +37,9 @@ inline constexpr MessageName<> LOOP_WAKE{"loop_wake"};
 #define TESSELO_PROTOCOL(Protocol, LIST)                                                           \
     struct Protocol                                                                                \
     {                                                                                              \
-        static constexpr const char *protocol_name = #Protocol;                                    \
+        [[maybe_unused]] static constexpr const char *protocol_name = #Protocol;                   \
         LIST(TESSELO_MESSAGE_CONSTANT)                                                             \
-        static constexpr const char *names[] = {LIST(TESSELO_MESSAGE_TEXT)};                       \
+        [[maybe_unused]] static constexpr const char *names[] = {LIST(TESSELO_MESSAGE_TEXT)};      \
     };
 
 } // namespace tesselo

@@ -23,11 +23,11 @@ QStringList scan(const QString &folder)
 {
     QStringList out = media_files_in(folder, true);
 #ifdef Q_OS_WIN
-    const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+    constexpr Qt::CaseSensitivity cs = Qt::CaseInsensitive;
 #else
-    const Qt::CaseSensitivity cs = Qt::CaseSensitive;
+    constexpr Qt::CaseSensitivity cs = Qt::CaseSensitive;
 #endif
-    std::sort(out.begin(), out.end(), [cs](const QString &a, const QString &b) {
+    std::sort(out.begin(), out.end(), [](const QString &a, const QString &b) {
         return QFileInfo(a).fileName().compare(QFileInfo(b).fileName(), cs) < 0;
     });
     return out;
