@@ -34,6 +34,10 @@ public:
         return {{QEvent::ContextMenu, record}, {QEvent::MouseMove, record}, {QEvent::User, record}};
     }
     void init() override { g_seen << m_name + QStringLiteral(":init"); }
+    void note(const QString &what) { g_seen << m_name + QLatin1Char(':') + what; }
+
+Q_SIGNALS:
+    void told(const QString &what);
 
 private:
     QString m_name;
@@ -51,10 +55,11 @@ class TestWindow : public ManagersManager
     Q_OBJECT
 public:
     explicit TestWindow(bool clash, std::vector<const char *> context = {},
-                        QStringList commands = {})
+                        QStringList commands = {}, std::vector<ConnectionGroup> rows = {})
     {
         required_context = std::move(context);
         required_commands = std::move(commands);
+        connections = std::move(rows);
         auto make = [](QString name, CommandMap cmds, bool consume = false) -> Factory {
             return [=](Context &ctx, QWidget *parent) -> ManagerBase * {
                 return new RecordingManager(ctx, parent, name, cmds, consume);
@@ -185,6 +190,50 @@ private Q_SLOTS:
             QCOMPARE(
                 QString::fromUtf8(e.what()),
                 QStringLiteral("unresolved: context entry no_such_entry, command no_such_command"));
+        }
+    }
+
+    // Rows name their ends; a misspelt or mistyped end stops the window from being built.
+    void connection_rows_resolve_their_ends()
+    {
+        struct Linked : TestWindow
+        {
+            explicit Linked(const char *to)
+                : TestWindow(false, {}, {},
+                             {{QStringLiteral("menu"),
+                               {link("menu", &RecordingManager::told, to, &RecordingManager::note),
+                                link("menu", &RecordingManager::told, "single_mode",
+                                     &RecordingManager::note)}}})
+            {}
+        };
+        {
+            Linked w("drag_n_drop");
+            g_seen.clear();
+            Q_EMIT w.manager<RecordingManager>(QStringLiteral("menu"))->told(QStringLiteral("x"));
+            QCOMPARE(g_seen, QStringList({"drag_n_drop:x", "single_mode:x"}));
+        }
+        struct WindowEnd : TestWindow
+        {
+            WindowEnd()
+                : TestWindow(
+                      false, {}, {},
+                      {{QStringLiteral("menu"),
+                        {link(WINDOW, &RecordingManager::told, "menu", &RecordingManager::note)}}})
+            {}
+        };
+        const QList<std::pair<std::function<void()>, QString>> faults = {
+            {[] { Linked w("drag_n_dorp"); },
+             QStringLiteral("connection menu -> drag_n_dorp: no manager named drag_n_dorp")},
+            {[] { WindowEnd w; },
+             QStringLiteral("connection window -> menu: the window has another class")},
+        };
+        for (const auto &[build, text] : faults) {
+            try {
+                build();
+                QFAIL("the window was built");
+            } catch (const std::logic_error &e) {
+                QCOMPARE(QString::fromUtf8(e.what()), text);
+            }
         }
     }
 

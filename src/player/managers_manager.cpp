@@ -28,8 +28,15 @@ void ManagersManager::init()
         }
     }
     for (const ConnectionGroup &group : connections)
-        for (const Connection &connect_pair : group.connections)
-            connect_pair();
+        for (const Connection &row : group.connections) {
+            try {
+                row.connect(*this);
+            } catch (const std::logic_error &e) {
+                throw std::logic_error(QStringLiteral("connection %1 -> %2: %3")
+                                           .arg(row.from, row.to, QString::fromUtf8(e.what()))
+                                           .toStdString());
+            }
+        }
     for (const QString &name : event_filters)
         installEventFilter(manager(name));
     for (const QString &name : global_event_filters)

@@ -26,8 +26,15 @@ public:
         QString name;
         Factory create;
     };
-    // One typed connect call of the connection table; run after every manager exists.
-    using Connection = std::function<void()>;
+    // One row of the connection table: a signal of the manager named `from` to a slot of the
+    // manager named `to` (WINDOW names the window itself). Rows are connected once every manager
+    // exists; an end that is missing or of another class stops the window from being built.
+    struct Connection
+    {
+        QString from;
+        QString to;
+        std::function<void(ManagersManager &)> connect;
+    };
     struct ConnectionGroup
     {
         QString group;
@@ -57,10 +64,21 @@ public:
     Context &context() { return m_context; }
     Commands &commands() { return m_commands; }
 
+    static constexpr const char *WINDOW = "window";
+
 protected:
     template <class T> static Factory factory()
     {
         return [](Context &ctx, QWidget *parent) -> ManagerBase * { return new T(ctx, parent); };
+    }
+    template <class S, class Signal, class R, class Slot>
+    static Connection link(const char *from, Signal S::*signal, const char *to, Slot R::*slot)
+    {
+        const QString sender = QLatin1String(from);
+        const QString receiver = QLatin1String(to);
+        return {sender, receiver, [=](ManagersManager &window) {
+                    QObject::connect(window.end<S>(sender), signal, window.end<R>(receiver), slot);
+                }};
     }
 
     std::vector<ManagerEntry> managers;
@@ -74,6 +92,15 @@ protected:
     QStringList required_commands;
 
 private:
+    template <class T> T *end(const QString &name)
+    {
+        if (name != QLatin1String(WINDOW))
+            return manager<T>(name);
+        auto *w = qobject_cast<T *>(this);
+        if (!w)
+            throw std::logic_error("the window has another class");
+        return w;
+    }
     void check_required() const;
     Context m_context;
     Commands m_commands;
