@@ -43,8 +43,20 @@ public:
         load_video_done(VideoFrameDummy::fake_media());
         playback_status_changed_emit(input.video.is_paused);
     }
-    void play() override { playback_status_changed_emit(false); }
-    void set_pause(bool paused) override { playback_status_changed_emit(paused); }
+
+protected:
+    void deliver(const QString &name, MessageWriter message) override
+    {
+        if (name == PlayerMessages::play.name())
+            playback_status_changed_emit(false);
+        if (name != PlayerMessages::set_pause.name())
+            return;
+        auto reader =
+            MessageReader::parse({ChannelEnd::Received::Status::Message, message.data(), {}});
+        std::tuple<bool> paused;
+        if (reader && decode_arguments(*reader, paused))
+            playback_status_changed_emit(std::get<0>(paused));
+    }
 };
 
 class EchoFrame final : public VideoFrameVLC

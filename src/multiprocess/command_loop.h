@@ -134,10 +134,11 @@ protected:
     virtual void cmd_message_too_large(const QString &name) const { Q_UNUSED(name) }
     // Empties the outbox and returns what was waiting, oldest first.
     std::deque<MessageWriter> cmd_take_outbox();
+    // cmd_send of a message encoded elsewhere, as encode_message makes it.
+    bool send_command(const QString &name, MessageWriter message) const;
 
 private:
     bool send_on(const ChannelEnd &end, const MessageWriter &message) const;
-    bool send_command(const QString &name, MessageWriter message) const;
     // Sends what the channel takes now, from the loop thread.
     void flush_outbox() const;
 

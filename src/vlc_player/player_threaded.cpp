@@ -29,23 +29,10 @@ const CommandTable &VlcPlayerThreaded::commands()
         CommandTable t;
         using P = VlcPlayerThreaded;
         using M = PlayerMessages;
-        TESSELO_COMMAND(t, P, M, load_video);
-        TESSELO_COMMAND(t, P, M, snapshot);
-        TESSELO_COMMAND(t, P, M, play);
-        TESSELO_COMMAND(t, P, M, set_pause);
-        TESSELO_COMMAND(t, P, M, set_time);
-        TESSELO_COMMAND(t, P, M, set_playback_rate);
-        TESSELO_COMMAND(t, P, M, audio_set_mute);
-        TESSELO_COMMAND(t, P, M, audio_set_volume);
-        TESSELO_COMMAND(t, P, M, set_audio_track);
-        TESSELO_COMMAND(t, P, M, set_video_track);
-        TESSELO_COMMAND(t, P, M, set_audio_channel_mode);
-        TESSELO_COMMAND(t, P, M, adjust_view);
-        TESSELO_COMMAND(t, P, M, cleanup);
-        TESSELO_COMMAND(t, P, M, load_video_st2_set_media);
-        TESSELO_COMMAND(t, P, M, load_video_st3_extract_media_track);
-        TESSELO_COMMAND(t, P, M, load_video_st4_loaded);
-        TESSELO_COMMAND(t, P, M, check_video_dimensions);
+        // Every message of the protocol is received by the operation of its name.
+#define TESSELO_PLAYER_ROW(name, args) TESSELO_COMMAND(t, P, M, name);
+        TESSELO_PLAYER_MESSAGES(TESSELO_PLAYER_ROW)
+#undef TESSELO_PLAYER_ROW
         t.check_handles<M>();
         return t;
     }();

@@ -3,6 +3,7 @@
 // (a worker process, a thread of this process, or nowhere for the dummy driver).
 
 #include "models/media.h"
+#include "multiprocess/command_loop.h"
 #include "params/constants.h"
 #include "utils/logging.h"
 
@@ -19,18 +20,18 @@ public:
         : QObject(parent)
     {}
 
+    // A player operation, as the message of PlayerMessages named after it: the driver hands it
+    // to its player, wherever that runs, so an operation needs no code of its own here.
+    template <class... A>
+    void send(const MessageName<A...> &message, const typename MessageArgument<A>::type &...args)
+    {
+        deliver(message.name(), encode_message<A...>(message.name(), args...));
+    }
+
+    // The operations a driver does more for than passing them on.
     virtual void cleanup() = 0;
     virtual void load_video(const MediaInput &input) = 0;
     virtual void snapshot() = 0;
-    virtual void play() = 0;
-    virtual void set_pause(bool is_paused) = 0;
-    virtual void set_time(int seek_ms) = 0;
-    virtual void set_playback_rate(double rate) = 0;
-    virtual void audio_set_mute(bool is_muted) = 0;
-    virtual void audio_set_volume(double volume) = 0;
-    virtual void set_audio_track(int track_id) = 0;
-    virtual void set_video_track(int track_id) = 0;
-    virtual void set_audio_channel_mode(AudioChannelMode mode) = 0;
     // Only drivers whose engine draws into a native window act on it.
     virtual void adjust_view(QSize size, VideoAspect aspect, double scale, const VideoCrop &crop)
     {
@@ -73,6 +74,8 @@ Q_SIGNALS:
     void update_status(const QString &status, int percent);
 
 protected:
+    // Passes one encoded operation to the player.
+    virtual void deliver(const QString &name, MessageWriter message) = 0;
     const Logger &logger() const;
 
 private:

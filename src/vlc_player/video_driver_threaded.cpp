@@ -136,51 +136,6 @@ void VLCVideoDriverThreaded::snapshot_taken_emit(const QString &path)
     Q_EMIT snapshot_taken(path);
 }
 
-void VLCVideoDriverThreaded::play()
-{
-    cmd_send(PlayerMessages::play);
-}
-
-void VLCVideoDriverThreaded::set_pause(bool is_paused)
-{
-    cmd_send(PlayerMessages::set_pause, is_paused);
-}
-
-void VLCVideoDriverThreaded::set_time(int seek_ms)
-{
-    cmd_send(PlayerMessages::set_time, seek_ms);
-}
-
-void VLCVideoDriverThreaded::set_playback_rate(double rate)
-{
-    cmd_send(PlayerMessages::set_playback_rate, rate);
-}
-
-void VLCVideoDriverThreaded::audio_set_mute(bool is_muted)
-{
-    cmd_send(PlayerMessages::audio_set_mute, is_muted);
-}
-
-void VLCVideoDriverThreaded::audio_set_volume(double volume)
-{
-    cmd_send(PlayerMessages::audio_set_volume, volume);
-}
-
-void VLCVideoDriverThreaded::set_audio_track(int track_id)
-{
-    cmd_send(PlayerMessages::set_audio_track, track_id);
-}
-
-void VLCVideoDriverThreaded::set_video_track(int track_id)
-{
-    cmd_send(PlayerMessages::set_video_track, track_id);
-}
-
-void VLCVideoDriverThreaded::set_audio_channel_mode(AudioChannelMode mode)
-{
-    cmd_send(PlayerMessages::set_audio_channel_mode, mode);
-}
-
 VideoDriverVLCHW::VideoDriverVLCHW(ProcessManager *process_manager, const QStringList &vlc_options,
                                    QObject *parent)
     : VLCVideoDriverThreaded(QStringLiteral("VideoDriverVLCHW"), parent)

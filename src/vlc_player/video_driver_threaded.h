@@ -22,15 +22,6 @@ public:
     void cleanup() override;
     void load_video(const MediaInput &input) override;
     void snapshot() override;
-    void play() override;
-    void set_pause(bool is_paused) override;
-    void set_time(int seek_ms) override;
-    void set_playback_rate(double rate) override;
-    void audio_set_mute(bool is_muted) override;
-    void audio_set_volume(double volume) override;
-    void set_audio_track(int track_id) override;
-    void set_video_track(int track_id) override;
-    void set_audio_channel_mode(AudioChannelMode mode) override;
 
     // The worker serving the player; empty until the player was asked for.
     const QString &worker_id() const { return m_player.worker_id; }
@@ -46,6 +37,10 @@ public:
     static constexpr int OUTBOX_LIMIT = 500;
 
 protected:
+    void deliver(const QString &name, MessageWriter message) override
+    {
+        send_command(name, std::move(message));
+    }
     const CommandTable &command_table() const override { return commands(); }
     void cmd_message_too_large(const QString &name) const override;
     // The player in its worker; held until cleanup, so its process manager keeps serving it.

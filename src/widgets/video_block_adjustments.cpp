@@ -89,7 +89,7 @@ void VideoBlock::set_rate(double rate, bool silent)
     if (!guard_initialized() || !guard_seekable())
         return;
     m_video->rate = rate;
-    m_frame->set_playback_rate(rate);
+    m_frame->send(PlayerMessages::set_playback_rate, rate);
     if (!silent)
         Q_EMIT info_change(QStringLiteral("Speed: %1").arg(rate, 0, 'f', 1));
 }
@@ -176,7 +176,7 @@ void VideoBlock::set_volume(double fraction)
     if (!guard_initialized())
         return;
     m_video->volume = round_volume(fraction);
-    m_frame->audio_set_volume(m_video->volume);
+    m_frame->send(PlayerMessages::audio_set_volume, m_video->volume);
     Q_EMIT volume_change(fraction);
 }
 
@@ -201,7 +201,7 @@ void VideoBlock::set_muted(bool muted)
     if (!guard_initialized())
         return;
     m_video->is_muted = muted;
-    m_frame->audio_set_mute(muted);
+    m_frame->send(PlayerMessages::audio_set_mute, muted);
     Q_EMIT is_muted_change(muted);
 }
 
@@ -240,7 +240,7 @@ void VideoBlock::set_audio_channel_mode(AudioChannelMode mode)
     if (!guard_initialized() || audio_tracks().isEmpty())
         return;
     m_video->audio_channel_mode = mode;
-    m_frame->set_audio_channel_mode(mode);
+    m_frame->send(PlayerMessages::set_audio_channel_mode, mode);
 }
 
 // Mouse on the picture

@@ -141,7 +141,7 @@ void VideoFrameVLC::play()
     if (m_status_change_in_progress)
         return;
     m_status_change_in_progress = true;
-    m_video_driver->play();
+    m_video_driver->send(PlayerMessages::play);
 }
 
 void VideoFrameVLC::set_pause(bool is_paused)
@@ -153,7 +153,7 @@ void VideoFrameVLC::set_pause(bool is_paused)
     if (is_paused && is_live_video())
         m_video_driver->snapshot();
     else
-        m_video_driver->set_pause(is_paused);
+        m_video_driver->send(PlayerMessages::set_pause, is_paused);
 }
 
 void VideoFrameVLC::take_snapshot()
@@ -163,34 +163,14 @@ void VideoFrameVLC::take_snapshot()
 
 void VideoFrameVLC::set_time(int seek_ms)
 {
-    m_video_driver->set_time(seek_ms);
-}
-
-void VideoFrameVLC::set_playback_rate(double rate)
-{
-    m_video_driver->set_playback_rate(rate);
-}
-
-void VideoFrameVLC::audio_set_mute(bool is_muted)
-{
-    m_video_driver->audio_set_mute(is_muted);
-}
-
-void VideoFrameVLC::audio_set_volume(double volume)
-{
-    m_video_driver->audio_set_volume(volume);
-}
-
-void VideoFrameVLC::set_audio_channel_mode(AudioChannelMode mode)
-{
-    m_video_driver->set_audio_channel_mode(mode);
+    m_video_driver->send(PlayerMessages::set_time, seek_ms);
 }
 
 void VideoFrameVLC::set_audio_track(int track_id)
 {
     if (m_media)
         m_media->cur_audio_track_id = track_id;
-    m_video_driver->set_audio_track(track_id);
+    m_video_driver->send(PlayerMessages::set_audio_track, track_id);
 }
 
 void VideoFrameVLC::set_video_track(int track_id)
@@ -200,7 +180,7 @@ void VideoFrameVLC::set_video_track(int track_id)
     const bool disabled = track_id == DISABLED_TRACK;
     m_video_surface->setVisible(!disabled);
     m_audio_only_placeholder->setVisible(disabled);
-    m_video_driver->set_video_track(track_id);
+    m_video_driver->send(PlayerMessages::set_video_track, track_id);
     adjust_view();
 }
 
@@ -326,7 +306,7 @@ void VideoFrameVLC::on_snapshot_taken(const QString &path)
         QDir().rmdir(folder);
     }
     if (m_status_change_in_progress)
-        m_video_driver->set_pause(true);
+        m_video_driver->send(PlayerMessages::set_pause, true);
 }
 
 void VideoFrameVLC::on_error(const QString &text)

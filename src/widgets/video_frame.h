@@ -4,6 +4,7 @@
 
 #include "models/media.h"
 #include "models/shared_records.h"
+#include "vlc_player/player_messages.h"
 #include "vlc_player/video_driver_base.h"
 
 #include <QLabel>
@@ -48,10 +49,12 @@ public:
     virtual void set_pause(bool is_paused);
     virtual void take_snapshot();
     virtual void set_time(int seek_ms);
-    void set_playback_rate(double rate);
-    void audio_set_mute(bool is_muted);
-    void audio_set_volume(double volume);
-    void set_audio_channel_mode(AudioChannelMode mode);
+    // A player operation the frame has no part in goes straight to the driver.
+    template <class... A>
+    void send(const MessageName<A...> &message, const typename MessageArgument<A>::type &...args)
+    {
+        m_video_driver->send(message, args...);
+    }
     void set_audio_track(int track_id);
     void set_video_track(int track_id);
     void set_aspect_ratio(VideoAspect aspect);

@@ -17,15 +17,9 @@ public:
     void cleanup() override {}
     void load_video(const MediaInput &) override {}
     void snapshot() override {}
-    void play() override {}
-    void set_pause(bool) override {}
-    void set_time(int) override {}
-    void set_playback_rate(double) override {}
-    void audio_set_mute(bool) override {}
-    void audio_set_volume(double) override {}
-    void set_audio_track(int) override {}
-    void set_video_track(int) override {}
-    void set_audio_channel_mode(AudioChannelMode) override {}
+
+protected:
+    void deliver(const QString &, MessageWriter) override {}
 };
 
 class VideoFrameDummy final : public VideoFrameVLC
