@@ -1,6 +1,7 @@
 #pragma once
 // Video frames for the suites that need a frame to behave in one particular way without libVLC.
 
+#include "vlc_player/player_messages.h"
 #include "widgets/video_frame_dummy.h"
 
 namespace test_frames {

@@ -4,6 +4,7 @@
 #include "utils/folder_siblings.h"
 #include "utils/qt_helpers.h"
 #include "utils/settings.h"
+#include "vlc_player/player_messages.h"
 #include "widgets/block_arithmetic.h"
 #include "widgets/status.h"
 #include "widgets/video_block.h"

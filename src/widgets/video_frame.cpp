@@ -1,6 +1,7 @@
 #include "widgets/video_frame.h"
 
 #include "utils/qt_helpers.h"
+#include "vlc_player/player_messages.h"
 #include "widgets/status.h"
 
 #include <QDir>

@@ -4,7 +4,6 @@
 
 #include "models/media.h"
 #include "models/shared_records.h"
-#include "vlc_player/player_messages.h"
 #include "vlc_player/video_driver_base.h"
 
 #include <QLabel>
