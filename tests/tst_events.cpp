@@ -310,7 +310,7 @@ private Q_SLOTS:
             timer = async_wait(0.05, [&] {
                 std::unique_ptr<AsyncTimer> gone;
                 {
-                    std::lock_guard lock(mutex);
+                    std::lock_guard relock(mutex);
                     gone = std::move(timer);
                 }
                 gone.reset(); // destroyed on its own thread

@@ -406,9 +406,9 @@ private Q_SLOTS:
         const QRect want_picture = want_picture_f.toRect();
         const QRect want_green = want_green_f.toRect();
         const auto near = [](const QRect &a, const QRect &b) {
-            const auto close = [](int x, int y) { return qAbs(x - y) <= 3; };
-            return close(a.left(), b.left()) && close(a.top(), b.top()) &&
-                   close(a.right(), b.right()) && close(a.bottom(), b.bottom());
+            const auto within = [](int x, int y) { return qAbs(x - y) <= 3; };
+            return within(a.left(), b.left()) && within(a.top(), b.top()) &&
+                   within(a.right(), b.right()) && within(a.bottom(), b.bottom());
         };
         const auto text = [](const QRect &r) {
             return QStringLiteral("%1x%2 at %3,%4")
@@ -459,7 +459,7 @@ private Q_SLOTS:
             const pid_t pid = driver->process_manager()->worker_pid(d->worker_id());
             const auto c = log->last(pid);
             const QSize cell = block->video_driver()->size();
-            const auto covers = [](int out, int cell) { return out >= cell && out <= cell + 8; };
+            const auto covers = [](int out, int side) { return out >= side && out <= side + 8; };
             if (c && c->in == QSize(1280, 720) && c->in_chroma == QLatin1String("I420") &&
                 c->out_chroma == QLatin1String("RV32") && covers(c->out.width(), cell.width()) &&
                 covers(c->out.height(), cell.height()))

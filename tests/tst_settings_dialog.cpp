@@ -103,8 +103,8 @@ void set_control(QWidget *w, const QVariant &value)
         s->setValue(value.toInt());
     else if (auto *e = qobject_cast<QLineEdit *>(w))
         e->setText(value.toString());
-    else if (auto *c = qobject_cast<QComboBox *>(w))
-        c->setCurrentIndex(c->findData(value));
+    else if (auto *combo = qobject_cast<QComboBox *>(w))
+        combo->setCurrentIndex(combo->findData(value));
     else if (auto *l = qobject_cast<LanguageList *>(w))
         l->setValue(value.toString());
     else
@@ -121,9 +121,9 @@ void set_example(QWidget *w, bool first)
         s->setValue(first ? s->minimum() + 1 : s->maximum());
     } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
         e->setText(first ? QStringLiteral("--no-xlib --aout=adummy") : QStringLiteral("-v"));
-    } else if (auto *c = qobject_cast<QComboBox *>(w)) {
+    } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
         // Drivers: Software, then Hardware; both run in workers.
-        c->setCurrentIndex(first ? std::max(c->count() - 2, 1) : 0);
+        combo->setCurrentIndex(first ? std::max(combo->count() - 2, 1) : 0);
     } else if (auto *l = qobject_cast<LanguageList *>(w)) {
         l->setValue(first ? QStringLiteral("de_DE") : QStringLiteral("ja_JP"));
     } else if (auto *p = qobject_cast<ResolverPatternsList *>(w)) {

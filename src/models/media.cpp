@@ -171,15 +171,14 @@ QString track_language_name(const QString &code)
 QString MediaTrack::info() const
 {
     QStringList parts{codec_info()};
-    const std::optional<QString> language =
-        this->language ? std::optional<QString>(track_language_name(*this->language))
-                       : std::nullopt;
-    const bool has_lang = language && !language->isEmpty();
+    const std::optional<QString> language_name =
+        language ? std::optional<QString>(track_language_name(*language)) : std::nullopt;
+    const bool has_lang = language_name && !language_name->isEmpty();
     const bool has_desc = description && !description->isEmpty();
     if (has_lang && has_desc)
-        parts << QStringLiteral("%1 (%2)").arg(*language, *description);
+        parts << QStringLiteral("%1 (%2)").arg(*language_name, *description);
     else if (has_lang)
-        parts << *language;
+        parts << *language_name;
     else if (has_desc)
         parts << *description;
     return parts.join(QLatin1String(", "));

@@ -46,10 +46,10 @@ struct GridState
     int size;
 
     GridState(); // all fields from the settings
-    GridState(GridMode mode, bool is_fit, int size)
-        : mode(mode)
-        , is_fit(is_fit)
-        , size(size)
+    GridState(GridMode grid_mode, bool fit, int grid_size)
+        : mode(grid_mode)
+        , is_fit(fit)
+        , size(grid_size)
     {}
 
     json::Value to_json() const;

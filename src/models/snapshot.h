@@ -33,9 +33,9 @@ struct Snapshot
     Snapshot()
         : grid_state(GridMode::AUTO_ROWS, true, 0)
     {}
-    Snapshot(GridState grid_state, VideoList videos)
-        : grid_state(grid_state)
-        , videos(std::move(videos))
+    Snapshot(GridState grid, VideoList list)
+        : grid_state(grid)
+        , videos(std::move(list))
     {}
 
     // {"grid_state": {...}, "videos": [...]}; videos whole, uri and position included, absent

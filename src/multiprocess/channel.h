@@ -55,8 +55,8 @@ private:
 
     struct Fd
     {
-        explicit Fd(int fd)
-            : fd(fd)
+        explicit Fd(int descriptor)
+            : fd(descriptor)
         {}
         ~Fd();
         Fd(const Fd &) = delete;

@@ -20,7 +20,7 @@ public:
     explicit Row(QStringList title) { m_t.title = std::move(title); }
     Row key(const char *key) const
     {
-        return with([&](ActionTemplate &t) { t.key = key; });
+        return with([&](ActionTemplate &t) { t.key = QLatin1String(key); });
     }
     Row icon(QStringList icon) const
     {

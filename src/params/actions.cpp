@@ -42,7 +42,7 @@ namespace {
 
 [[noreturn]] void bad_entry(const QString &what)
 {
-    throw std::invalid_argument(("generated action: " + what).toStdString());
+    throw std::invalid_argument("generated action: " + what.toStdString());
 }
 
 QStringList texts(const QVariant &value, const QString &field)

@@ -56,7 +56,7 @@ void ManagersManager::check_required() const
         if (!m_commands.contains(name))
             missing << QStringLiteral("command %1").arg(name);
     if (!missing.isEmpty())
-        throw std::logic_error(("unresolved: " + missing.join(QStringLiteral(", "))).toStdString());
+        throw std::logic_error("unresolved: " + missing.join(QStringLiteral(", ")).toStdString());
 }
 
 ManagerBase *ManagersManager::manager(const QString &name) const

@@ -86,9 +86,9 @@ void log_environment(const QStringList &qt_styles)
                  .arg(e.IS_PACKAGED ? QStringLiteral("True") : QStringLiteral("False"));
     if (e.IS_PACKAGED)
         lines << QStringLiteral("Packaged lib root: %1").arg(e.PACKAGED_LIB_ROOT);
-    lines << QStringLiteral("is_flatpak: %1").arg(e.IS_FLATPAK ? "True" : "False")
-          << QStringLiteral("is_snap: %1").arg(e.IS_SNAP ? "True" : "False")
-          << QStringLiteral("is_appimage: %1").arg(e.IS_APPIMAGE ? "True" : "False");
+    lines << QStringLiteral("is_flatpak: %1").arg(QLatin1String(e.IS_FLATPAK ? "True" : "False"))
+          << QStringLiteral("is_snap: %1").arg(QLatin1String(e.IS_SNAP ? "True" : "False"))
+          << QStringLiteral("is_appimage: %1").arg(QLatin1String(e.IS_APPIMAGE ? "True" : "False"));
     QFile cmdline(QStringLiteral("/proc/self/cmdline"));
     if (cmdline.open(QIODevice::ReadOnly)) {
         QStringList args;

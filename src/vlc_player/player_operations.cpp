@@ -69,7 +69,7 @@ void VlcPlayerBase::set_pause(bool is_paused)
 {
     if (!m_media_player)
         return;
-    m_logger.debug(QStringLiteral("Set pause %1").arg(is_paused ? "True" : "False"));
+    m_logger.debug(QStringLiteral("Set pause %1").arg(QLatin1String(is_paused ? "True" : "False")));
     if (m_input_is_live.load()) {
         if (is_paused)
             stop();

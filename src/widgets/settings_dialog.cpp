@@ -320,18 +320,18 @@ void SettingsDialog::load_settings()
             continue;
         }
         const SettingValue value = store.get(b.key);
-        if (auto *box = qobject_cast<QCheckBox *>(b.control))
-            box->setChecked(std::get<bool>(value));
-        else if (auto *box = qobject_cast<QSpinBox *>(b.control))
-            box->setValue(std::get<int>(value));
+        if (auto *check = qobject_cast<QCheckBox *>(b.control))
+            check->setChecked(std::get<bool>(value));
+        else if (auto *spin = qobject_cast<QSpinBox *>(b.control))
+            spin->setValue(std::get<int>(value));
         else if (auto *edit = qobject_cast<QLineEdit *>(b.control))
             edit->setText(std::get<QString>(value));
-        else if (auto *box = qobject_cast<QComboBox *>(b.control))
-            box->setCurrentIndex(box->findData(combo_data(value)));
+        else if (auto *combo = qobject_cast<QComboBox *>(b.control))
+            combo->setCurrentIndex(combo->findData(combo_data(value)));
         else if (auto *list = qobject_cast<LanguageList *>(b.control))
             list->setValue(std::get<QString>(value));
         else
-            throw std::logic_error(("No element decoder for " + b.key).toStdString());
+            throw std::logic_error("No element decoder for " + b.key.toStdString());
     }
 }
 
@@ -347,23 +347,23 @@ void SettingsDialog::save_settings()
                       qobject_cast<ResolverPatternsList *>(b.control)->rows_data());
             continue;
         }
-        if (const auto *box = qobject_cast<QCheckBox *>(b.control)) {
-            store.set(b.key, box->isChecked());
-        } else if (const auto *box = qobject_cast<QSpinBox *>(b.control)) {
-            store.set(b.key, box->value());
+        if (const auto *check = qobject_cast<QCheckBox *>(b.control)) {
+            store.set(b.key, check->isChecked());
+        } else if (const auto *spin = qobject_cast<QSpinBox *>(b.control)) {
+            store.set(b.key, spin->value());
         } else if (const auto *edit = qobject_cast<QLineEdit *>(b.control)) {
             store.set(b.key, edit->text());
-        } else if (const auto *box = qobject_cast<QComboBox *>(b.control)) {
-            if (box->currentIndex() < 0)
+        } else if (const auto *combo = qobject_cast<QComboBox *>(b.control)) {
+            if (combo->currentIndex() < 0)
                 continue;
             if (const auto value = from_combo_data(SettingsStore::definition(b.key).default_value,
-                                                   box->currentData()))
+                                                   combo->currentData()))
                 store.set(b.key, *value);
         } else if (const auto *list = qobject_cast<LanguageList *>(b.control)) {
             if (const auto code = list->value())
                 store.set(b.key, *code);
         } else {
-            throw std::logic_error(("No element encoder for " + b.key).toStdString());
+            throw std::logic_error("No element encoder for " + b.key.toStdString());
         }
     }
 }

@@ -25,11 +25,11 @@ void MenuManager::check_items(const MenuItems &items,
     const ActionMap &actions = *context().value(ctx::actions);
     for (const MenuItem &item : items) {
         if (item.kind == MenuItem::Kind::Action && !actions.count(item.key))
-            throw std::logic_error(("menu names unknown action '" + item.key + "'").toStdString());
+            throw std::logic_error("menu names unknown action '" + item.key.toStdString() + "'");
         if (item.kind == MenuItem::Kind::Submenu) {
             if (!headings.count(item.key))
-                throw std::logic_error(
-                    ("menu names unknown submenu '" + item.key + "'").toStdString());
+                throw std::logic_error("menu names unknown submenu '" + item.key.toStdString() +
+                                       "'");
             check_items(item.items, headings);
         }
     }
