@@ -299,7 +299,8 @@ bool read_connection(Connection &c, const std::function<void(const InstanceMessa
             handle(*frame.message);
             // The sender's word that its arguments are in good hands.
             if (frame.message->kind == InstanceMessage::Kind::OPEN) [[maybe_unused]]
-                const ssize_t acked = ::send(c.fd.get(), &INSTANCE_ACK, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+                const ssize_t acked =
+                    ::send(c.fd.get(), &INSTANCE_ACK, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
         }
         return false;
     }

@@ -10,7 +10,8 @@ InstanceListenerManager::InstanceListenerManager(Context &context, QWidget *pare
 {
     // Queued: the listener emits from its own thread.
     connect(m_listener, &Listener::open_files, this, [this](const QStringList &files) {
-        logger().debug(QStringLiteral("Files from another instance: %1").arg(files.join(QStringLiteral(", "))));
+        logger().debug(QStringLiteral("Files from another instance: %1")
+                           .arg(files.join(QStringLiteral(", "))));
         Q_EMIT files_opened(files);
     });
     m_listener->start();
