@@ -108,7 +108,11 @@ private Q_SLOTS:
         input.uri = clip(0);
         input.video = Video(VideoURI::trusted(clip(0)));
         driver.load_video(input);
-        QTest::qWait(4000); // longer than the answer time-out: the pings are answered
+        // Past the answer time-out and the watchdog rounds that would act on it: the pings are
+        // answered, so nothing fails before the load's own time-out.
+        const auto quiet = pm.answer_timeout() + 2 * ProcessManager::WATCHDOG_PERIOD;
+        QVERIFY(quiet < pm.load_timeout());
+        QTest::qWait(int(quiet.count()));
         QCOMPARE(errors.count(), 0);
         QTRY_COMPARE_WITH_TIMEOUT(errors.count(), 1, 8000);
         QCOMPARE(errors.at(0).at(0).toString(),

@@ -264,8 +264,8 @@ void ProcessManager::end_hung(InstanceProcess *worker, const QString &why)
 void ProcessManager::watchdog_body()
 {
     std::unique_lock wait_lock(m_watchdog_mutex);
-    while (!m_watchdog_wake.wait_for(wait_lock, std::chrono::seconds(1),
-                                     [this] { return m_watchdog_stop; })) {
+    while (
+        !m_watchdog_wake.wait_for(wait_lock, WATCHDOG_PERIOD, [this] { return m_watchdog_stop; })) {
         const auto now = std::chrono::steady_clock::now();
         std::lock_guard lock(m_mutex);
         for (const auto &w : m_instances) {

@@ -111,6 +111,8 @@ public:
     // Workers that end without being asked this many times within DEATH_WINDOW are no longer
     // one video's trouble: the crash path takes over.
     static constexpr int DEATH_LIMIT = 3;
+    // How often the watchdog pings the workers and checks their answers.
+    static constexpr std::chrono::seconds WATCHDOG_PERIOD{1};
     static constexpr std::chrono::seconds DEATH_WINDOW{10};
     // Answers to every message of ManagerMessages.
     static const CommandTable &commands();
