@@ -135,7 +135,8 @@ private Q_SLOTS:
                                       {QStringLiteral("--sub-margin=%1").arg(i)})
                            .worker_id;
         QCOMPARE(pm.worker_count(), 3);
-        QTest::qWait(500);
+        for (const QString &w : workers)
+            QVERIFY(wait_worker_running(pm.worker_pid(w)));
         const pid_t first = pm.worker_pid(workers.at(0));
         ::kill(first, SIGKILL);
         QTRY_COMPARE_WITH_TIMEOUT(pm.worker_count(), 2, 1000);
@@ -144,7 +145,7 @@ private Q_SLOTS:
         QCOMPARE(*lost,
                  QStringLiteral("Player process ended unexpectedly (killed by signal 9 (KILL))"));
         QVERIFY(!owners[1].lost() && !owners[2].lost());
-        QTest::qWait(300);
+        QTest::qWait(test_waits::SETTLED_MS); // the rest of the handler that told the owner
         QCOMPARE(crash.count(), 0);
         QVERIFY(alive(pm.worker_pid(workers.at(1))) && alive(pm.worker_pid(workers.at(2))));
         const QString log = read_log();
@@ -180,7 +181,7 @@ private Q_SLOTS:
         Owner owner;
         const PlayerInstance player = pm.init_player({{player_init::win_id, 0}}, owner.pipe(), {});
         const pid_t pid = pm.worker_pid(player.worker_id);
-        QTest::qWait(500);
+        QVERIFY(wait_worker_running(pid));
         // Stopped, the worker cannot end by itself: the release reaches the manager as the
         // worker would send it, and the worker then ends badly in its teardown.
         ::kill(pid, SIGSTOP);
@@ -189,7 +190,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(pm.active_instances().empty(), 2000);
         ::kill(pid, SIGKILL);
         QTRY_COMPARE_WITH_TIMEOUT(pm.worker_count(), 0, 2000);
-        QTest::qWait(300);
+        QTest::qWait(test_waits::SETTLED_MS); // the rest of the handler of the worker's end
         QCOMPARE(crash.count(), 0);
         QVERIFY(!owner.lost());
         QVERIFY(read_log().contains(
@@ -207,7 +208,7 @@ private Q_SLOTS:
         Owner owner;
         const PlayerInstance player = pm.init_player({{player_init::win_id, 0}}, owner.pipe(), {});
         const pid_t pid = pm.worker_pid(player.worker_id);
-        QTest::qWait(500);
+        QVERIFY(wait_worker_running(pid));
         QVERIFY(send_message(pm.cmd_child_pipe().first, ManagerMessages::worker_failed,
                              player.worker_id, QStringLiteral("0123456789abcdef"),
                              QStringLiteral("a forged report")));
@@ -217,7 +218,7 @@ private Q_SLOTS:
                                                "did not send; ignored")
                                     .arg(player.worker_id)),
             2000);
-        QTest::qWait(300);
+        QTest::qWait(test_waits::SETTLED_MS); // the rest of the handler that logged
         QVERIFY(alive(pid));
         QVERIFY(!owner.lost());
         QCOMPARE(crash.count(), 0);
@@ -370,7 +371,7 @@ private Q_SLOTS:
         const ChannelPair channel = make_channel();
         pm.init_player({{player_init::win_id, 0}}, {channel.second, channel.first}, {});
         const pid_t pid = pm.worker_pids().at(0);
-        QTest::qWait(1000);
+        QVERIFY(wait_worker_running(pid));
         ::kill(pid, SIGSTOP);
         QVERIFY(send_message(channel.first, PlayerMessages::cleanup));
         QElapsedTimer t;

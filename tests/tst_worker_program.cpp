@@ -60,6 +60,9 @@ private Q_SLOTS:
     {
         QTemporaryDir data;
         const QString app_dir = prepare_data_dir(data);
+        write_file(app_dir + QStringLiteral("/settings.ini"),
+                   "[misc]\nvlc_options=\"--no-xlib --aout=adummy\"\n[logging]\nlog_level=10\n");
+        const QString log_path = app_dir + QStringLiteral("/tesselo.log");
         GroupLeaderProcess program;
         program.setProcessEnvironment(program_environment(data));
         program.start(QStringLiteral(TESSELO_BINARY),
@@ -68,12 +71,17 @@ private Q_SLOTS:
         const pid_t main_pid = pid_t(program.processId());
         QList<pid_t> workers;
         QTRY_VERIFY_WITH_TIMEOUT((workers = children_of(main_pid)).size() == 2, 10000);
-        QTest::qWait(3000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            read_file(log_path).count(QStringLiteral("| DEBUG | Load finished")), 5, 30000);
         ::kill(workers.first(), SIGKILL);
-        QTest::qWait(2000);
+        QTRY_VERIFY_WITH_TIMEOUT(read_file(log_path).contains(
+                                     QStringLiteral("| ProcessManager | ERROR | Worker process")),
+                                 5000);
+        // A dialog would be asked for by the handler that logged, through a queued signal.
+        QTest::qWait(test_waits::SETTLED_MS);
         QCOMPARE(program.state(), QProcess::Running);
         QVERIFY(alive(workers.last()));
-        const QString text = read_file(app_dir + QStringLiteral("/tesselo.log"));
+        const QString text = read_file(log_path);
         QCOMPARE(text.count(QStringLiteral("| ProcessManager | ERROR | Worker process")), 1);
         QVERIFY2(!text.contains(QStringLiteral("Auto-closing dialog")),
                  qPrintable(text.right(2000)));
@@ -99,7 +107,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(read_file(app_dir + QStringLiteral("/tesselo.log"))
                                       .count(QStringLiteral("| DEBUG | Load finished")),
                                   2, 20000);
-        QTest::qWait(300);
+        QTest::qWait(test_waits::SETTLED_MS); // the paint the loads asked for
         const QString mapped = read_file(QStringLiteral("/proc/%1/maps").arg(main_pid));
         QVERIFY(mapped.contains(QStringLiteral("libQt5Widgets")));
         for (const char *driver : {"_dri.so", "libGLX_", "libLLVM"})
@@ -160,7 +168,7 @@ private Q_SLOTS:
         ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
         const PlayerInstance player = pm.init_player({{player_init::win_id, 0}}, idle_pipe(), {});
         const pid_t pid = pm.worker_pid(player.worker_id);
-        QTest::qWait(500);
+        QVERIFY(wait_worker_running(pid)); // past its exec
         const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
         QStringList targets;
         for (const QFileInfo &entry : fds.entryInfoList(QDir::System | QDir::NoDotAndDotDot))
@@ -177,7 +185,9 @@ private Q_SLOTS:
         ProcessManagerVLC pm(QString::fromLatin1(InstanceProcessVLCHW::KIND));
         pm.init_player({{player_init::win_id, 0}}, idle_pipe(), {});
         const QString worker = QString::number(pm.worker_pids().at(0));
-        QTest::qWait(1000);
+        // Its player's thread runs, so the player's "New player" record would have been sent.
+        QVERIFY(wait_worker_running(pm.worker_pids().at(0)));
+        QTest::qWait(test_waits::SETTLED_MS);
         QVERIFY(!read_log().contains(QStringLiteral("(%1) | InstanceProcess | DEBUG").arg(worker)));
         // Lowered at run time, without restarting the worker.
         set_root_level(LogLevel::DEBUG);

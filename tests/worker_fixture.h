@@ -18,6 +18,7 @@
 #include <QtTest>
 
 #include "test_files.h"
+#include "test_waits.h"
 #include "worker_suite.h"
 
 #include <csignal>
@@ -81,6 +82,22 @@ inline QList<pid_t> children_of(pid_t parent)
 inline QString read_log()
 {
     return read_file(log_file_path());
+}
+
+// The worker `pid` runs its player's loop thread (named after the player's class): a fault
+// injected from then on hits a running worker with its player, not one still starting.
+inline bool wait_worker_running(pid_t pid, int ms = 10000)
+{
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    return QTest::qWaitFor(
+        [&] {
+            for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+                if (read_file(tasks.filePath(tid) + QStringLiteral("/comm"))
+                        .startsWith(QLatin1String("PlayerProcess")))
+                    return true;
+            return false;
+        },
+        ms);
 }
 
 // The program in a process group of its own, as a shell starts a command: a terminal's Ctrl+C
