@@ -107,16 +107,19 @@ private Q_SLOTS:
             QCOMPARE(permits.at(i), i % 2 ? QStringLiteral("Semaphore released")
                                           : QStringLiteral("Semaphore acquired"));
 
-        QTest::qWait(1500); // overlays hide, pictures settle
+        // Each cell shows its clip's colour once its overlay has hidden and its picture settled.
         for (int i = 0; i < 5; ++i) {
             VideoBlock *b = blocks->at(i);
             const QPoint centre = b->mapTo(&player, b->rect().center());
-            const QImage shot =
-                player.screen()
-                    ->grabWindow(player.winId(), centre.x() - 2, centre.y() - 2, 5, 5)
-                    .toImage();
-            const QColor seen = shot.pixelColor(2, 2);
-            QVERIFY2(close_to(seen, CLIPS[i].color),
+            QColor seen;
+            const auto centre_colour = [&] {
+                seen = player.screen()
+                           ->grabWindow(player.winId(), centre.x() - 2, centre.y() - 2, 5, 5)
+                           .toImage()
+                           .pixelColor(2, 2);
+                return close_to(seen, CLIPS[i].color);
+            };
+            QVERIFY2(QTest::qWaitFor(centre_colour, 5000),
                      qPrintable(QStringLiteral("%1 shows %2")
                                     .arg(QString::fromLatin1(CLIPS[i].name), seen.name())));
         }
@@ -219,7 +222,9 @@ private Q_SLOTS:
         QVERIFY(!serving.isEmpty());
 
         // Longer than the old manager's orderly wait: the added video keeps playing throughout.
-        QTest::qWait(6000);
+        QTest::qWait(int(std::chrono::milliseconds(ProcessManager::CLEANUP_WAIT +
+                                                   ProcessManager::WATCHDOG_PERIOD)
+                             .count()));
         QVERIFY(guard && added->is_video_initialized());
         const qint64 before = added->time();
         QTRY_VERIFY_WITH_TIMEOUT(added->time() > before, 3000);
@@ -289,10 +294,9 @@ private Q_SLOTS:
         QCOMPARE(blocks->size(), count);
         for (VideoBlock *b : blocks->list())
             QTRY_VERIFY_WITH_TIMEOUT(b->is_video_initialized(), 60000);
-        QTest::qWait(500);
 
-        QCOMPARE(at_creation.size(), count);
-        QCOMPARE(at_show.size(), count);
+        QTRY_COMPARE(at_creation.size(), count);
+        QTRY_COMPARE(at_show.size(), count);
         for (auto *seen : {&at_creation, &at_show}) {
             for (auto it = seen->begin(); it != seen->end(); ++it) {
                 // The surface overhangs its cell by 2 pixels on every side.

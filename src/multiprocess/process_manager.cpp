@@ -517,8 +517,7 @@ void ProcessManager::cleanup()
     logger().debug(QStringLiteral("Waiting for processes to shut down..."));
     {
         std::unique_lock lock(m_mutex);
-        m_instances_killed.wait_for(lock, std::chrono::seconds(5),
-                                    [this] { return m_instances.empty(); });
+        m_instances_killed.wait_for(lock, CLEANUP_WAIT, [this] { return m_instances.empty(); });
         if (!m_instances.empty()) {
             logger().warning(QStringLiteral("Force terminating child processes..."));
             for (const auto &w : m_instances)

@@ -113,6 +113,8 @@ public:
     static constexpr int DEATH_LIMIT = 3;
     // How often the watchdog pings the workers and checks their answers.
     static constexpr std::chrono::seconds WATCHDOG_PERIOD{1};
+    // How long cleanup waits for the workers to end before it terminates those left.
+    static constexpr std::chrono::seconds CLEANUP_WAIT{5};
     static constexpr std::chrono::seconds DEATH_WINDOW{10};
     // Answers to every message of ManagerMessages.
     static const CommandTable &commands();
