@@ -10,6 +10,7 @@
 #include "utils/libvlc.h"
 #include "utils/logging.h"
 #include "utils/settings.h"
+#include "widgets/overlay_block.h"
 #include "widgets/video_block.h"
 #include "widgets/video_blocks.h"
 
@@ -299,10 +300,10 @@ private Q_SLOTS:
         const QSize displayed = user_turn ? spec.displayed.transposed() : spec.displayed;
 
         // The overlay (its progress fill is green over a red picture) hides after a second
-        // without activity; libVLC draws a little after it reports the view applied: wait
-        // until the picture stops changing.
+        // without activity; libVLC draws a little after it reports the view applied: the
+        // measure waits until the picture stops changing.
         QCursor::setPos(m_player->mapToGlobal(QPoint(cell.width() + 200, cell.height() + 200)));
-        QTest::qWait(1600);
+        QTRY_VERIFY_WITH_TIMEOUT(!block->overlay()->isVisible(), 5000);
         QImage shot;
         QRect picture;
         QRect rectangle;
@@ -378,7 +379,7 @@ private Q_SLOTS:
         block->set_crop(VideoCrop{cut.x(), cut.y(), cut.width(), cut.height()});
         QCOMPARE(block->video_params()->aspect_mode, mode);
         QCursor::setPos(m_player->mapToGlobal(QPoint(cell.width() + 200, cell.height() + 200)));
-        QTest::qWait(1600);
+        QTRY_VERIFY_WITH_TIMEOUT(!block->overlay()->isVisible(), 5000);
         QImage shot;
         QRect picture;
         QRect rectangle;

@@ -11,6 +11,7 @@
 #include "vlc_player/tracks.h"
 
 #include "test_files.h"
+#include "test_waits.h"
 
 #include <QImage>
 #include <QProcess>
@@ -239,7 +240,8 @@ private:
         s.player.reset();
         s.driver->cmd_send_self(MarkerMessages::marker);
         QVERIFY(s.driver->wait_for(QStringLiteral("marker"), 10s));
-        std::this_thread::sleep_for(100ms);
+        // Anything still on its way would arrive behind the marker.
+        std::this_thread::sleep_for(std::chrono::milliseconds(test_waits::SETTLED_MS));
         const auto reports = s.driver->reports();
         QCOMPARE(reports.back().name, QStringLiteral("marker"));
     }

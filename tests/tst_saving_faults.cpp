@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include "test_files.h"
+#include "test_waits.h"
 #include "worker_suite.h"
 
 #include "test_main.h"
@@ -96,8 +97,8 @@ QStringList answer_dialogs(const std::function<void()> &command, const QString &
     });
     poll.start();
     command();
-    // Messages of the window open without waiting for an answer.
-    QTest::qWait(300);
+    // Messages of the window open without waiting for an answer: any is open by then.
+    QTest::qWait(test_waits::SETTLED_MS);
     poll.stop();
     return boxes;
 }

@@ -26,6 +26,7 @@
 #include "test_files.h"
 #include "test_frames.h"
 #include "test_main.h"
+#include "test_waits.h"
 #include "worker_suite.h"
 
 #include <csignal>
@@ -169,12 +170,12 @@ private Q_SLOTS:
         // Raised again: neither writes debug records any more.
         apply_in_dialog(player, {{keys::logging_log_level.name, LogLevel::WARNING},
                                  {keys::logging_log_level_vlc.name, LogLevel::DISABLED}});
-        QTest::qWait(500);
+        QTest::qWait(test_waits::SETTLED_MS); // the new levels on their way to the workers
         const int quiet = read_file(log_file_path()).size();
         player.process_arguments({clip(2)});
         QTRY_VERIFY_WITH_TIMEOUT(blocks->size() == 3 && blocks->at(2)->is_video_initialized(),
                                  30000);
-        QTest::qWait(500);
+        QTest::qWait(test_waits::SETTLED_MS); // records on their way from the workers
         const QString after = read_file(log_file_path()).mid(quiet);
         QCOMPARE(count_in(after, debug_line), 0);
         QCOMPARE(count_in(after, vlc_line), 0);
@@ -265,7 +266,8 @@ private Q_SLOTS:
                                                   "1"});
         QStringList seen;
         QTRY_VERIFY_WITH_TIMEOUT(pointer.state() == QProcess::NotRunning, 10000);
-        QTest::qWait(300);
+        QTest::qWait(test_waits::SETTLED_MS); // the pointer's last events
+
         for (const ResolverPattern &p : list.rows_data().items)
             seen << p.pattern;
         QCOMPARE(seen, expected);
