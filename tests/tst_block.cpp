@@ -614,9 +614,10 @@ private Q_SLOTS:
     {
         auto block = loaded();
         QSignalSpy progress(block.get(), &VideoBlock::is_in_progress_change);
-        block->reload_timer()->start(10);
+        constexpr int interval_ms = 10;
+        block->reload_timer()->start(interval_ms);
         block->close_silently();
-        QTest::qWait(100);
+        QTest::qWait(10 * interval_ms); // ten of its intervals
         QVERIFY(!block->reload_timer()->isActive());
         QCOMPARE(progress.count(), 0);
     }

@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "test_main.h"
+#include "test_waits.h"
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -520,7 +521,7 @@ private Q_SLOTS:
 
         peer.cmd_loop_start_thread();
         QVERIFY(peer.wait_for_log(sent + 1));
-        QTest::qWait(100);
+        QTest::qWait(test_waits::SETTLED_MS); // anything sent twice would be on its way
         const QStringList log = peer.log();
         QCOMPARE(log.size(), sent + 1);
         int next = 0;

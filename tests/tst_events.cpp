@@ -252,10 +252,12 @@ private Q_SLOTS:
         QVERIFY(std::chrono::steady_clock::now() - start < 10s);
         QCOMPARE(c.completed.load(), 0);
         QCOMPARE(c.timed_out.load(), 0);
-        // A wait armed after the abort starts nothing.
+        // A wait armed after the abort starts nothing, not even its time-out.
+        constexpr auto armed = 100ms;
         w.async_wait_for(
-            event_names::vout, [&] { ++c.completed; }, [&] { ++c.timed_out; }, 0.1);
-        std::this_thread::sleep_for(300ms);
+            event_names::vout, [&] { ++c.completed; }, [&] { ++c.timed_out; },
+            std::chrono::duration<double>(armed).count());
+        std::this_thread::sleep_for(3 * armed);
         QCOMPARE(c.completed.load() + c.timed_out.load(), 0);
     }
 
@@ -294,9 +296,10 @@ private Q_SLOTS:
     void cancelled_timer_never_fires()
     {
         std::atomic<int> calls{0};
-        auto timer = async_wait(0.2, [&] { ++calls; });
+        constexpr auto delay = 200ms;
+        auto timer = async_wait(std::chrono::duration<double>(delay).count(), [&] { ++calls; });
         timer->cancel();
-        std::this_thread::sleep_for(400ms);
+        std::this_thread::sleep_for(2 * delay); // past the time it would have fired
         QCOMPARE(calls.load(), 0);
     }
 
