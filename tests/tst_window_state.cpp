@@ -22,6 +22,7 @@
 #include <QX11Info>
 
 #include "test_main.h"
+#include "test_waits.h"
 #include <xcb/xcb.h>
 
 using namespace grid_fixture;
@@ -492,15 +493,20 @@ private Q_SLOTS:
             QTest::qWait(100);
         }
         QVERIFY(!warning.isEmpty());
-        QTest::qWait(500); // the window manager places and decorates both
-        const QRect opened = x_geometry(window);
-        QVERIFY2(opened.width() >= 4 * 320 && opened.height() >= 4 * 180,
-                 qPrintable(QStringLiteral("%1x%2").arg(opened.width()).arg(opened.height())));
-        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(opened));
-        const QRect box = x_geometry(warning);
-        const QPoint off = box.center() - opened.center();
-        QVERIFY2(opened.contains(box) && qAbs(off.x()) < opened.width() / 4 &&
-                     qAbs(off.y()) < opened.height() / 4,
+        // The window manager places and decorates both: the window at least 4x4 cells of the
+        // clip and on the screen, the box over its middle.
+        QRect opened;
+        QRect box;
+        const auto placed = [&] {
+            opened = x_geometry(window);
+            box = x_geometry(warning);
+            const QPoint off = box.center() - opened.center();
+            return opened.width() >= 4 * 320 && opened.height() >= 4 * 180 &&
+                   QGuiApplication::primaryScreen()->availableGeometry().contains(opened) &&
+                   opened.contains(box) && qAbs(off.x()) < opened.width() / 4 &&
+                   qAbs(off.y()) < opened.height() / 4;
+        };
+        QVERIFY2(QTest::qWaitFor(placed, 5000),
                  qPrintable(QStringLiteral("box at %1,%2, window at %3,%4 %5x%6")
                                 .arg(box.x())
                                 .arg(box.y())
@@ -513,8 +519,11 @@ private Q_SLOTS:
                           {QStringLiteral("windowsize"), window, QStringLiteral("1000"),
                            QStringLiteral("600"), QStringLiteral("windowmove"), window,
                            QStringLiteral("200"), QStringLiteral("150")});
-        QTest::qWait(500);
-        const QRect moved = x_geometry(window);
+        // Resized and moved: the window manager has answered both requests.
+        QRect moved;
+        QTRY_VERIFY_WITH_TIMEOUT((moved = x_geometry(window)).size() == QSize(1000, 600) &&
+                                     moved.topLeft() != opened.topLeft(),
+                                 5000);
         QCOMPARE(moved.size(), QSize(1000, 600));
         QProcess::execute(QStringLiteral("xdotool"),
                           {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window,
@@ -524,8 +533,7 @@ private Q_SLOTS:
         QProcess *second = start({});
         const QString again = main_window(second);
         QVERIFY(!again.isEmpty());
-        QTest::qWait(500);
-        QCOMPARE(x_geometry(again), moved);
+        QTRY_COMPARE_WITH_TIMEOUT(x_geometry(again), moved, 5000);
         second->kill();
         second->waitForFinished(5000);
     }
@@ -683,7 +691,8 @@ private Q_SLOTS:
         qApp->installEventFilter(&f.player());
         auto *hide = f.player().manager<MouseHideManager>(QStringLiteral("mouse_hide"));
         hide->show_cursor();
-        QTest::qWait(1500);
+        // Past the hide time-out: without videos the cursor stays.
+        QTest::qWait(1000 * Settings().get(keys::misc_mouse_hide_timeout) + test_waits::SETTLED_MS);
         QVERIFY(!cursor_hidden()); // no videos
         QVERIFY(!hide->is_timer_active());
 
