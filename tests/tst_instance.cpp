@@ -26,8 +26,10 @@ QString format(const char *module, const char *fmt, ...)
     return text;
 }
 
-// Plays `path` for a moment; what libVLC logs meanwhile is what the test looks at.
-void play_briefly(libvlc_instance_t *instance, const QString &path)
+// Plays `path` until the log at `log_path` contains `logged` (or 10 s have passed): what
+// libVLC logs meanwhile is what the test looks at.
+void play_until_logged(libvlc_instance_t *instance, const QString &path, const QString &log_path,
+                       const QString &logged)
 {
     libvlc_media_t *media =
         vlc().libvlc_media_new_path(instance, QFile::encodeName(path).constData());
@@ -36,7 +38,7 @@ void play_briefly(libvlc_instance_t *instance, const QString &path)
     libvlc_media_list_player_t *player = vlc().libvlc_media_list_player_new(instance);
     vlc().libvlc_media_list_player_set_media_list(player, list);
     vlc().libvlc_media_list_player_play_item_at_index(player, 0);
-    QTest::qWait(1500);
+    (void)QTest::qWaitFor([&] { return read_file(log_path).contains(logged); }, 10000);
     vlc().libvlc_media_list_player_stop(player);
     vlc().libvlc_media_list_player_release(player);
     vlc().libvlc_media_list_release(list);
@@ -161,7 +163,8 @@ private Q_SLOTS:
                                "free",
                                24);
         QVERIFY(write_file(odd, boxes + QByteArray(8, 'x')));
-        play_briefly(instance.vlc_instance(), odd);
+        play_until_logged(instance.vlc_instance(), odd, path,
+                          QStringLiteral("| VLC | WARNING | mp4: "));
         QString text = read_file(path);
         QVERIFY2(text.contains(QStringLiteral("| VLC | WARNING | mp4: ")), qPrintable(text));
         QVERIFY(!text.contains(QStringLiteral("| VLC | DEBUG | main: ")));
@@ -170,7 +173,8 @@ private Q_SLOTS:
         // Lowered at run time: the next messages pass.
         instance.set_log_level_vlc(LogLevel::DEBUG);
         QCOMPARE(instance.log_level_vlc(), LogLevel::DEBUG);
-        play_briefly(instance.vlc_instance(), odd);
+        play_until_logged(instance.vlc_instance(), odd, path,
+                          QStringLiteral("| VLC | DEBUG | main: "));
         text = read_file(path);
         QVERIFY(text.contains(QStringLiteral("| VLC | DEBUG | main: ")));
 

@@ -12,6 +12,7 @@
 
 #include "test_frames.h"
 #include "test_main.h"
+#include "test_waits.h"
 
 #include <QGridLayout>
 #include <QScopeGuard>
@@ -181,8 +182,7 @@ private Q_SLOTS:
 
         block->set_muted(true);
         QTRY_VERIFY(!bar->isVisible());
-        QTest::qWait(200);
-        QVERIFY(screen_pixel(centre) != level);
+        QTRY_VERIFY(screen_pixel(centre) != level);
         block->set_muted(false);
         QVERIFY(bar->isVisible());
         // The pointer stays away; the level must come by itself.
@@ -239,7 +239,7 @@ private Q_SLOTS:
         };
         QTRY_COMPARE(mismatch(), QString());
         // A window manager may still be answering the first requests.
-        QTest::qWait(500);
+        QTest::qWait(test_waits::SETTLED_MS);
         QTRY_COMPARE(mismatch(), QString());
         // Each overlay as the server has it, against its cell at the main window's place at
         // that moment: the window manager resizes the window first and moves it afterwards.
@@ -264,7 +264,7 @@ private Q_SLOTS:
             window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
         QTRY_VERIFY(window.width() > 1000);
         QTRY_COMPARE_WITH_TIMEOUT(mismatch(), QString(), 3000);
-        QTest::qWait(300);
+        QTest::qWait(test_waits::SETTLED_MS); // the last configure events on their way
         for (const ConfigureRecorder::Change &change : recorder.read()) {
             if (change.window == main_frame || change.window == main_window) {
                 if (change.window == main_frame)
