@@ -405,7 +405,9 @@ private Q_SLOTS:
         const QString log_path = app_dir + QStringLiteral("/tesselo.log");
         QTRY_VERIFY_WITH_TIMEOUT(
             read_file(log_path).contains(QStringLiteral("Auto-closing dialog")), 15000);
-        QTest::qWait(2000);
+        // Every worker has refused and ended; a second warning would follow its handler.
+        QTRY_VERIFY_WITH_TIMEOUT(children_of(main_pid).isEmpty(), 15000);
+        QTest::qWait(test_waits::SETTLED_MS);
         QCOMPARE(program.state(), QProcess::Running);
         const QString text = read_file(log_path);
         QCOMPARE(text.count(QStringLiteral("Auto-closing dialog")), 1);
