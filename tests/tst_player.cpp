@@ -405,7 +405,9 @@ private Q_SLOTS:
         Session s = start(input_for(m_clip, true, 2000));
         QVERIFY(s.driver->wait_for(QStringLiteral("loaded")));
         QVERIFY(s.driver->wait_for(QStringLiteral("time")));
-        std::this_thread::sleep_for(1s);
+        // A playing player reports its time several times a second.
+        constexpr auto quiet = 1s;
+        std::this_thread::sleep_for(quiet);
         const auto reports = s.driver->reports();
         const int loaded = s.driver->index(QStringLiteral("loaded"));
         QCOMPARE(s.driver->index(QStringLiteral("error")), -1); // the paused event was silent
@@ -550,7 +552,10 @@ private Q_SLOTS:
         const Media media = s.driver->media();
         QCOMPARE(media.length, qint64(0));
         QVERIFY(!media.is_live());
-        QTest::qWait(3000); // it plays on as a file: no live handling, no error
+        // It plays on as a file: no live handling and no error through three of the player's
+        // once-a-second dimension checks.
+        constexpr int plays_on_ms = 3000;
+        QTest::qWait(plays_on_ms);
         const int error = s.driver->index(QStringLiteral("error"));
         const QString text = error < 0 ? QString() : s.driver->reports().at(size_t(error)).text;
         end_and_check_silence(s);

@@ -262,7 +262,10 @@ private Q_SLOTS:
                                "read")
                     .arg(path)),
             20000);
-        QTest::qWait(1000);
+        // The program goes on after the box: five rounds of the auto-close timer (200 ms), in
+        // which a crash or a further box would show.
+        constexpr int after_box_ms = 1000;
+        QTest::qWait(after_box_ms);
         QCOMPARE(program.state(), QProcess::Running);
         QCOMPARE(::kill(pid_t(program.processId()), SIGINT), 0);
         QVERIFY(program.waitForFinished(15000));

@@ -22,6 +22,7 @@
 #include "widgets/video_frame_dummy.h"
 
 #include <QScreen>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -213,12 +214,21 @@ private Q_SLOTS:
         QPointer<VideoBlock> guard(added);
         for (VideoBlock *b : blocks->list())
             QTRY_VERIFY_WITH_TIMEOUT(b->is_video_initialized(), 30000);
-        // Workers left once the old block's player is gone: every one serves an open block.
-        QTest::qWait(500);
-        QList<pid_t> serving = children_of(::getpid());
-        serving.erase(
-            std::remove_if(serving.begin(), serving.end(), [](pid_t p) { return !alive(p); }),
-            serving.end());
+        // Workers left once the old block's player is gone: one for each worker that serves an
+        // open block.
+        QSet<QString> serving_ids;
+        for (VideoBlock *b : blocks->list())
+            if (auto *d = qobject_cast<VideoDriverVLCHW *>(b->video_driver()->video_driver()))
+                serving_ids << d->worker_id();
+        QList<pid_t> serving;
+        const auto alive_children = [&] {
+            serving = children_of(::getpid());
+            serving.erase(
+                std::remove_if(serving.begin(), serving.end(), [](pid_t p) { return !alive(p); }),
+                serving.end());
+            return int(serving.size());
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(alive_children(), int(serving_ids.size()), 5000);
         QVERIFY(!serving.isEmpty());
 
         // Longer than the old manager's orderly wait: the added video keeps playing throughout.
