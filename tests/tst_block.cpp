@@ -369,7 +369,10 @@ private Q_SLOTS:
                      .fileName(),
                  QStringLiteral("c.Webm"));
         QVERIFY(!sibling_file(file(QStringLiteral("notes.txt")), SiblingStep::Next));
-        QTest::qWait(20);
+        // The folder's scan is kept while its modification time stays; a file added later gives
+        // it a new one, at the millisecond steps QFileInfo reports.
+        constexpr int later_ms = 20;
+        QTest::qWait(later_ms);
         touch(file(QStringLiteral("b2.avi")));
         QCOMPARE(
             QFileInfo(*sibling_file(file(QStringLiteral("b.mkv")), SiblingStep::Next)).fileName(),
