@@ -7,6 +7,7 @@
 #include "widgets/status.h"
 
 #include "test_main.h"
+
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>

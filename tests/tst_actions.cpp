@@ -1,21 +1,22 @@
 // The action table and its actions: shortcuts unique in Qt's normal form, every name the table
 // uses checked when the window is built, key presses on a window of dummy blocks reaching the
 // right command, actions adapted from their predicates, and the README's list of shortcuts.
-#include "grid_fixture.h"
-
 #include "models/video_fields.h"
 #include "params/actions.h"
 #include "player/managers/actions_manager.h"
 #include "player/managers/window_state_manager.h"
 #include "widgets/dynamic_action.h"
 
+#include "grid_fixture.h"
 #include "test_main.h"
+
 #include <QIcon>
 #include <QKeySequence>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTextStream>
 #include <QTimer>
+
 #include <functional>
 #include <set>
 

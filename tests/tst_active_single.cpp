@@ -1,8 +1,8 @@
 // The active block under the pointer, routing to it, stepping, and single-video mode with the
 // hidden blocks paused and given back, driven by synthetic mouse events on the window.
 #include "grid_fixture.h"
-
 #include "test_main.h"
+
 #include <QDialog>
 #include <QSignalSpy>
 

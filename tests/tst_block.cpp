@@ -13,6 +13,7 @@
 #include "widgets/video_frame_dummy.h"
 
 #include "test_main.h"
+
 #include <QDialog>
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -1,13 +1,13 @@
 // The block collection: order operations, broadcasts, pause and play for all, seek
 // synchronisation, reload, the count signals and the playlist switches.
-#include "grid_fixture.h"
-#include "test_frames.h"
-
 #include "dialogs/input_dialogs.h"
-#include "widgets/video_frame_dummy.h"
-
 #include "widgets/overlay_block.h"
 #include "widgets/overlay_buttons.h"
+#include "widgets/video_frame_dummy.h"
+
+#include "grid_fixture.h"
+#include "test_frames.h"
+#include "test_main.h"
 
 #include <QMessageBox>
 #include <QScopeGuard>
@@ -17,7 +17,6 @@
 #include <QTimeEdit>
 #include <QTimer>
 
-#include "test_main.h"
 #include <sys/resource.h>
 
 using namespace tesselo;

@@ -9,10 +9,11 @@
 #include "vlc_player/player_threaded.h"
 #include "vlc_player/video_driver_threaded.h"
 
-#include <QtTest>
-
 #include "test_main.h"
 #include "test_waits.h"
+
+#include <QtTest>
+
 #include <chrono>
 #include <condition_variable>
 #include <csignal>

@@ -2,12 +2,13 @@
 #include "dialogs/exception_dialog.h"
 #include "utils/crash.h"
 
+#include "test_main.h"
+
 #include <QClipboard>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "test_main.h"
 #include <csignal>
 
 using namespace tesselo;

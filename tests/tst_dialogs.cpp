@@ -5,12 +5,14 @@
 #include "main/startup.h"
 
 #include "test_main.h"
+
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QtTest>
+
 #include <functional>
 
 using namespace tesselo;

@@ -1,8 +1,6 @@
 // Drops on the main window (files, URLs, playlists, blocks of this window and of another
 // instance, and payloads that are not what they claim), and the three ways of adding videos.
 
-#include "grid_fixture.h"
-
 #include "dialogs/add_urls_dialog.h"
 #include "models/playlist.h"
 #include "models/video_block_mime.h"
@@ -10,7 +8,9 @@
 #include "player/managers/add_videos_manager.h"
 #include "player/managers/drag_n_drop_manager.h"
 
+#include "grid_fixture.h"
 #include "test_main.h"
+
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>

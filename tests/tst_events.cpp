@@ -3,9 +3,10 @@
 #include "vlc_player/async_timer.h"
 #include "vlc_player/events.h"
 
+#include "test_main.h"
+
 #include <QtTest>
 
-#include "test_main.h"
 #include <atomic>
 #include <chrono>
 #include <future>

@@ -4,21 +4,21 @@
 // plays again, the window keeps answering, and no process is left behind.
 #include "multiprocess/process_manager.h"
 #include "player/managers/video_driver_manager.h"
-#include "raw_http.h"
 #include "utils/stream_proxy/stream_proxy.h"
 #include "vlc_player/video_driver_threaded.h"
 #include "widgets/status.h"
 #include "widgets/video_frame.h"
 
-#include <QTemporaryDir>
-#include <QtTest>
-
 #include "loop_gaps.h"
+#include "raw_http.h"
 #include "test_files.h"
+#include "test_main.h"
 #include "thread_spy.h"
 #include "worker_suite.h"
 
-#include "test_main.h"
+#include <QTemporaryDir>
+#include <QtTest>
+
 #include <atomic>
 #include <csignal>
 #include <netinet/in.h>

@@ -4,6 +4,7 @@
 #include "widgets/video_frame_dummy.h"
 
 #include "test_main.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 

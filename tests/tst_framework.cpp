@@ -3,6 +3,7 @@
 #include "player/player.h"
 
 #include "test_main.h"
+
 #include <QContextMenuEvent>
 #include <QSignalSpy>
 #include <QtTest>

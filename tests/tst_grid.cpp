@@ -1,10 +1,10 @@
 // The grid: dimensions, cell rectangles and minimum sizes for every mode, fit and size, the
 // empty hint, single-video mode and the grid commands.
-#include "grid_fixture.h"
-
 #include "dialogs/input_dialogs.h"
 
+#include "grid_fixture.h"
 #include "test_main.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QScreen>

@@ -7,10 +7,10 @@
 #include "vlc_player/instance.h"
 
 #include "test_files.h"
+#include "test_main.h"
 
 #include <QtTest>
 
-#include "test_main.h"
 #include <cstdarg>
 
 using namespace tesselo;

@@ -1,16 +1,17 @@
 // Keep-awake on Linux against a stand-in inhibition service in another process on a private
 // session bus (the suite runs under dbus-run-session), and without any session bus.
-#include "grid_fixture.h"
 #include "player/managers/screensaver_manager.h"
 #include "utils/keep_awake.h"
 #include "utils/logging.h"
+
+#include "grid_fixture.h"
+#include "test_main.h"
 
 #include <QDBusConnection>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "test_main.h"
 #include <csignal>
 
 using namespace tesselo;

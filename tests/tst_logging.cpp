@@ -4,13 +4,13 @@
 #include "utils/logging.h"
 #include "utils/settings.h"
 
+#include "test_files.h"
+#include "test_main.h"
+
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "test_files.h"
-
-#include "test_main.h"
 #include <fcntl.h>
 #include <future>
 #include <sys/socket.h>

@@ -4,6 +4,7 @@
 #include "vlc_player/vlc_options.h"
 
 #include "test_main.h"
+
 #include <QtTest>
 
 using namespace tesselo;

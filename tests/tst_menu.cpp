@@ -1,15 +1,16 @@
 // The right-click menu: its sections and submenus for an active block, for videos without one and
 // for none, built afresh on every opening, and a right-click on the window showing it.
-#include "grid_fixture.h"
-
 #include "player/managers/menu_manager.h"
 #include "widgets/custom_menu.h"
 
+#include "grid_fixture.h"
 #include "test_main.h"
+
 #include <QContextMenuEvent>
 #include <QIcon>
 #include <QMenu>
 #include <QTimer>
+
 #include <memory>
 
 using namespace tesselo;

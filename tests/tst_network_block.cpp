@@ -2,7 +2,6 @@
 // resolution with its status texts, the stream chosen by quality and stored back, streams that go
 // through the proxy, quality switches without a new resolution, errors in the cell, and resets
 // that neither wait for a resolution nor hear from it again.
-#include "local_http_server.h"
 #include "utils/settings.h"
 #include "utils/stream_proxy/stream_proxy.h"
 #include "utils/url_resolve/extractor_process.h"
@@ -11,11 +10,14 @@
 #include "widgets/video_block.h"
 #include "widgets/video_frame_dummy.h"
 
+#include "local_http_server.h"
 #include "test_main.h"
+
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <csignal>
 
 using namespace tesselo;

@@ -2,20 +2,21 @@
 // through the window's own stream proxy and plays; the stream-quality submenu lists the
 // qualities and switches the active block. Under a real X server the same drop plays through
 // libVLC in a worker process, for each kind of local stream.
-#include "local_http_server.h"
 #include "main/startup.h"
 #include "multiprocess/instance_process.h"
 #include "params/actions.h"
 #include "player/managers/active_block_manager.h"
 #include "player/player.h"
-#include "test_frames.h"
-#include "test_main.h"
 #include "utils/libvlc.h"
 #include "utils/logging.h"
 #include "utils/settings.h"
 #include "utils/url_resolve/extractor_process.h"
 #include "widgets/video_block.h"
 #include "widgets/video_blocks.h"
+
+#include "local_http_server.h"
+#include "test_frames.h"
+#include "test_main.h"
 
 #include <QMimeData>
 #include <QSignalSpy>

@@ -9,6 +9,7 @@
 #include "widgets/overlay_widget.h"
 
 #include "test_main.h"
+
 #include <QGraphicsOpacityEffect>
 #include <QSignalSpy>
 #include <QTimer>

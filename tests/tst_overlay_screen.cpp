@@ -18,6 +18,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QtTest>
+
 #include <xcb/xcb.h>
 
 using namespace tesselo;

@@ -6,17 +6,20 @@
 // to its cell, whatever made the cell change size.
 #include "main/startup.h"
 #include "multiprocess/instance_process.h"
+#include "multiprocess/process_manager.h"
+#include "player/managers/video_driver_manager.h"
 #include "player/player.h"
 #include "utils/libvlc.h"
 #include "utils/logging.h"
 #include "utils/settings.h"
+#include "vlc_player/video_driver_threaded.h"
 #include "widgets/overlay_block.h"
 #include "widgets/video_block.h"
 #include "widgets/video_blocks.h"
 
-#include "multiprocess/process_manager.h"
-#include "player/managers/video_driver_manager.h"
-#include "vlc_player/video_driver_threaded.h"
+#include "test_frames.h"
+#include "test_main.h"
+#include "worker_suite.h"
 
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -26,10 +29,6 @@
 
 #include <map>
 #include <mutex>
-
-#include "test_frames.h"
-#include "test_main.h"
-#include "worker_suite.h"
 
 using namespace tesselo;
 

@@ -11,6 +11,7 @@
 #include "vlc_player/tracks.h"
 
 #include "test_files.h"
+#include "test_main.h"
 #include "test_waits.h"
 
 #include <QImage>
@@ -19,7 +20,6 @@
 #include <QTcpServer>
 #include <QtTest>
 
-#include "test_main.h"
 #include <chrono>
 #include <condition_variable>
 #include <random>

@@ -1,12 +1,12 @@
 // The playlist manager on a window with dummy blocks: the command line, loading and its failures,
 // the save names, and the question before a changed playlist is closed, answered through the
 // real dialogs.
-#include "grid_fixture.h"
-
 #include "models/playlist.h"
 #include "player/managers/playlist_manager.h"
 
+#include "grid_fixture.h"
 #include "test_main.h"
+
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
+
 #include <functional>
 
 using namespace tesselo;

@@ -1,11 +1,12 @@
 // The recent lists: the list order and cap, recording through the window's signals, the menus,
 // switching recording off, and entries whose file has gone.
 
-#include "grid_fixture.h"
 #include "models/setting_records.h"
 #include "params/actions.h"
 #include "player/managers/playlist_manager.h"
 #include "player/managers/recent_list_manager.h"
+
+#include "grid_fixture.h"
 #include "test_main.h"
 
 using namespace grid_fixture;

@@ -6,13 +6,13 @@
 #include "utils/settings.h"
 #include "widgets/resolver_patterns_list.h"
 
+#include "test_files.h"
+#include "test_main.h"
+
 #include <QComboBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QtTest>
-
-#include "test_files.h"
-#include "test_main.h"
 
 using namespace tesselo;
 

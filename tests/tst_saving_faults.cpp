@@ -9,6 +9,11 @@
 #include "widgets/settings_dialog.h"
 #include "widgets/video_blocks.h"
 
+#include "test_files.h"
+#include "test_main.h"
+#include "test_waits.h"
+#include "worker_suite.h"
+
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -16,11 +21,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "test_files.h"
-#include "test_waits.h"
-#include "worker_suite.h"
-
-#include "test_main.h"
 #include <csignal>
 #include <fcntl.h>
 #include <sys/mount.h>

@@ -4,11 +4,11 @@
 #include "utils/logging.h"
 #include "utils/settings.h"
 
-#include <QTemporaryDir>
-#include <QtTest>
-
 #include "test_files.h"
 #include "test_main.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
 
 using namespace tesselo;
 

@@ -16,18 +16,18 @@
 #include "widgets/video_blocks.h"
 #include "widgets/video_frame_dummy.h"
 
+#include "test_files.h"
+#include "test_frames.h"
+#include "test_main.h"
+#include "test_waits.h"
+#include "worker_suite.h"
+
 #include <QComboBox>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
-#include "test_files.h"
-#include "test_frames.h"
-#include "test_main.h"
-#include "test_waits.h"
-#include "worker_suite.h"
 
 #include <csignal>
 

@@ -1,7 +1,6 @@
 // The settings dialog on the offscreen platform: every key on its page, loaded and written back,
 // Cancel, controls that keep their keys, refused patterns, opening the log file; and the settings
 // manager that applies the changes (signals, restart notice, reload).
-#include "grid_fixture.h"
 #include "models/setting_records.h"
 #include "player/managers/settings_manager.h"
 #include "utils/desktop_open.h"
@@ -9,6 +8,10 @@
 #include "widgets/language_list.h"
 #include "widgets/resolver_patterns_list.h"
 #include "widgets/settings_dialog.h"
+
+#include "grid_fixture.h"
+#include "test_files.h"
+#include "test_main.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,9 +23,6 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTimer>
-
-#include "test_files.h"
-#include "test_main.h"
 
 using namespace tesselo;
 

@@ -4,9 +4,10 @@
 #include "utils/json.h"
 #include "utils/qt_helpers.h"
 
+#include "test_main.h"
+
 #include <QtTest>
 
-#include "test_main.h"
 #include <limits>
 
 using namespace tesselo;

@@ -1,12 +1,14 @@
 // Single-instance delegation: two real program processes on the offscreen platform with a
 // runtime folder of their own, and the listener in this process against raw peers (silent,
 // oversized, of another process or user).
-#include "instance_fixture.h"
 #include "main/startup.h"
 
+#include "instance_fixture.h"
 #include "test_main.h"
 #include "thread_spy.h"
+
 #include <QSignalSpy>
+
 #include <csignal>
 #include <fcntl.h>
 #include <future>

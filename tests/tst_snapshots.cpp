@@ -1,15 +1,15 @@
 // Numbered snapshots of the arrangement: saving and loading every block's state with the grid's
 // order and shape, the store emptied by a change in the number of videos, kept in a saved
 // playlist, the warnings while a video is not ready, and the snapshot actions.
-#include "grid_fixture.h"
-
 #include "models/playlist.h"
 #include "player/managers/menu_manager.h"
 #include "player/managers/playlist_manager.h"
 #include "player/managers/snapshots_manager.h"
 #include "widgets/dynamic_action.h"
 
+#include "grid_fixture.h"
 #include "test_main.h"
+
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>

@@ -6,6 +6,7 @@
 #include "widgets/status_info.h"
 
 #include "test_main.h"
+
 #include <QLayout>
 #include <QSequentialAnimationGroup>
 #include <QTranslator>

@@ -2,8 +2,6 @@
 // upstream errors, chunked re-framing, persistent connections, rewritten and generated
 // playlists, the live extractor's relay, the playlist writer as golden texts, and the refusals
 // that keep other programs and other origins out.
-#include "local_http_server.h"
-#include "raw_http.h"
 #include "utils/logging.h"
 #include "utils/stream_proxy/hls_playlist.h"
 #include "utils/stream_proxy/proxy_handlers.h"
@@ -11,11 +9,15 @@
 #include "utils/url_resolve/extractor_process.h"
 #include "utils/url_resolve/log_mask.h"
 
+#include "local_http_server.h"
+#include "raw_http.h"
 #include "test_main.h"
+
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
+
 #include <future>
 #include <poll.h>
 

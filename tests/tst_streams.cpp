@@ -6,6 +6,7 @@
 #include "utils/url_resolve/resolvers.h"
 
 #include "test_main.h"
+
 #include <QFile>
 #include <QJsonDocument>
 #include <QtTest>

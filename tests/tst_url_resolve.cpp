@@ -1,8 +1,6 @@
 // URL resolution against a local HTTP server: the real streamlink and yt-dlp on local URLs, the
 // direct resolver and its probes, the resolution loop with its status texts, and extractors that
 // are missing, hang, talk too much or print something else than JSON.
-#include "local_http_server.h"
-#include "test_files.h"
 #include "utils/settings.h"
 #include "utils/url_resolve/extractor_process.h"
 #include "utils/url_resolve/http_client.h"
@@ -10,11 +8,15 @@
 #include "utils/url_resolve/resolvers.h"
 #include "utils/url_resolve/url_resolver.h"
 
+#include "local_http_server.h"
+#include "test_files.h"
 #include "test_main.h"
+
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
 #include <csignal>
 
 using namespace tesselo;

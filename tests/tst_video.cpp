@@ -6,10 +6,11 @@
 #include "utils/mime_uris.h"
 #include "utils/settings.h"
 
+#include "test_main.h"
+
 #include <QMimeData>
 #include <QtTest>
 
-#include "test_main.h"
 #include <limits>
 
 using namespace tesselo;

@@ -4,13 +4,16 @@
 // platform, and on an X server with a real window manager (tests/run_with_wm.sh), where
 // minimising and full screen really happen and the window manager's own minimise is tried.
 
-#include "grid_fixture.h"
 #include "models/playlist.h"
 #include "models/setting_records.h"
 #include "models/video_fields.h"
 #include "player/managers/mouse_hide_manager.h"
 #include "player/managers/playlist_manager.h"
 #include "player/managers/window_state_manager.h"
+
+#include "grid_fixture.h"
+#include "test_main.h"
+#include "test_waits.h"
 
 #include <QElapsedTimer>
 #include <QMenu>
@@ -21,8 +24,6 @@
 #include <QStandardPaths>
 #include <QX11Info>
 
-#include "test_main.h"
-#include "test_waits.h"
 #include <xcb/xcb.h>
 
 using namespace grid_fixture;

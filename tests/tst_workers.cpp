@@ -21,20 +21,20 @@
 #include "widgets/video_blocks.h"
 #include "widgets/video_frame_dummy.h"
 
+#include "loop_gaps.h"
+#include "test_files.h"
+#include "test_frames.h"
+#include "test_main.h"
+#include "thread_spy.h"
+#include "worker_fixture.h"
+#include "worker_suite.h"
+
 #include <QScreen>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "loop_gaps.h"
-#include "test_files.h"
-#include "test_frames.h"
-#include "thread_spy.h"
-#include "worker_fixture.h"
-#include "worker_suite.h"
-
-#include "test_main.h"
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
