@@ -325,7 +325,17 @@ private Q_SLOTS:
                                         .arg(cell.height() - 4)));
             }
         }
-        const QImage shot = player.screen()->grabWindow(player.winId()).toImage();
+        // Each cell shows its clip's colour once its first picture is drawn.
+        QImage shot;
+        const auto all_drawn = [&] {
+            shot = player.screen()->grabWindow(player.winId()).toImage();
+            for (VideoBlock *b : blocks->list())
+                if (!close_to(shot.pixelColor(b->mapTo(&player, b->rect().center())),
+                              colour_of[b->video_params()->uri.text()]))
+                    return false;
+            return true;
+        };
+        (void)QTest::qWaitFor(all_drawn, 5000); // a cell that never draws is named below
         for (VideoBlock *b : blocks->list()) {
             const QColor seen = shot.pixelColor(b->mapTo(&player, b->rect().center()));
             const QColor expected = colour_of[b->video_params()->uri.text()];
