@@ -15,6 +15,7 @@
 #include "widgets/video_block.h"
 #include "widgets/video_blocks.h"
 #include "widgets/video_frame_dummy.h"
+#include "widgets/video_frame_sw.h"
 
 #include "test_files.h"
 #include "test_frames.h"
@@ -29,6 +30,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <csignal>
 
 using namespace tesselo;
@@ -111,9 +113,18 @@ private Q_SLOTS:
     }
 
     // Every block is closed once and comes back with the new driver; the old process manager
-    // ends its workers by itself and goes away.
+    // ends its workers by itself and goes away. The software driver's blocks play in workers of
+    // their own.
+    void new_driver_reloads_every_block_once_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("software") << QStringLiteral("vlc_sw");
+        QTest::newRow("dummy") << QStringLiteral("dummy");
+    }
     void new_driver_reloads_every_block_once()
     {
+        QFETCH(QString, chosen);
+        const bool software = chosen == QLatin1String("vlc_sw");
         Player player;
         QVERIFY(worker_suite::show_window(player));
         auto *blocks = player.context().value(ctx::video_blocks);
@@ -125,15 +136,30 @@ private Q_SLOTS:
 
         QSignalSpy closed(collection, &VideoBlocksManager::reload_all_closed);
         QSignalSpy reloaded(collection, &VideoBlocksManager::videos_reloaded);
-        apply_in_dialog(player, {{keys::player_video_driver.name, QStringLiteral("dummy")}});
-        QCOMPARE(Settings().get(keys::player_video_driver), VideoDriver::DUMMY);
+        apply_in_dialog(player, {{keys::player_video_driver.name, chosen}});
+        QCOMPARE(enum_text(Settings().get(keys::player_video_driver)), chosen);
         QTRY_COMPARE_WITH_TIMEOUT(reloaded.count(), 2, 10000);
         QCOMPARE(closed.count(), 1);
         QCOMPARE(reloaded.at(1).at(0).toInt(), 2);
         QCOMPARE(blocks->size(), 2);
-        for (VideoBlock *b : blocks->list())
-            QVERIFY(qobject_cast<VideoFrameDummy *>(b->video_driver()));
-        QVERIFY(!driver->process_manager());
+        for (VideoBlock *b : blocks->list()) {
+            if (software)
+                QVERIFY(qobject_cast<VideoFrameVLCSW *>(b->video_driver()));
+            else
+                QVERIFY(qobject_cast<VideoFrameDummy *>(b->video_driver()));
+        }
+        if (software) {
+            for (VideoBlock *b : blocks->list()) {
+                QTRY_VERIFY_WITH_TIMEOUT(b->is_video_initialized(), 30000);
+                const qint64 at = b->time();
+                QTRY_VERIFY_WITH_TIMEOUT(b->time() > at, 5000);
+            }
+            QVERIFY(driver->process_manager());
+            for (pid_t pid : driver->process_manager()->worker_pids())
+                QVERIFY(std::find(workers.begin(), workers.end(), pid) == workers.end());
+        } else {
+            QVERIFY(!driver->process_manager());
+        }
         QTRY_COMPARE_WITH_TIMEOUT(driver->retiring_count(), 0, 15000);
         for (pid_t pid : workers)
             QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 5000);

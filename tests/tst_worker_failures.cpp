@@ -283,7 +283,7 @@ private Q_SLOTS:
         doomed.front()->reload();
         QTRY_VERIFY_WITH_TIMEOUT(doomed.front()->is_video_initialized(), 30000);
         const auto *driver =
-            qobject_cast<VideoDriverVLCHW *>(doomed.front()->video_driver()->video_driver());
+            qobject_cast<VLCVideoDriverThreaded *>(doomed.front()->video_driver()->video_driver());
         QVERIFY(driver->worker_id() != victim);
         const qint64 reloaded_at = doomed.front()->time();
         QTRY_VERIFY_WITH_TIMEOUT(doomed.front()->time() > reloaded_at, 5000);
@@ -319,7 +319,8 @@ private Q_SLOTS:
         // which a few hundred resizes fill.
         for (VideoBlock *b : doomed) {
             const int size = 212992;
-            auto *driver = qobject_cast<VideoDriverVLCHW *>(b->video_driver()->video_driver());
+            auto *driver =
+                qobject_cast<VLCVideoDriverThreaded *>(b->video_driver()->video_driver());
             QCOMPARE(::setsockopt(driver->cmd_child_pipe().second.fd(), SOL_SOCKET, SO_SNDBUF,
                                   &size, sizeof(size)),
                      0);
@@ -351,9 +352,8 @@ private Q_SLOTS:
         const qint64 before = survivor->time();
         QTRY_VERIFY_WITH_TIMEOUT(survivor->time() > before, 3000);
         QVERIFY(read_log().contains(
-            QStringLiteral("| ProcessManager | ERROR | Worker process InstanceProcessVLCHW_%1 "
-                           "stopped answering")
-                .arg(victim)));
+            QStringLiteral("| ProcessManager | ERROR | Worker process %1_%2 stopped answering")
+                .arg(pm->kind(), victim)));
         for (VideoBlock *b : blocks->list())
             b->close();
         QTRY_COMPARE_WITH_TIMEOUT(pm->worker_count(), 0, 15000);

@@ -183,7 +183,7 @@ inline QList<VideoBlock *> blocks_of_worker(VideoBlocks *blocks, const QString &
 {
     QList<VideoBlock *> out;
     for (VideoBlock *b : blocks->list())
-        if (auto *d = qobject_cast<VideoDriverVLCHW *>(b->video_driver()->video_driver());
+        if (auto *d = qobject_cast<VLCVideoDriverThreaded *>(b->video_driver()->video_driver());
             d && d->worker_id() == worker_id)
             out << b;
     return out;

@@ -17,7 +17,15 @@ namespace worker_suite {
 using namespace tesselo;
 
 // The workers are the program itself: they must find the same settings file, and play under
-// Xvfb without OpenGL and without a sound device.
+// Xvfb without OpenGL and without a sound device. The driver is the embedded-window one unless
+// TESSELO_TEST_DRIVER names another ("vlc_sw"): ctest runs some suites with both.
+inline VideoDriver test_driver()
+{
+    const QString name = qEnvironmentVariable("TESSELO_TEST_DRIVER");
+    return name.isEmpty() ? VideoDriver::VLC_HW
+                          : enum_from_text<VideoDriver>(name).value_or(VideoDriver::VLC_HW);
+}
+
 inline void init(int level = LogLevel::WARNING)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("korvane"));
@@ -26,7 +34,7 @@ inline void init(int level = LogLevel::WARNING)
     init_vlc();
     config_log(log_file_path(), level);
     InstanceProcess::set_worker_program(QStringLiteral(TESSELO_BINARY));
-    Settings().set(keys::player_video_driver, VideoDriver::VLC_HW);
+    Settings().set(keys::player_video_driver, test_driver());
     Settings().set(keys::misc_vlc_options, QStringLiteral("--no-xlib --aout=adummy"));
 }
 

@@ -94,6 +94,8 @@ public:
     // is emitted. Players of blocks that are still open are never taken down.
     void retire();
     bool is_retiring() const { return m_retiring; }
+    // The worker class its processes run.
+    const QString &kind() const { return m_kind; }
 
     // Messages on the manager's loop.
     void release_player(const QString &worker_id, const QString &player_id);

@@ -45,6 +45,13 @@ TESSELO_PROTOCOL(PlayerMessages, TESSELO_PLAYER_MESSAGES)
     X(update_status_emit, (QString, int))
 TESSELO_PROTOCOL(DriverMessages, TESSELO_DRIVER_MESSAGES)
 
+// Player to driver, for a driver that paints the pictures itself (VLC_SW): a new frame memory
+// (the picture's width and height, and the block's descriptor), and a new picture in it.
+#define TESSELO_FRAME_MESSAGES(X)                                                                  \
+    X(init_frame, (int, int, ChannelEnd))                                                          \
+    X(process_image, ())
+TESSELO_PROTOCOL(FrameMessages, TESSELO_FRAME_MESSAGES)
+
 // Keys of the initial data of a worker's new_player.
 namespace player_init {
 // The native window a VLC_HW player draws into.

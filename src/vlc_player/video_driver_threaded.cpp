@@ -30,10 +30,22 @@ void deliver_later(ChannelEnd end, std::deque<MessageWriter> messages)
 }
 } // namespace
 
-VLCVideoDriverThreaded::VLCVideoDriverThreaded(const QString &class_name, QObject *parent)
+VLCVideoDriverThreaded::VLCVideoDriverThreaded(const QString &class_name,
+                                               ProcessManager *process_manager,
+                                               const QStringList &vlc_options, QObject *parent)
     : VLCVideoDriver(parent)
     , CommandLoopThreaded(class_name)
+    , m_process_manager(process_manager)
+    , m_vlc_options(vlc_options)
+    , m_reservation(process_manager->reserve())
 {
+    m_load_timer.setSingleShot(true);
+    connect(&m_load_timer, &QTimer::timeout, this, &VLCVideoDriverThreaded::load_unanswered);
+    // Emitted on the driver's loop thread; the timer is stopped on the main thread.
+    for (auto answer : {&VLCVideoDriver::error, &VLCVideoDriver::crash})
+        connect(this, answer, &m_load_timer, &QTimer::stop, Qt::QueuedConnection);
+    connect(this, &VLCVideoDriver::load_finished, &m_load_timer, &QTimer::stop,
+            Qt::QueuedConnection);
     qRegisterMetaType<Media>("tesselo::Media");
     set_crash_function([this](const QString &text) { Q_EMIT crash(text); });
     // The main thread never waits for a player; of the messages that only carry the latest
@@ -76,12 +88,14 @@ void VLCVideoDriverThreaded::cleanup()
     if (m_cleaned_up)
         return;
     m_cleaned_up = true;
+    m_load_timer.stop();
     cmd_send(PlayerMessages::cleanup);
     cmd_loop_terminate(); // waits for our own loop thread
     std::deque<MessageWriter> left = cmd_take_outbox();
     if (!left.empty() && !m_player_lost)
         deliver_later(cmd_child_pipe().second, std::move(left));
     m_player.hold.reset();
+    m_reservation.reset();
 }
 
 void VLCVideoDriverThreaded::player_lost(const QString &text)
@@ -103,6 +117,42 @@ void VLCVideoDriverThreaded::cmd_message_too_large(const QString &name) const
 void VLCVideoDriverThreaded::load_video(const MediaInput &input)
 {
     cmd_send(PlayerMessages::load_video, input);
+    const auto timeout = m_process_manager->load_timeout();
+    if (timeout.count() > 0)
+        m_load_timer.start(int(timeout.count()));
+}
+
+void VLCVideoDriverThreaded::load_unanswered()
+{
+    if (m_player.worker_id.isEmpty())
+        return; // not asked of a worker yet: its window waits to be placed
+
+    m_process_manager->declare_hung(m_player.worker_id,
+                                    QStringLiteral("a load got no answer for %1 ms")
+                                        .arg(m_process_manager->load_timeout().count()));
+}
+
+void VLCVideoDriverThreaded::start_player(QVariantMap init_data)
+{
+    if (m_started || !m_reservation)
+        return;
+    m_started = true;
+    // Counted when the player is asked for: for a window, after the grid has taken in every
+    // block of an opening.
+    init_data.insert(
+        player_init::decoder_threads,
+        decoder_threads(m_process_manager->open_players(), QThread::idealThreadCount()));
+    m_player = m_process_manager->init_player(init_data, cmd_child_pipe(), m_vlc_options);
+    m_reservation.reset();
+}
+
+void VLCVideoDriverThreaded::cmd_outbox_overflow() const
+{
+    if (m_player.worker_id.isEmpty())
+        return;
+    m_process_manager->declare_hung(
+        m_player.worker_id,
+        QStringLiteral("more than %1 messages wait for one of its players").arg(OUTBOX_LIMIT));
 }
 
 void VLCVideoDriverThreaded::snapshot()
@@ -138,67 +188,15 @@ void VLCVideoDriverThreaded::snapshot_taken_emit(const QString &path)
 
 VideoDriverVLCHW::VideoDriverVLCHW(ProcessManager *process_manager, const QStringList &vlc_options,
                                    QObject *parent)
-    : VLCVideoDriverThreaded(QStringLiteral("VideoDriverVLCHW"), parent)
-    , m_process_manager(process_manager)
-    , m_vlc_options(vlc_options)
-    , m_reservation(process_manager->reserve())
-{
-    m_load_timer.setSingleShot(true);
-    connect(&m_load_timer, &QTimer::timeout, this, &VideoDriverVLCHW::load_unanswered);
-    // Emitted on the driver's loop thread; the timer is stopped on the main thread.
-    for (auto answer : {&VLCVideoDriver::error, &VLCVideoDriver::crash})
-        connect(this, answer, &m_load_timer, &QTimer::stop, Qt::QueuedConnection);
-    connect(this, &VLCVideoDriver::load_finished, &m_load_timer, &QTimer::stop,
-            Qt::QueuedConnection);
-}
-
-void VideoDriverVLCHW::load_video(const MediaInput &input)
-{
-    VLCVideoDriverThreaded::load_video(input);
-    const auto timeout = m_process_manager->load_timeout();
-    if (timeout.count() > 0)
-        m_load_timer.start(int(timeout.count()));
-}
-
-void VideoDriverVLCHW::load_unanswered()
-{
-    if (m_player.worker_id.isEmpty())
-        return; // not asked of a worker yet: its window waits to be placed
-
-    m_process_manager->declare_hung(m_player.worker_id,
-                                    QStringLiteral("a load got no answer for %1 ms")
-                                        .arg(m_process_manager->load_timeout().count()));
-}
+    : VLCVideoDriverThreaded(QStringLiteral("VideoDriverVLCHW"), process_manager, vlc_options,
+                             parent)
+{}
 
 void VideoDriverVLCHW::start(quint64 win_id)
 {
-    if (m_started || !m_reservation)
-        return;
-    m_started = true;
     QVariantMap init_data;
     init_data.insert(player_init::win_id, win_id);
-    // Counted when the window is placed, after the grid has taken in every block of an opening.
-    init_data.insert(
-        player_init::decoder_threads,
-        decoder_threads(m_process_manager->open_players(), QThread::idealThreadCount()));
-    m_player = m_process_manager->init_player(init_data, cmd_child_pipe(), m_vlc_options);
-    m_reservation.reset();
-}
-
-void VideoDriverVLCHW::cleanup()
-{
-    m_load_timer.stop();
-    VLCVideoDriverThreaded::cleanup();
-    m_reservation.reset();
-}
-
-void VideoDriverVLCHW::cmd_outbox_overflow() const
-{
-    if (m_player.worker_id.isEmpty())
-        return;
-    m_process_manager->declare_hung(
-        m_player.worker_id,
-        QStringLiteral("more than %1 messages wait for one of its players").arg(OUTBOX_LIMIT));
+    start_player(init_data);
 }
 
 void VideoDriverVLCHW::adjust_view(QSize size, VideoAspect aspect, double scale,

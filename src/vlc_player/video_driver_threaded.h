@@ -12,11 +12,15 @@
 
 namespace tesselo {
 
+// The player is asked of the process manager once the driver can say how it draws
+// (start_player): until then the driver's messages wait in its channel, and its process manager
+// is held for it.
 class VLCVideoDriverThreaded : public VLCVideoDriver, public CommandLoopThreaded
 {
     Q_OBJECT
 public:
-    explicit VLCVideoDriverThreaded(const QString &class_name, QObject *parent = nullptr);
+    VLCVideoDriverThreaded(const QString &class_name, ProcessManager *process_manager,
+                           const QStringList &vlc_options, QObject *parent = nullptr);
     ~VLCVideoDriverThreaded() override;
 
     void cleanup() override;
@@ -36,17 +40,31 @@ public:
     // Messages waiting for the player beyond this many mean it stopped reading.
     static constexpr int OUTBOX_LIMIT = 500;
 
+    bool is_started() const { return m_started; }
+
 protected:
+    // Asks the process manager for the player, with what the concrete driver adds to its
+    // initial data; once only.
+    void start_player(QVariantMap init_data);
     void deliver(const QString &name, MessageWriter message) override
     {
         send_command(name, std::move(message));
     }
     const CommandTable &command_table() const override { return commands(); }
     void cmd_message_too_large(const QString &name) const override;
+    void cmd_outbox_overflow() const override;
     // The player in its worker; held until cleanup, so its process manager keeps serving it.
     PlayerInstance m_player;
+    ProcessManager *m_process_manager;
 
 private:
+    // A load that gets no answer at all means the player's worker hangs.
+    void load_unanswered();
+
+    QTimer m_load_timer;
+    QStringList m_vlc_options;
+    std::shared_ptr<PlayerHold> m_reservation;
+    bool m_started = false;
     bool m_cleaned_up = false;
     std::atomic<bool> m_player_lost{false};
     std::mutex m_snapshots_mutex;
@@ -54,8 +72,7 @@ private:
 };
 
 // The main-process side of a player that draws into this window's native child window.
-// The player is asked for only when the window has been placed (start): until then the
-// driver's messages wait in its channel, and its process manager is held for it.
+// The player is asked for only when the window has been placed (start).
 class VideoDriverVLCHW final : public VLCVideoDriverThreaded
 {
     Q_OBJECT
@@ -64,23 +81,7 @@ public:
                      QObject *parent = nullptr);
     // Asks the process manager for a player drawing into `win_id`; once only.
     void start(quint64 win_id);
-    bool is_started() const { return m_started; }
-    void cleanup() override;
     void adjust_view(QSize size, VideoAspect aspect, double scale, const VideoCrop &crop) override;
-    void load_video(const MediaInput &input) override;
-
-protected:
-    void cmd_outbox_overflow() const override;
-
-private:
-    // A load that gets no answer at all means the player's worker hangs.
-    void load_unanswered();
-
-    ProcessManager *m_process_manager;
-    QTimer m_load_timer;
-    QStringList m_vlc_options;
-    std::shared_ptr<PlayerHold> m_reservation;
-    bool m_started = false;
 };
 
 } // namespace tesselo

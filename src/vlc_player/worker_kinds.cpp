@@ -1,6 +1,7 @@
 #include "vlc_player/worker_kinds.h"
 
 #include "vlc_player/player_process_hw.h"
+#include "vlc_player/player_process_sw.h"
 
 namespace tesselo {
 
@@ -10,6 +11,10 @@ WorkerKinds vlc_worker_kinds()
         {QString::fromLatin1(InstanceProcessVLCHW::KIND),
          [](ChannelPair pipe, const WorkerStart &start) -> std::unique_ptr<InstanceProcessWorker> {
              return std::make_unique<InstanceProcessVLCHW>(std::move(pipe), start);
+         }},
+        {QString::fromLatin1(InstanceProcessVLCSW::KIND),
+         [](ChannelPair pipe, const WorkerStart &start) -> std::unique_ptr<InstanceProcessWorker> {
+             return std::make_unique<InstanceProcessVLCSW>(std::move(pipe), start);
          }},
     };
 }

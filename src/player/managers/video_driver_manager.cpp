@@ -4,10 +4,13 @@
 #include "utils/crash.h"
 #include "utils/settings.h"
 #include "vlc_player/player_process_hw.h"
+#include "vlc_player/player_process_sw.h"
 #include "widgets/video_frame_dummy.h"
 #include "widgets/video_frame_hw.h"
+#include "widgets/video_frame_sw.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tesselo {
 
@@ -36,22 +39,36 @@ void VideoDriverManager::choose_driver()
         };
         return;
     }
-    if (driver != VideoDriver::VLC_HW)
-        logger().warning(
+    if (driver == VideoDriver::VLC_HW_SP) {
+        // Said once a run, where the user sees it, not only in the log.
+        const QString text =
             QStringLiteral("Video driver %1 is not available in this build, using vlc_hw")
-                .arg(enum_text(driver)));
+                .arg(enum_text(driver));
+        logger().warning(text);
+        // Queued: the first choice is made before the window connects this manager.
+        if (!std::exchange(m_told_unavailable, true))
+            QMetaObject::invokeMethod(
+                this, [this, text] { Q_EMIT warning(text); }, Qt::QueuedConnection);
+        driver = VideoDriver::VLC_HW;
+    }
+    m_worker_kind = QString::fromLatin1(driver == VideoDriver::VLC_SW ? InstanceProcessVLCSW::KIND
+                                                                      : InstanceProcessVLCHW::KIND);
     // A block keeps its factory for later frames (a reset): those must come from the manager
     // current then, never from one that was retired in between.
-    m_factory = [this](const QStringList &vlc_options, QWidget *parent) -> VideoFrameVLC * {
-        return new VideoFrameVLCHW(vlc_options, current_process_manager(), parent);
-    };
+    if (driver == VideoDriver::VLC_SW)
+        m_factory = [this](const QStringList &vlc_options, QWidget *parent) -> VideoFrameVLC * {
+            return new VideoFrameVLCSW(vlc_options, current_process_manager(), parent);
+        };
+    else
+        m_factory = [this](const QStringList &vlc_options, QWidget *parent) -> VideoFrameVLC * {
+            return new VideoFrameVLCHW(vlc_options, current_process_manager(), parent);
+        };
 }
 
 ProcessManager *VideoDriverManager::current_process_manager()
 {
     if (!m_process_manager) {
-        m_process_manager =
-            std::make_unique<ProcessManagerVLC>(QString::fromLatin1(InstanceProcessVLCHW::KIND));
+        m_process_manager = std::make_unique<ProcessManagerVLC>(m_worker_kind);
         connect(m_process_manager.get(), &ProcessManager::crash, this, &VideoDriverManager::crash,
                 Qt::QueuedConnection);
         // The cells show the failure; the box says what to fix.

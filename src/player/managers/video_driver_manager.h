@@ -54,6 +54,9 @@ private:
 
     VideoFrameFactory m_factory;
     bool m_uses_workers = false;
+    // The worker class of the chosen driver, for the next process manager.
+    QString m_worker_kind;
+    bool m_told_unavailable = false;
     std::unique_ptr<ProcessManager> m_process_manager;
     std::vector<std::unique_ptr<ProcessManager>> m_retiring;
 };
