@@ -240,7 +240,7 @@ private Q_SLOTS:
         // A step seeks by one picture's time; libVLC may land on the same picture once.
         for (int i = 0; i < 5 && grey() == paused; ++i) {
             block->next_frame();
-            QTest::qWaitFor([&] { return grey() != paused; }, 1500);
+            (void)QTest::qWaitFor([&] { return grey() != paused; }, 1500);
         }
         QVERIFY2(grey() != paused, qPrintable(QString::number(paused)));
         const int stepped = grey();
