@@ -10,6 +10,8 @@ PACKAGES=(
     libvlc-dev libvlc-bin vlc-plugin-base vlc-plugin-video-output
     fonts-hack-ttf
     ffmpeg xvfb xauth x11-utils openbox xdotool
+    # A Wayland compositor without a screen, and Qt's wayland platform, for the Wayland suite.
+    weston qtwayland5
     dbus-daemon
     yt-dlp streamlink libcurl4-openssl-dev libcpp-httplib-dev
     imagemagick icnsutils librsvg2-bin

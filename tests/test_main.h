@@ -22,7 +22,10 @@ public:
         set_folder("XDG_DATA_HOME", data);
         set_folder("XDG_CONFIG_HOME", m_root.filePath(QStringLiteral("config")));
         set_folder("XDG_CACHE_HOME", m_root.filePath(QStringLiteral("cache")));
-        qputenv("XDG_RUNTIME_DIR", QByteArray());
+        // Kept only for a suite run on tests/run_with_weston.sh's compositor, whose socket lives
+        // in a runtime folder of its own.
+        if (!qEnvironmentVariableIsSet("TESSELO_TEST_WESTON"))
+            qputenv("XDG_RUNTIME_DIR", QByteArray());
     }
 
 private:

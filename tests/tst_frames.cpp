@@ -2,6 +2,7 @@
 #include "main/startup.h"
 #include "utils/aspect.h"
 #include "widgets/video_frame_dummy.h"
+#include "widgets/video_frame_sw.h"
 
 #include "test_main.h"
 
@@ -184,6 +185,91 @@ private Q_SLOTS:
         frame.set_video_track(0);
         QVERIFY(!frame.audio_only_placeholder()->isVisible());
         QVERIFY(frame.video_surface()->isVisible());
+    }
+
+    // The software driver's frame places the picture itself: the part the crop leaves is put by
+    // the aspect mode and zoom, centred; `shown` is what is painted of it.
+    void picture_placement_data()
+    {
+        QTest::addColumn<QSize>("image");
+        QTest::addColumn<QSize>("displayed");
+        QTest::addColumn<QSize>("cell");
+        QTest::addColumn<int>("aspect");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QRect>("crop"); // left, top, right, bottom in the rectangle's fields
+        QTest::addColumn<QRectF>("picture");
+        QTest::addColumn<QRectF>("shown");
+        const int fit = int(VideoAspect::FIT);
+        const int none = int(VideoAspect::NONE);
+        const int stretch = int(VideoAspect::STRETCH);
+        QTest::newRow("same size") << QSize(640, 360) << QSize() << QSize(640, 360) << fit << 1.0
+                                   << QRect() << QRectF(0, 0, 640, 360) << QRectF(0, 0, 640, 360);
+        QTest::newRow("fit fills, cut at the sides")
+            << QSize(640, 360) << QSize() << QSize(360, 360) << fit << 1.0 << QRect()
+            << QRectF(-140, 0, 640, 360) << QRectF(0, 0, 360, 360);
+        QTest::newRow("none shows it whole")
+            << QSize(640, 360) << QSize() << QSize(360, 360) << none << 1.0 << QRect()
+            << QRectF(0, 78.75, 360, 202.5) << QRectF(0, 78.75, 360, 202.5);
+        QTest::newRow("stretch") << QSize(640, 360) << QSize() << QSize(320, 320) << stretch << 1.0
+                                 << QRect() << QRectF(0, 0, 320, 320) << QRectF(0, 0, 320, 320);
+        QTest::newRow("non-square pixels")
+            << QSize(720, 576) << QSize(1024, 576) << QSize(512, 576) << none << 1.0 << QRect()
+            << QRectF(0, 144, 512, 288) << QRectF(0, 144, 512, 288);
+        QTest::newRow("zoom 2 in none")
+            << QSize(640, 360) << QSize() << QSize(640, 360) << none << 2.0 << QRect()
+            << QRectF(-320, -180, 1280, 720) << QRectF(0, 0, 640, 360);
+        // Left 10: what is shown runs from the picture's x = 10 to its right edge.
+        QTest::newRow("crop left 10, none")
+            << QSize(640, 360) << QSize() << QSize(630, 360) << none << 1.0 << QRect(10, 0, 0, 0)
+            << QRectF(-10, 0, 640, 360) << QRectF(0, 0, 630, 360);
+        QTest::newRow("crop top and bottom, none")
+            << QSize(640, 360) << QSize() << QSize(640, 360) << none << 1.0 << QRect(0, 60, 0, 60)
+            << QRectF(0, 0, 640, 360) << QRectF(0, 60, 640, 240);
+        QTest::newRow("crop everything") << QSize(64, 36) << QSize() << QSize(64, 36) << fit << 1.0
+                                         << QRect(40, 0, 40, 0) << QRectF() << QRectF();
+    }
+    void picture_placement()
+    {
+        QFETCH(QSize, image);
+        QFETCH(QSize, displayed);
+        QFETCH(QSize, cell);
+        QFETCH(int, aspect);
+        QFETCH(double, zoom);
+        QFETCH(QRect, crop);
+        QFETCH(QRectF, picture);
+        QFETCH(QRectF, shown);
+        const PicturePlacement p =
+            tesselo::picture_placement(image, displayed, cell, VideoAspect(aspect), zoom,
+                                       VideoCrop{crop.x(), crop.y(), crop.width(), crop.height()});
+        QCOMPARE(p.picture, picture);
+        QCOMPARE(p.shown, shown);
+    }
+
+    // A driver whose videos are native windows cannot show them on Qt's wayland platform: the
+    // start switches to XWayland where there is an X server.
+    void platform_for_driver_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<int>("driver");
+        QTest::addColumn<bool>("x_server");
+        QTest::addColumn<QString>("chosen");
+        const int hw = int(VideoDriver::VLC_HW);
+        QTest::newRow("wayland, embedded") << "wayland" << hw << true << "xcb";
+        QTest::newRow("wayland-egl, embedded") << "wayland-egl" << hw << true << "xcb";
+        QTest::newRow("wayland, in-process embedded")
+            << "wayland" << int(VideoDriver::VLC_HW_SP) << true << "xcb";
+        QTest::newRow("wayland, no X server") << "wayland" << hw << false << "";
+        QTest::newRow("wayland, software") << "wayland" << int(VideoDriver::VLC_SW) << true << "";
+        QTest::newRow("xcb") << "xcb" << hw << true << "";
+        QTest::newRow("unset") << "" << hw << true << "";
+    }
+    void platform_for_driver()
+    {
+        QFETCH(QString, platform);
+        QFETCH(int, driver);
+        QFETCH(bool, x_server);
+        QFETCH(QString, chosen);
+        QCOMPARE(tesselo::platform_for_driver(platform, VideoDriver(driver), x_server), chosen);
     }
 };
 

@@ -273,6 +273,31 @@ void set_startup_hooks(StartupHooks hooks)
     startup_hooks() = std::move(hooks);
 }
 
+QString platform_for_driver(const QString &platform, VideoDriver driver, bool has_x_server)
+{
+    if (!platform.startsWith(QLatin1String("wayland")) || !embeds_native_windows(driver) ||
+        !has_x_server)
+        return {};
+    return QStringLiteral("xcb");
+}
+
+namespace {
+// Before the application object: the platform cannot change afterwards. Without an X server the
+// driver manager plays with the software driver instead.
+void choose_platform()
+{
+    const VideoDriver driver = Settings().get(keys::player_video_driver);
+    const QString platform = platform_for_driver(qEnvironmentVariable("QT_QPA_PLATFORM"), driver,
+                                                 !qEnvironmentVariableIsEmpty("DISPLAY"));
+    if (platform.isEmpty())
+        return;
+    logger().warning(QStringLiteral("Qt platform %1 cannot embed the videos of driver %2: running "
+                                    "through XWayland")
+                         .arg(qEnvironmentVariable("QT_QPA_PLATFORM"), enum_text(driver)));
+    qputenv("QT_QPA_PLATFORM", platform.toLatin1());
+}
+} // namespace
+
 int program_main(int argc, char **argv)
 {
     if (is_worker_invocation(argc, argv))
@@ -291,6 +316,7 @@ int program_main(int argc, char **argv)
         settings_file_warning() =
             check_settings_file(QDir(get_app_data_dir()).filePath(QStringLiteral("settings.ini")));
         log_environment(QStyleFactory::keys());
+        choose_platform();
         return run_app(argc, argv);
     } catch (...) {
         excepthook(std::current_exception());

@@ -1,6 +1,8 @@
 #pragma once
 // The start-up sequence: worker check, identity, logging, crash hook, application, libVLC, window.
 
+#include "params/constants.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,9 @@ void set_startup_hooks(StartupHooks hooks);
 int program_main(int argc, char **argv);
 
 void init_app_env();
+// The Qt platform to use instead of `platform` (QT_QPA_PLATFORM) for `driver`: Qt's wayland
+// platform cannot embed another process's native window, XWayland can. Empty: keep it.
+QString platform_for_driver(const QString &platform, VideoDriver driver, bool has_x_server);
 // Paths relative to this start's working directory made absolute; URLs and absolute paths as
 // they are.
 QStringList absolute_arguments(const QStringList &arguments);

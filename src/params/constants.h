@@ -30,6 +30,11 @@ enum class VideoTransform {
 };
 enum class VideoRepeat { SINGLE_FILE, DIR, DIR_SHUFFLE };
 enum class VideoDriver { VLC_SW, VLC_HW, VLC_HW_SP, DUMMY };
+// Whether the driver's engine draws into a native child window of the main window.
+inline bool embeds_native_windows(VideoDriver driver)
+{
+    return driver == VideoDriver::VLC_HW || driver == VideoDriver::VLC_HW_SP;
+}
 enum class SeekSyncMode { DISABLED, PERCENT, TIMECODE };
 enum class URLResolver { LIVE_EXTRACTOR, SITE_EXTRACTOR, DIRECT };
 enum class AudioChannelMode { UNSET, STEREO, RSTEREO, LEFT, RIGHT, DOLBYS, HEADPHONES, MONO };

@@ -20,11 +20,13 @@ PicturePlacement picture_placement(QSize image, QSize displayed, QSize cell, Vid
     // Image pixels to the viewer's shape (non-square pixels).
     const double px = double(displayed.width()) / image.width();
     const double py = double(displayed.height()) / image.height();
-    const QRectF visible = QRectF(crop.left, crop.top, image.width() - crop.left - crop.right,
-                                  image.height() - crop.top - crop.bottom)
-                               .intersected(QRectF(QPointF(0, 0), QSizeF(image)));
-    if (visible.isEmpty())
+    const int left = std::max(crop.left, 0);
+    const int top = std::max(crop.top, 0);
+    const int width = image.width() - left - std::max(crop.right, 0);
+    const int height = image.height() - top - std::max(crop.bottom, 0);
+    if (width <= 0 || height <= 0) // nothing left to show
         return {};
+    const QRectF visible(left, top, width, height);
     const double sx = cell.width() / (visible.width() * px);
     const double sy = cell.height() / (visible.height() * py);
     double kx = 1;

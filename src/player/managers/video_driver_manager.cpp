@@ -9,6 +9,8 @@
 #include "widgets/video_frame_hw.h"
 #include "widgets/video_frame_sw.h"
 
+#include <QGuiApplication>
+
 #include <algorithm>
 #include <utility>
 
@@ -38,6 +40,15 @@ void VideoDriverManager::choose_driver()
             return new VideoFrameDummy(vlc_options, parent);
         };
         return;
+    }
+    // Qt's wayland platform cannot embed a native window of the engine: the cells would stay
+    // empty. The start runs through XWayland where it can; here is what is left.
+    if (embeds_native_windows(driver) &&
+        QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        logger().warning(QStringLiteral("Qt platform %1 cannot embed the videos of driver %2: "
+                                        "using vlc_sw")
+                             .arg(QGuiApplication::platformName(), enum_text(driver)));
+        driver = VideoDriver::VLC_SW;
     }
     if (driver == VideoDriver::VLC_HW_SP) {
         // Said once a run, where the user sees it, not only in the log.
