@@ -250,7 +250,8 @@ static int holds_video_window(xcb_connection_t *conn, xcb_window_t window, uint3
 }
 
 /* The largest top-level window that holds video windows: the player's main window, not one of
- * its floating overlays, which may be as large when there is one cell. */
+ * its floating overlays, which may be as large when there is one cell. A player that paints
+ * the pictures itself hands no window to libVLC: then the largest viewable top-level window. */
 static xcb_window_t find_main_window(xcb_connection_t *conn, xcb_screen_t *screen)
 {
     xcb_query_tree_reply_t *tree =
@@ -260,20 +261,28 @@ static xcb_window_t find_main_window(xcb_connection_t *conn, xcb_screen_t *scree
     const xcb_window_t *children = xcb_query_tree_children(tree);
     const int n = xcb_query_tree_children_length(tree);
     const uint32_t mask = xcb_get_setup(conn)->resource_id_mask;
-    xcb_window_t best = XCB_NONE;
-    long best_area = -1;
+    xcb_window_t best = XCB_NONE, largest = XCB_NONE;
+    long best_area = -1, largest_area = -1;
     for (int i = 0; i < n; ++i) {
         xcb_get_geometry_reply_t *g =
             xcb_get_geometry_reply(conn, xcb_get_geometry(conn, children[i]), NULL);
         const long area = g ? (long)g->width * g->height : 0;
         free(g);
+        xcb_get_window_attributes_reply_t *a = xcb_get_window_attributes_reply(
+            conn, xcb_get_window_attributes(conn, children[i]), NULL);
+        const int viewable = a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(a);
+        if (viewable && area > largest_area) {
+            largest = children[i];
+            largest_area = area;
+        }
         if (area > best_area && holds_video_window(conn, children[i], mask)) {
             best = children[i];
             best_area = area;
         }
     }
     free(tree);
-    return best;
+    return best != XCB_NONE ? best : largest;
 }
 
 /* geometry: WxH+X+Y. Returns 0 when no main window was found. */

@@ -6,7 +6,8 @@
 # Prints one table with every side and the ratios.
 #
 #   bench/playback.sh [--duration S] [--repeat R (2)] [--counts "1 4 9 16"] [--res "360 720 1080"]
-#                     [--window "resized at-size"] [--scale "16 25 36 49"] [--out FILE]
+#                     [--window "resized at-size"] [--drivers "vlc_hw vlc_sw"]
+#                     [--scale "16 25 36 49"] [--out FILE]
 #
 # --window says how Tesselo's window gets its size, each mode a line of the table:
 #   resized  it opens at its own size and is then moved to 0,0 and resized to fill the screen,
@@ -14,6 +15,9 @@
 #   at-size  it opens filling the screen (-geometry 1920x1080+0+0);
 #   small    it keeps the size it opens at.
 # The other programs get windows of the cells Tesselo ends with.
+# --drivers gives each line once per video driver of Tesselo (default vlc_hw): vlc_hw draws in
+# native windows of the workers, vlc_sw paints pictures copied through shared memory; the
+# window column then names the driver ("resized/vlc_sw").
 # --counts and --res together give every count at every resolution; without either the table
 # has 1 and 16 × 360p, 9 × 720p and 4 × 1080p. --scale adds the scale table instead of the lines:
 # for each count, 360p25 clips in Tesselo's resized window and the others' cells of the same
@@ -24,7 +28,9 @@
 # "overlay_timeout=1"), BENCH_PLAYERS (players per worker, default 4), BENCH_VLC_LOG_LEVEL
 # (libVLC's log level in both programs, default 30; 10 also counts late pictures, which libVLC
 # tells only among its debug lines), BENCH_KEEP (a directory that keeps the logs), BENCH_MPV=0
-# (leaves mpv out). See the Performance section of README.md for what the columns mean.
+# (leaves mpv out), BENCH_GAPS=1 (runs Tesselo's test build, which logs its event loop's longest
+# gap every second, and adds that column: the longest from a second after the resize to the end).
+# See the Performance section of README.md for what the columns mean.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 cd "$ROOT"
@@ -34,6 +40,7 @@ REPEAT=2
 COUNTS=""
 RESOLUTIONS=""
 WINDOWS="resized at-size"
+DRIVERS="vlc_hw"
 SCALE=""
 OUT=""
 while [ $# -gt 0 ]; do
@@ -43,16 +50,26 @@ while [ $# -gt 0 ]; do
         --counts) COUNTS=$2; shift 2 ;;
         --res) RESOLUTIONS=$2; shift 2 ;;
         --window) WINDOWS=$2; shift 2 ;;
+        --drivers) DRIVERS=$2; shift 2 ;;
         --scale) SCALE=$2; shift 2 ;;
         --out) OUT=$2; shift 2 ;;
         *) echo "usage: $0 [--duration S] [--repeat R (2)] [--counts LIST] [--res LIST]" \
-                "[--window LIST] [--scale LIST] [--out FILE]" >&2
+                "[--window LIST] [--drivers LIST] [--scale LIST] [--out FILE]" >&2
            exit 2 ;;
     esac
 done
 for w in $WINDOWS; do
     case "$w" in resized | at-size | small) ;; *) echo "$0: unknown window mode $w" >&2; exit 2 ;; esac
 done
+for d in $DRIVERS; do
+    case "$d" in vlc_hw | vlc_sw) ;; *) echo "$0: unknown driver $d" >&2; exit 2 ;; esac
+done
+# Each window mode with each driver: "resized" for vlc_hw, "resized/vlc_sw" for another.
+MODES=""
+for w in $WINDOWS; do
+    for d in $DRIVERS; do MODES+=" $w$([ "$d" = vlc_hw ] || echo "/$d")"; done
+done
+WINDOWS=$MODES
 # The table's lines, "resolution:count:window" in order.
 LINES=()
 if [ -n "$SCALE" ]; then
@@ -86,6 +103,10 @@ if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
 fi
 cmake --build "$BUILD_DIR" --target tesselo --parallel "$(nproc)" >&2
 TESSELO="$BUILD_DIR/tesselo"
+if [ -n "${BENCH_GAPS:-}" ]; then
+    cmake --build "$BUILD_DIR" --target tesselo_test_program --parallel "$(nproc)" >&2
+    TESSELO="$BUILD_DIR/tests/tesselo_test_program"
+fi
 mkdir -p "$BUILD_DIR/bench"
 build_c() { # name, pkg-config packages...
     local name=$1; shift
@@ -170,6 +191,8 @@ count_late() { if [ "$VLC_LEVEL" -le 10 ]; then count "$1" "$LATE_RE" "$2"; else
 
 RESULTS="$WORK/results.tsv"
 : > "$RESULTS"
+GAPS="$WORK/gaps.md"
+: > "$GAPS"
 # lost_pct LOST N RUN: LOST pictures of N 25 fps clips in per cent of those due while playing.
 lost_pct() {
     awk -v lost="$1" -v n="$2" -v a="$(value steady_epoch "$3")" -v b="$(value end_epoch "$3")" \
@@ -187,10 +210,14 @@ mpv_lost() {
 }
 SCALE_RESULTS="$WORK/scale.tsv"
 : > "$SCALE_RESULTS"
-run_one() { # res, n, window, rep
-    local r=$1 n=$2 window=$3 rep=$4 clip="$CLIPS/clip_${1}p.mp4" clips=() i
+run_one() { # res, n, window[/driver], rep
+    local r=$1 n=$2 mode=$3 rep=$4 clip="$CLIPS/clip_${1}p.mp4" clips=() i
     for ((i = 0; i < n; ++i)); do clips+=("$clip"); done
-    local tag="${r}p-$n-$window-$rep"
+    local window=${mode%%/*} driver=vlc_hw
+    [[ $mode == */* ]] && driver=${mode#*/}
+    local tag="${r}p-$n-${mode/\//-}-$rep"
+    sed -i '/^video_driver=/d' "$DATA/settings.ini"
+    echo "video_driver=$driver" >> "$DATA/settings.ini" # the [player] section is the last
     local resize=() geometry=()
     case "$window" in
         resized) resize=(--resize 1920x1080+0+0) ;;
@@ -199,9 +226,17 @@ run_one() { # res, n, window, rep
 
     log "$tag: Tesselo"
     rm -f "$DATA/tesselo.log"
-    "$MEASURE" --cells "$n" --duration "$DURATION" --geometry-out "$WORK/geo-$tag" "${resize[@]}" \
+    TESSELO_TEST_LOOP_GAPS=${BENCH_GAPS:-} "$MEASURE" --cells "$n" --duration "$DURATION" --geometry-out "$WORK/geo-$tag" "${resize[@]}" \
         -- "$TESSELO" "${geometry[@]}" "${clips[@]}" > "$WORK/t-$tag" 2> "$WORK/t-$tag.err"
     cp "$DATA/tesselo.log" "$WORK/t-$tag.log" 2>/dev/null || : > "$WORK/t-$tag.log"
+    if [ -n "${BENCH_GAPS:-}" ]; then
+        local from to
+        from=$(log_time "$(value steady_epoch "$WORK/t-$tag")") to=$(log_time "$(value end_epoch "$WORK/t-$tag")")
+        sed -n 's/^\([^|]*\) |.*Longest event-loop gap: \([0-9]*\) ms$/\1|\2/p' "$WORK/t-$tag.log" |
+            awk -F'|' -v from="$from" -v to="$to" -v line="$n × ${r}p $mode" \
+                '{ t = substr($1, 1, 23) } t >= from && t <= to && $2 > m { m = $2 }
+                 END { printf "| %s | %d |\n", line, m }' >> "$GAPS"
+    fi
     local t_lost t_late
     t_lost=$(count "$WORK/t-$tag.log" "$LOST_RE" "$WORK/t-$tag")
     t_late=$(count_late "$WORK/t-$tag.log" "$WORK/t-$tag")
@@ -228,10 +263,13 @@ run_one() { # res, n, window, rep
         local cols=1
         while ((cols * cols < n)); do ((cols++)); done
         local rows=$(((n + cols - 1) / cols))
+        # A window that paints its pictures hands none to libVLC: its cells fill the screen.
+        local w=1280 h=720
+        [ "$window" = small ] || { w=1920 h=1080; }
         geos=()
         for ((i = 0; i < n; ++i)); do
             local col=$((i % cols)) row=$((i / cols))
-            geos+=("$((1280 / cols))x$((720 / rows))+$((col * 1280 / cols))+$((row * 720 / rows))")
+            geos+=("$((w / cols))x$((h / rows))+$((col * w / cols))+$((row * h / rows))")
         done
     fi
     local args=()
@@ -285,7 +323,7 @@ run_one() { # res, n, window, rep
         "$t_lost" "$b_lost" "$(value processes "$t")" "${geos[0]}" "$loaded" \
         "$(value pss_kb "$t")" "$(value pss_kb "$b")" "$t_late" "$b_late" \
         "$(value cpu_tree_s "$m")" "$(value pss_kb "$m")" "$(value all_pictures_s "$m")" \
-        | awk -F'\t' -v OFS='\t' -v w="$window" '{ $3 = w; print }' >> "$RESULTS"
+        | awk -F'\t' -v OFS='\t' -v w="$mode" '{ $3 = w; print }' >> "$RESULTS"
     log "$tag: $(tail -1 "$RESULTS")"
 }
 
@@ -391,6 +429,12 @@ END {
     echo "libVLC: $(pkg-config --modversion libvlc), Xvfb 1920x1080x24 -dpi 96 -noreset, $PLAYERS players per worker, libVLC log level $VLC_LEVEL${MPV:+, $("$MPV" --version | head -1 | cut -d" " -f1-2)}, wall time $(( $(date +%s) - START )) s"
     echo
     echo "$TABLE"
+    if [ -s "$GAPS" ]; then
+        echo
+        echo "| Clips, window | Longest event-loop gap while playing, ms |"
+        echo "|---|---|"
+        cat "$GAPS"
+    fi
 } | tee "${OUT:-/dev/null}"
 if [ -n "${BENCH_KEEP:-}" ]; then
     mkdir -p "$BENCH_KEEP" && cp -r "$WORK"/. "$BENCH_KEEP"/

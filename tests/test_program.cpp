@@ -9,11 +9,14 @@
 #include "widgets/video_blocks.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
 
+#include <algorithm>
 #include <csignal>
+#include <memory>
 #include <stdexcept>
 
 using namespace tesselo;
@@ -25,7 +28,9 @@ namespace {
 // TESSELO_TEST_CHILD starts a child process first, so the suite can check that none is left
 // behind; TESSELO_TEST_AUTOCLOSE closes every modal dialog and logs its title (and a message
 // box's text), so the suites can tell which dialog was shown; TESSELO_TEST_REPORT_VIDEOS logs the
-// window's videos whenever their number changes, so a suite can tell what the window opened.
+// window's videos whenever their number changes, so a suite can tell what the window opened;
+// TESSELO_TEST_LOOP_GAPS logs, every second, the longest time the event loop was away in it (for
+// the playback benchmark).
 QString test_crash()
 {
     return qEnvironmentVariable("TESSELO_TEST_CRASH");
@@ -47,6 +52,22 @@ void arm_test_hooks(QApplication *app)
             w->close();
         });
         timer->start(200);
+    }
+    if (qEnvironmentVariableIsSet("TESSELO_TEST_LOOP_GAPS")) {
+        auto *tick = new QTimer(app);
+        auto *report = new QTimer(app);
+        auto since = std::make_shared<QElapsedTimer>();
+        auto longest = std::make_shared<qint64>(0);
+        since->start();
+        QObject::connect(tick, &QTimer::timeout,
+                         [since, longest] { *longest = std::max(*longest, since->restart()); });
+        QObject::connect(report, &QTimer::timeout, [longest] {
+            Logger(QStringLiteral("test"))
+                .warning(QStringLiteral("Longest event-loop gap: %1 ms").arg(*longest));
+            *longest = 0;
+        });
+        tick->start(10);
+        report->start(1000);
     }
 }
 
