@@ -15,6 +15,7 @@
 #include "widgets/video_block.h"
 #include "widgets/video_blocks.h"
 #include "widgets/video_frame_dummy.h"
+#include "widgets/video_frame_hw.h"
 #include "widgets/video_frame_sw.h"
 
 #include "test_files.h"
@@ -125,6 +126,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, chosen);
         const bool software = chosen == QLatin1String("vlc_sw");
+        // A window destroyed with open cells (the row before) ends its workers the hard way.
+        const int log_start = read_file(log_file_path()).size();
         Player player;
         QVERIFY(worker_suite::show_window(player));
         auto *blocks = player.context().value(ctx::video_blocks);
@@ -163,7 +166,36 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(driver->retiring_count(), 0, 15000);
         for (pid_t pid : workers)
             QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 5000);
-        QVERIFY(!read_file(log_file_path()).contains(QStringLiteral("Force terminating")));
+        QVERIFY(!read_file(log_file_path())
+                     .mid(log_start)
+                     .contains(QStringLiteral("Force terminating")));
+    }
+
+    // A driver this build cannot use is not replaced quietly: one warning the user sees names
+    // it, however often the driver is chosen again, and the videos play with the default.
+    void an_unavailable_driver_is_named_once()
+    {
+        Settings().set(keys::player_video_driver, VideoDriver::VLC_HW_SP);
+        Player player;
+        auto *driver = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
+        QSignalSpy warnings(driver, &VideoDriverManager::warning);
+        QVERIFY(worker_suite::show_window(player));
+        const QString text =
+            QStringLiteral("Video driver vlc_hw_sp is not available in this build, using vlc_hw");
+        QTRY_COMPARE(warnings.count(), 1);
+        QCOMPARE(warnings.at(0).at(0).toString(), text);
+        const auto shown = [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+                    return box->text() == text;
+            return false;
+        };
+        QTRY_VERIFY(shown());
+        driver->cleanup(); // a reload chooses the driver again
+        QVERIFY(worker_suite::play(player, {clip(0)}));
+        QCOMPARE(warnings.count(), 1);
+        auto *blocks = player.context().value(ctx::video_blocks);
+        QVERIFY(qobject_cast<VideoFrameVLCHW *>(blocks->at(0)->video_driver()));
     }
 
     // Lowered in the dialog, the program's and libVLC's levels reach a worker that is already
