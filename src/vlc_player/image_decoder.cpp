@@ -19,25 +19,10 @@ const Logger &decoder_logger()
 // file says), or empty while unknown.
 QSize described_picture(libvlc_media_player_t *media_player)
 {
-    QSize size;
-    libvlc_media_t *media = vlc().libvlc_media_player_get_media(media_player);
-    if (!media)
-        return size;
-    libvlc_media_track_t **tracks = nullptr;
-    const unsigned count = vlc().libvlc_media_tracks_get(media, &tracks);
-    for (unsigned i = 0; i < count; ++i) {
-        const libvlc_media_track_t *track = tracks[i];
-        if (track->i_type != libvlc_track_video || !track->video)
-            continue;
-        size = QSize(int(track->video->i_width), int(track->video->i_height));
-        if (turns_by_a_quarter(track->video->i_orientation))
-            size.transpose();
-        break;
-    }
-    if (tracks)
-        vlc().libvlc_media_tracks_release(tracks, count);
-    vlc().libvlc_media_release(media);
-    return size;
+    const auto track = first_video_track(media_player);
+    if (!track)
+        return {};
+    return track->is_turned ? track->size.transposed() : track->size;
 }
 
 // libVLC offers the size of its decoder's buffers, which may be padded (to whole 16-line

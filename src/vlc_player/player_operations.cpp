@@ -155,21 +155,10 @@ PictureShape VlcPlayerBase::picture_shape() const
     if (vlc().libvlc_video_get_size(m_media_player, 0, &width, &height) != 0)
         return shape;
     shape.coded = QSize(int(width), int(height));
-    if (libvlc_media_t *media = vlc().libvlc_media_player_get_media(m_media_player)) {
-        libvlc_media_track_t **tracks = nullptr;
-        const unsigned count = vlc().libvlc_media_tracks_get(media, &tracks);
-        for (unsigned i = 0; i < count; ++i) {
-            const libvlc_media_track_t *track = tracks[i];
-            if (track->i_type != libvlc_track_video || !track->video)
-                continue;
-            shape.sar_num = track->video->i_sar_num;
-            shape.sar_den = track->video->i_sar_den;
-            shape.is_turned = turns_by_a_quarter(track->video->i_orientation);
-            break;
-        }
-        if (tracks)
-            vlc().libvlc_media_tracks_release(tracks, count);
-        vlc().libvlc_media_release(media);
+    if (const auto track = first_video_track(m_media_player)) {
+        shape.sar_num = track->sar_num;
+        shape.sar_den = track->sar_den;
+        shape.is_turned = track->is_turned;
     }
     shape.is_user_turned = m_media_input && swaps_sides(m_media_input->video.transform);
     return shape;

@@ -105,29 +105,6 @@ void PlayerProcessSingleVLCHW::cleanup()
     m_release(m_player_id);
 }
 
-InstanceProcessVLCHW::InstanceProcessVLCHW(ChannelPair pipe, const WorkerStart &start)
-    : InstanceProcessWorker(std::move(pipe), start)
-    , m_vlc(start.log_level_vlc, start.options)
-{}
-
-InstanceProcessVLCHW::~InstanceProcessVLCHW() = default;
-
-void InstanceProcessVLCHW::set_log_level_vlc(int level)
-{
-    m_vlc.set_log_level_vlc(level);
-}
-
-void InstanceProcessVLCHW::init_instance()
-{
-    init_vlc();
-    m_vlc.init_instance();
-}
-
-void InstanceProcessVLCHW::cleanup_instance()
-{
-    m_vlc.cleanup_instance();
-}
-
 std::unique_ptr<CommandLoopThreaded>
 InstanceProcessVLCHW::create_player(const QString &player_id, const QVariantMap &init_data,
                                     ChannelPair pipe)
@@ -136,7 +113,7 @@ InstanceProcessVLCHW::create_player(const QString &player_id, const QVariantMap 
         player_id, [this](const QString &id) { release_player(id); },
         init_data.value(player_init::win_id).toULongLong(),
         std::clamp(init_data.value(player_init::decoder_threads).toInt(), 0, MAX_DECODER_THREADS),
-        &m_permit, m_vlc.vlc_instance(), std::move(pipe));
+        &m_permit, vlc_instance(), std::move(pipe));
     player->set_crash_function([this](const QString &text) { crash(text); });
     player->start();
     return player;

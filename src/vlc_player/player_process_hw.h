@@ -2,8 +2,7 @@
 // The worker side of the embedded-window driver: players that draw straight into a native
 // window of the main process, hosted several to a worker process.
 
-#include "multiprocess/instance_process.h"
-#include "vlc_player/instance.h"
+#include "vlc_player/instance_process_vlc.h"
 #include "vlc_player/player_threaded.h"
 
 #include <condition_variable>
@@ -55,24 +54,19 @@ private:
     std::atomic<bool> m_released{false};
 };
 
-class InstanceProcessVLCHW final : public InstanceProcessWorker
+class InstanceProcessVLCHW final : public InstanceProcessVLC
 {
 public:
     static constexpr const char *KIND = "InstanceProcessVLCHW";
 
-    InstanceProcessVLCHW(ChannelPair pipe, const WorkerStart &start);
-    ~InstanceProcessVLCHW() override;
-    void set_log_level_vlc(int level) override;
+    using InstanceProcessVLC::InstanceProcessVLC;
 
 protected:
-    void init_instance() override;
-    void cleanup_instance() override;
     std::unique_ptr<CommandLoopThreaded> create_player(const QString &player_id,
                                                        const QVariantMap &init_data,
                                                        ChannelPair pipe) override;
 
 private:
-    InstanceVLC m_vlc;
     StartPermit m_permit;
 };
 

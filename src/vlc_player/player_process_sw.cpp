@@ -78,29 +78,6 @@ void PlayerProcessSingleVLCSW::cleanup()
     m_release(m_player_id);
 }
 
-InstanceProcessVLCSW::InstanceProcessVLCSW(ChannelPair pipe, const WorkerStart &start)
-    : InstanceProcessWorker(std::move(pipe), start)
-    , m_vlc(start.log_level_vlc, start.options)
-{}
-
-InstanceProcessVLCSW::~InstanceProcessVLCSW() = default;
-
-void InstanceProcessVLCSW::set_log_level_vlc(int level)
-{
-    m_vlc.set_log_level_vlc(level);
-}
-
-void InstanceProcessVLCSW::init_instance()
-{
-    init_vlc();
-    m_vlc.init_instance();
-}
-
-void InstanceProcessVLCSW::cleanup_instance()
-{
-    m_vlc.cleanup_instance();
-}
-
 std::unique_ptr<CommandLoopThreaded>
 InstanceProcessVLCSW::create_player(const QString &player_id, const QVariantMap &init_data,
                                     ChannelPair pipe)
@@ -108,7 +85,7 @@ InstanceProcessVLCSW::create_player(const QString &player_id, const QVariantMap 
     auto player = std::make_unique<PlayerProcessSingleVLCSW>(
         player_id, [this](const QString &id) { release_player(id); },
         std::clamp(init_data.value(player_init::decoder_threads).toInt(), 0, MAX_DECODER_THREADS),
-        m_vlc.vlc_instance(), std::move(pipe));
+        vlc_instance(), std::move(pipe));
     player->set_crash_function([this](const QString &text) { crash(text); });
     player->start();
     return player;

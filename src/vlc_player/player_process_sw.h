@@ -2,9 +2,8 @@
 // The worker side of the software-rendered driver: players that decode in software into shared
 // frame memory, which the main process paints; hosted several to a worker process.
 
-#include "multiprocess/instance_process.h"
 #include "vlc_player/image_decoder.h"
-#include "vlc_player/instance.h"
+#include "vlc_player/instance_process_vlc.h"
 #include "vlc_player/player_threaded.h"
 
 #include <functional>
@@ -35,24 +34,17 @@ private:
     std::atomic<bool> m_released{false};
 };
 
-class InstanceProcessVLCSW final : public InstanceProcessWorker
+class InstanceProcessVLCSW final : public InstanceProcessVLC
 {
 public:
     static constexpr const char *KIND = "InstanceProcessVLCSW";
 
-    InstanceProcessVLCSW(ChannelPair pipe, const WorkerStart &start);
-    ~InstanceProcessVLCSW() override;
-    void set_log_level_vlc(int level) override;
+    using InstanceProcessVLC::InstanceProcessVLC;
 
 protected:
-    void init_instance() override;
-    void cleanup_instance() override;
     std::unique_ptr<CommandLoopThreaded> create_player(const QString &player_id,
                                                        const QVariantMap &init_data,
                                                        ChannelPair pipe) override;
-
-private:
-    InstanceVLC m_vlc;
 };
 
 } // namespace tesselo

@@ -61,6 +61,28 @@ void fill_base(MediaTrack &out, const libvlc_media_track_t &track)
 
 } // namespace
 
+std::optional<VideoTrackFormat> first_video_track(libvlc_media_player_t *media_player)
+{
+    std::optional<VideoTrackFormat> found;
+    libvlc_media_t *media = vlc().libvlc_media_player_get_media(media_player);
+    if (!media)
+        return found;
+    libvlc_media_track_t **tracks = nullptr;
+    const unsigned count = vlc().libvlc_media_tracks_get(media, &tracks);
+    for (unsigned i = 0; i < count && !found; ++i) {
+        const libvlc_media_track_t *track = tracks[i];
+        if (track->i_type != libvlc_track_video || !track->video)
+            continue;
+        found = VideoTrackFormat{QSize(int(track->video->i_width), int(track->video->i_height)),
+                                 track->video->i_sar_num, track->video->i_sar_den,
+                                 turns_by_a_quarter(track->video->i_orientation)};
+    }
+    if (tracks)
+        vlc().libvlc_media_tracks_release(tracks, count);
+    vlc().libvlc_media_release(media);
+    return found;
+}
+
 bool turns_by_a_quarter(libvlc_video_orient_t orientation)
 {
     switch (orientation) {

@@ -20,6 +20,17 @@ Media trim_track_texts(const Media &media);
 // Whether a picture of this orientation stands on its side.
 bool turns_by_a_quarter(libvlc_video_orient_t orientation);
 
+// The first video track of the media player's media as its demuxer describes it; absent
+// without one.
+struct VideoTrackFormat
+{
+    QSize size; // the picture's visible part, in its stored orientation
+    unsigned sar_num = 1;
+    unsigned sar_den = 1;
+    bool is_turned = false; // its file says it stands on its side
+};
+std::optional<VideoTrackFormat> first_video_track(libvlc_media_player_t *media_player);
+
 class TracksManager final
 {
 public:
