@@ -242,6 +242,11 @@ private Q_SLOTS:
             << "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n"
                "#EXT-X-KEY:METHOD=AES-128,URI=\"http://u/p/k.bin\",KEYFORMAT=\"ab\"\n"
                "#EXTINF:2.0,\nhttp://u/p/a.ts\n#EXTINF:2.0,\nhttp://u/p/b.ts";
+        QTest::newRow("escaped spaces stay escaped")
+            << "#EXTM3U\n#EXT-X-TARGETDURATION:2\n#EXTINF:2,\na%20b.ts?t=1%20\n"
+               "#EXTINF:2,\nhttp://v/%C3%A9t%C3%A9.ts"
+            << "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n#EXTINF:2.0,\n"
+               "http://u/p/a%20b.ts?t=1%20\n#EXTINF:2.0,\nhttp://v/%C3%A9t%C3%A9.ts";
         QTest::newRow("a bare value of spaces written as empty")
             << "#EXTM3U\n#EXT-X-TARGETDURATION:2\n"
                "#EXT-X-KEY:METHOD=AES-128,URI=\"k.bin\",KEYFORMAT= ,\n#EXTINF:2,\na.ts"

@@ -90,9 +90,10 @@ QString quoted_value(const QString &text)
 MediaPlaylist parse_media_playlist(const QString &text, const QString &base)
 {
     const QUrl base_url(base);
-    // A URI that does not resolve would be written as an empty line.
+    // A URI that does not resolve would be written as an empty line. Kept encoded: a decoded
+    // "%20" at its end would be a space that the next reading trims off.
     auto absolute = [&](const QString &uri) {
-        const QString resolved = base_url.resolved(QUrl(uri)).toString();
+        const QString resolved = base_url.resolved(QUrl(uri)).toString(QUrl::FullyEncoded);
         if (resolved.isEmpty())
             throw PlaylistError("bad URI: " + uri.toStdString());
         return resolved;
