@@ -39,11 +39,11 @@ void PlayerProcessSingleVLCSW::init_player()
     // Both run on libVLC's video thread; sending never happens under the frame lock.
     m_decoder = std::make_unique<ImageDecoder>(
         [this](int width, int height, int fd) {
-            const int copy = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
-            if (copy >= 0)
-                unless_released([&] {
-                    cmd_send(FrameMessages::init_frame, width, height, ChannelEnd::adopt(copy));
-                });
+            // Owned at once, so that it is closed also when the player was released meanwhile.
+            const ChannelEnd memory = ChannelEnd::adopt(::fcntl(fd, F_DUPFD_CLOEXEC, 0));
+            if (memory.is_valid())
+                unless_released(
+                    [&] { cmd_send(FrameMessages::init_frame, width, height, memory); });
         },
         [this] { unless_released([&] { cmd_send(FrameMessages::process_image); }); });
     m_decoder->attach_media_player(media_player());
