@@ -139,6 +139,16 @@ private Q_SLOTS:
                             path("turned.mp4")}));
         QVERIFY(run_ffmpeg({"-f", "lavfi", "-i", "sine=frequency=440:duration=20", "-c:a", "aac",
                             path("tone.m4a")}));
+        // 256x144 for two seconds, then 320x240, in one transport stream.
+        for (const auto &[size, seconds, part] :
+             {std::tuple("256x144", 2, "a.ts"), std::tuple("320x240", 10, "b.ts")})
+            QVERIFY(run_ffmpeg({"-f", "lavfi", "-i",
+                                QStringLiteral("color=c=red:size=%1:rate=25:duration=%2")
+                                    .arg(QLatin1String(size))
+                                    .arg(seconds),
+                                "-pix_fmt", "yuv420p", "-c:v", "libx264", path(part)}));
+        QVERIFY(run_ffmpeg({"-i", QStringLiteral("concat:%1|%2").arg(path("a.ts"), path("b.ts")),
+                            "-c", "copy", path("resized.ts")}));
         m_player = std::make_unique<Player>();
         QVERIFY(worker_suite::show_window(*m_player));
     }
@@ -249,6 +259,30 @@ private Q_SLOTS:
                                   qPrintable(QStringLiteral("%1 then %2").arg(stepped).arg(grey())),
                                   5000);
         QVERIFY(block->video_params()->is_paused);
+    }
+
+    // A stream that changes its picture size makes libVLC open its output again, with new
+    // frame memory: the cell goes on showing the last picture until the first new one, never
+    // black.
+    void a_reopened_output_keeps_the_last_picture()
+    {
+        QVERIFY(worker_suite::play(*m_player, {path("resized.ts")}));
+        VideoFrameVLCSW *frame = frame_of(blocks()->at(0));
+        auto *driver = static_cast<VideoDriverVLCSW *>(frame->video_driver());
+        QTRY_VERIFY_WITH_TIMEOUT(near(frame->picture().pixel(0, 0), Qt::red), 5000);
+        QCOMPARE(frame->picture().width(), 256);
+        int reopened = 0;
+        int black = 0;
+        // After the frame's own handler: what it shows once told of the new memory.
+        const auto check = connect(driver, &VideoDriverVLCSW::frame_size_changed, this, [&] {
+            ++reopened;
+            black += near(frame->picture().pixel(0, 0), Qt::black);
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(frame->picture().width(), 320, 8000);
+        disconnect(check);
+        QVERIFY(reopened > 0);
+        QCOMPARE(black, 0);
+        QVERIFY(near(frame->picture().pixel(0, 0), Qt::red));
     }
 
     // An audio file has no picture to wait for: it loads at once and shows the placeholder.

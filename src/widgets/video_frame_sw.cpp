@@ -128,7 +128,11 @@ void VideoFrameVLCSW::show_black(const QSize &size)
 {
     if (is_cleanup_requested())
         return;
-    // A new frame memory: black at the new size until its first picture.
+    // libVLC opened its output again (a track switched back on, a stream that changed its
+    // size, a live stream resumed): the last picture stays until the first new one.
+    if (m_picture != &m_black)
+        return;
+    // The first frame memory: black at its size until its first picture.
     m_black = QImage(size, QImage::Format_RGB32);
     m_black.fill(Qt::black);
     m_picture = &m_black;
