@@ -79,6 +79,21 @@ void apply_in_dialog(Player &player, const std::vector<std::pair<const char *, Q
     QVERIFY(handled);
 }
 
+bool is_frame_of(QObject *frame, VideoDriver driver)
+{
+    switch (driver) {
+    case VideoDriver::VLC_SW:
+        return qobject_cast<VideoFrameVLCSW *>(frame);
+    case VideoDriver::VLC_HW:
+        return qobject_cast<VideoFrameVLCHW *>(frame) && !qobject_cast<VideoFrameVLCHWSP *>(frame);
+    case VideoDriver::VLC_HW_SP:
+        return qobject_cast<VideoFrameVLCHWSP *>(frame);
+    case VideoDriver::DUMMY:
+        return qobject_cast<VideoFrameDummy *>(frame);
+    }
+    return false;
+}
+
 int count_in(const QString &text, const QString &needle)
 {
     return text.count(needle);
@@ -113,19 +128,20 @@ private Q_SLOTS:
         set_root_level(LogLevel::WARNING);
     }
 
-    // Every block is closed once and comes back with the new driver; the old process manager
-    // ends its workers by itself and goes away. The software driver's blocks play in workers of
-    // their own.
+    // Every block is closed once and comes back with each new driver; the old process manager
+    // ends its workers (or its engine threads) by itself and goes away. The software driver's
+    // blocks play in workers of their own; the in-process driver's in no worker at all.
     void new_driver_reloads_every_block_once_data()
     {
-        QTest::addColumn<QString>("chosen");
-        QTest::newRow("software") << QStringLiteral("vlc_sw");
-        QTest::newRow("dummy") << QStringLiteral("dummy");
+        QTest::addColumn<QStringList>("chosen");
+        QTest::newRow("software") << QStringList{"vlc_sw"};
+        QTest::newRow("dummy") << QStringList{"dummy"};
+        QTest::newRow("every libVLC driver and back")
+            << QStringList{"vlc_hw_sp", "vlc_sw", "vlc_hw_sp", "vlc_hw"};
     }
     void new_driver_reloads_every_block_once()
     {
-        QFETCH(QString, chosen);
-        const bool software = chosen == QLatin1String("vlc_sw");
+        QFETCH(QStringList, chosen);
         // A window destroyed with open cells (the row before) ends its workers the hard way.
         const int log_start = read_file(log_file_path()).size();
         Player player;
@@ -134,68 +150,60 @@ private Q_SLOTS:
         auto *driver = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
         auto *collection = player.manager<VideoBlocksManager>(QStringLiteral("video_blocks"));
         QVERIFY(worker_suite::play(player, {clip(0), clip(1)}));
-        const std::vector<pid_t> workers = driver->process_manager()->worker_pids();
+        std::vector<pid_t> workers = driver->process_manager()->worker_pids();
         QCOMPARE(int(workers.size()), 1);
 
-        QSignalSpy closed(collection, &VideoBlocksManager::reload_all_closed);
-        QSignalSpy reloaded(collection, &VideoBlocksManager::videos_reloaded);
-        apply_in_dialog(player, {{keys::player_video_driver.name, chosen}});
-        QCOMPARE(enum_text(Settings().get(keys::player_video_driver)), chosen);
-        QTRY_COMPARE_WITH_TIMEOUT(reloaded.count(), 2, 10000);
-        QCOMPARE(closed.count(), 1);
-        QCOMPARE(reloaded.at(1).at(0).toInt(), 2);
-        QCOMPARE(blocks->size(), 2);
-        for (VideoBlock *b : blocks->list()) {
-            if (software)
-                QVERIFY(qobject_cast<VideoFrameVLCSW *>(b->video_driver()));
-            else
-                QVERIFY(qobject_cast<VideoFrameDummy *>(b->video_driver()));
-        }
-        if (software) {
-            for (VideoBlock *b : blocks->list()) {
-                QTRY_VERIFY_WITH_TIMEOUT(b->is_video_initialized(), 30000);
-                const qint64 at = b->time();
-                QTRY_VERIFY_WITH_TIMEOUT(b->time() > at, 5000);
+        for (const QString &name : chosen) {
+            const VideoDriver chosen_driver = *enum_from_text<VideoDriver>(name);
+            QSignalSpy closed(collection, &VideoBlocksManager::reload_all_closed);
+            QSignalSpy reloaded(collection, &VideoBlocksManager::videos_reloaded);
+            apply_in_dialog(player, {{keys::player_video_driver.name, name}});
+            QCOMPARE(enum_text(Settings().get(keys::player_video_driver)), name);
+            QTRY_COMPARE_WITH_TIMEOUT(reloaded.count(), 2, 10000);
+            QCOMPARE(closed.count(), 1);
+            QCOMPARE(reloaded.at(1).at(0).toInt(), 2);
+            QCOMPARE(blocks->size(), 2);
+            for (VideoBlock *b : blocks->list())
+                QVERIFY2(is_frame_of(b->video_driver(), chosen_driver), qPrintable(name));
+            ProcessManager *pm = driver->process_manager();
+            if (chosen_driver == VideoDriver::DUMMY) {
+                QVERIFY(!pm);
+            } else {
+                for (VideoBlock *b : blocks->list()) {
+                    QTRY_VERIFY_WITH_TIMEOUT(b->is_video_initialized(), 30000);
+                    const qint64 at = b->time();
+                    QTRY_VERIFY_WITH_TIMEOUT(b->time() > at, 5000);
+                }
+                QVERIFY(pm);
+                for (pid_t pid : pm->worker_pids())
+                    QVERIFY(std::find(workers.begin(), workers.end(), pid) == workers.end());
+                if (chosen_driver == VideoDriver::VLC_HW_SP)
+                    QCOMPARE(int(pm->worker_pids().size()), 0);
             }
-            QVERIFY(driver->process_manager());
-            for (pid_t pid : driver->process_manager()->worker_pids())
-                QVERIFY(std::find(workers.begin(), workers.end(), pid) == workers.end());
-        } else {
-            QVERIFY(!driver->process_manager());
+            QTRY_COMPARE_WITH_TIMEOUT(driver->retiring_count(), 0, 15000);
+            for (pid_t pid : workers)
+                QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 5000);
+            workers = pm ? pm->worker_pids() : std::vector<pid_t>();
         }
-        QTRY_COMPARE_WITH_TIMEOUT(driver->retiring_count(), 0, 15000);
-        for (pid_t pid : workers)
-            QTRY_VERIFY_WITH_TIMEOUT(!alive(pid), 5000);
-        QVERIFY(!read_file(log_file_path())
-                     .mid(log_start)
-                     .contains(QStringLiteral("Force terminating")));
+        const QString log = read_file(log_file_path()).mid(log_start);
+        QVERIFY(!log.contains(QStringLiteral("Force terminating")));
+        QVERIFY(!log.contains(QStringLiteral("did not end")));
     }
 
-    // A driver this build cannot use is not replaced quietly: one warning the user sees names
-    // it, however often the driver is chosen again, and the videos play with the default.
-    void an_unavailable_driver_is_named_once()
+    // The in-process driver is not replaced: its videos play with no worker process, and
+    // nothing warns.
+    void the_in_process_driver_plays_without_workers()
     {
         Settings().set(keys::player_video_driver, VideoDriver::VLC_HW_SP);
         Player player;
         auto *driver = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
         QSignalSpy warnings(driver, &VideoDriverManager::warning);
         QVERIFY(worker_suite::show_window(player));
-        const QString text =
-            QStringLiteral("Video driver vlc_hw_sp is not available in this build, using vlc_hw");
-        QTRY_COMPARE(warnings.count(), 1);
-        QCOMPARE(warnings.at(0).at(0).toString(), text);
-        const auto shown = [&] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
-                    return box->text() == text;
-            return false;
-        };
-        QTRY_VERIFY(shown());
-        driver->cleanup(); // a reload chooses the driver again
         QVERIFY(worker_suite::play(player, {clip(0)}));
-        QCOMPARE(warnings.count(), 1);
         auto *blocks = player.context().value(ctx::video_blocks);
-        QVERIFY(qobject_cast<VideoFrameVLCHW *>(blocks->at(0)->video_driver()));
+        QVERIFY(qobject_cast<VideoFrameVLCHWSP *>(blocks->at(0)->video_driver()));
+        QCOMPARE(int(driver->process_manager()->worker_pids().size()), 0);
+        QCOMPARE(warnings.count(), 0);
     }
 
     // Lowered in the dialog, the program's and libVLC's levels reach a worker that is already

@@ -1,6 +1,8 @@
 // On Qt's wayland platform a native window of the engine cannot be embedded: run as a client of
 // a real Wayland compositor (tests/run_with_weston.sh, no X server), a window configured for the
-// embedded-window driver plays its videos with the software driver and says so in its log.
+// embedded-window driver plays its videos with the software driver and says so, once, where the
+// user sees it.
+#include "player/managers/video_driver_manager.h"
 #include "player/player.h"
 #include "utils/logging.h"
 #include "utils/settings.h"
@@ -12,6 +14,8 @@
 #include "test_main.h"
 #include "worker_suite.h"
 
+#include <QMessageBox>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -45,10 +49,26 @@ private Q_SLOTS:
         }
     }
 
+    // The replacement is not quiet: one warning the user sees names it, however often the
+    // driver is chosen again (at each reload).
     void embedded_window_videos_are_painted_by_the_window()
     {
         Player player;
+        auto *driver = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
+        QSignalSpy warnings(driver, &VideoDriverManager::warning);
         QVERIFY(worker_suite::show_window(player));
+        const QString text = QStringLiteral("Qt platform wayland cannot embed the videos of "
+                                            "driver vlc_hw: using vlc_sw");
+        QTRY_COMPARE(warnings.count(), 1);
+        QCOMPARE(warnings.at(0).at(0).toString(), text);
+        const auto shown = [&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+                    return box->text() == text;
+            return false;
+        };
+        QTRY_VERIFY(shown());
+        driver->cleanup(); // a reload chooses the driver again
         QVERIFY(worker_suite::play(player, {clip("red"), clip("blue")}));
         VideoBlocks *blocks = player.context().value(ctx::video_blocks);
         const QColor colours[] = {Qt::red, Qt::blue};
@@ -65,9 +85,8 @@ private Q_SLOTS:
                          qAbs(seen.blue() - colours[i].blue()) < 40,
                      qPrintable(seen.name()));
         }
-        QVERIFY(read_file(log_file_path())
-                    .contains(QStringLiteral("Qt platform wayland cannot embed the videos of "
-                                             "driver vlc_hw: using vlc_sw")));
+        QVERIFY(read_file(log_file_path()).contains(text));
+        QCOMPARE(warnings.count(), 1);
     }
 };
 

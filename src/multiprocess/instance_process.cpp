@@ -4,9 +4,12 @@
 #include "params/constants.h"
 #include "params/env.h"
 #include "utils/crash.h"
+#include "utils/logging.h"
 #include "utils/random_id.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace tesselo {
@@ -24,18 +27,31 @@ void InstanceProcess::set_worker_program(const QString &path)
     worker_program() = path;
 }
 
-InstanceProcess::InstanceProcess(WorkerStart start)
+InstanceProcess::InstanceProcess(WorkerStart start, WorkerFactory in_process)
     : m_start(std::move(start))
+    , m_in_process(std::move(in_process))
 {
     m_start.id = random_hex_id();
     // Ids reach the log, which every process of the user can read; this key never does.
     m_start.report_key = random_hex_id();
 }
 
-InstanceProcess::~InstanceProcess() = default;
+InstanceProcess::~InstanceProcess()
+{
+    if (!m_engine.joinable())
+        return;
+    if (*m_engine_done)
+        m_engine.join();
+    else
+        m_engine.detach();
+}
 
 void InstanceProcess::start()
 {
+    if (m_in_process) {
+        start_engine_thread();
+        return;
+    }
     // (loop end, post end): the worker reads the first, this process writes the second.
     const ChannelPair channel = make_channel();
     m_loop = channel.first;
@@ -56,6 +72,34 @@ void InstanceProcess::start()
     start.lifeline = lifeline_read;
     send_message(m_post, WorkerStartMessages::init_worker, start);
     m_loop = ChannelEnd(); // only the worker reads its loop
+}
+
+void InstanceProcess::start_engine_thread()
+{
+    const ChannelPair channel = make_channel();
+    m_post = channel.second;
+    WorkerStart start = m_start;
+    start.post = m_post;
+    try {
+        m_engine = std::thread([factory = m_in_process, channel, start, done = m_engine_done] {
+            ::pthread_setname_np(::pthread_self(), "engine");
+            int status = 1;
+            try {
+                const std::unique_ptr<InstanceProcessWorker> worker = factory(channel, start);
+                status = worker->run();
+            } catch (...) {
+                Logger(QStringLiteral("InstanceProcess"))
+                    .critical(build_report(std::current_exception()));
+            }
+            // Nothing is left but this message: whoever reads it may join the thread.
+            *done = true;
+            // What the end of a process tells its watcher, in the form of a wait status.
+            send_message(start.callback, ManagerMessages::worker_exited, start.id,
+                         (status & 0xff) << 8);
+        });
+    } catch (const std::system_error &e) {
+        throw ChannelError(std::string("Cannot start an engine thread: ") + e.what());
+    }
 }
 
 namespace {

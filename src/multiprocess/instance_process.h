@@ -11,11 +11,14 @@
 
 #include <QStringList>
 #include <QVariantMap>
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <sys/types.h>
+#include <thread>
 
 namespace tesselo {
 
@@ -28,11 +31,23 @@ bool send_message(const ChannelEnd &end, const MessageName<A...> &message,
     return end.send(w.data(), w.fds());
 }
 
+class InstanceProcessWorker;
+
+// Makes the worker object of one kind from its loop channel (loop end, post end) and its start
+// record: in a new worker process, or on an engine thread of this one.
+using WorkerFactory = std::function<std::unique_ptr<InstanceProcessWorker>(
+    ChannelPair pipe, const WorkerStart &start)>;
+
 class InstanceProcess
 {
 public:
-    // `start` without the id and the worker's own ends, which start() fills in.
-    explicit InstanceProcess(WorkerStart start);
+    // `start` without the id and the worker's own ends, which start() fills in. With
+    // `in_process`, the worker runs on an engine thread of this process instead of in a process
+    // of its own: the same messages on the same channels, no pid. Such a thread posts
+    // worker_exited itself as its last act.
+    explicit InstanceProcess(WorkerStart start, WorkerFactory in_process = {});
+    // An engine thread that has not ended is left to the end of the process: it may be stuck in
+    // libVLC, and owns everything it uses.
     ~InstanceProcess();
     InstanceProcess(const InstanceProcess &) = delete;
     InstanceProcess &operator=(const InstanceProcess &) = delete;
@@ -46,7 +61,9 @@ public:
     const QString &report_key() const { return m_start.report_key; }
     const QStringList &options() const { return m_start.options; }
     QString name() const { return m_start.kind + QLatin1Char('_') + m_start.id; }
+    // -1 for an engine thread.
     pid_t pid() const { return m_pid; }
+    bool is_in_process() const { return bool(m_in_process); }
 
     // Why a worker was given up before it ended by itself.
     enum class Failure { None, Hung, Failed, Refused };
@@ -74,7 +91,12 @@ public:
     bool request_cleanup();
 
 private:
+    void start_engine_thread();
+
     WorkerStart m_start;
+    WorkerFactory m_in_process;
+    std::thread m_engine;
+    std::shared_ptr<std::atomic<bool>> m_engine_done = std::make_shared<std::atomic<bool>>(false);
     pid_t m_pid = -1;
     ChannelEnd m_post;     // writes here reach the worker's loop
     ChannelEnd m_loop;     // the worker's loop end, handed over at start

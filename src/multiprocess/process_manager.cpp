@@ -77,11 +77,13 @@ PlayerHold::~PlayerHold()
     m_open->changed.notify_all();
 }
 
-ProcessManager::ProcessManager(QString kind, QObject *parent)
+ProcessManager::ProcessManager(QString kind, WorkerFactory in_process, QObject *parent)
     : QObject(parent)
     , CommandLoopThreaded(QStringLiteral("ProcessManager"))
     , m_kind(std::move(kind))
-    , m_player_limit(Settings().get(keys::player_video_driver_players))
+    , m_in_process(std::move(in_process))
+    // An engine thread holds one libVLC instance for one video.
+    , m_player_limit(m_in_process ? 1 : Settings().get(keys::player_video_driver_players))
     , m_answer_timeout(answer_timeout_setting())
     , m_load_timeout(load_timeout_setting(m_player_limit))
 {
@@ -190,12 +192,15 @@ void ProcessManager::prestart(int players, const QStringList &options)
 
 InstanceProcess *ProcessManager::start_instance(const QStringList &options)
 {
-    auto worker = std::make_unique<InstanceProcess>(create_instance(options));
-    logger().debug(QStringLiteral("Launching process %1").arg(worker->id()));
+    auto worker = std::make_unique<InstanceProcess>(create_instance(options), m_in_process);
+    logger().debug(QStringLiteral("Launching %1 %2")
+                       .arg(m_in_process ? QStringLiteral("engine thread") : QStringLiteral("process"),
+                            worker->id()));
     worker->start();
     InstanceProcess *raw = worker.get();
     m_instances.push_back(std::move(worker));
-    watch(raw);
+    if (!raw->is_in_process())
+        watch(raw);
     return raw;
 }
 
@@ -255,10 +260,27 @@ void ProcessManager::end_hung(InstanceProcess *worker, const QString &why)
     if (worker->failure != InstanceProcess::Failure::None || m_cleaning_up)
         return;
     worker->failure = InstanceProcess::Failure::Hung;
+    if (worker->is_in_process()) {
+        logger().error(QStringLiteral("Engine thread %1 stopped answering (%2)")
+                           .arg(worker->name(), why));
+        give_up_engine(worker, QStringLiteral("not answering"));
+        return;
+    }
     logger().error(QStringLiteral("Worker process %1 stopped answering (%2): ending it")
                        .arg(worker->name(), why));
     // Its watcher reports the end, which fails its players.
     ::kill(worker->pid(), SIGKILL);
+}
+
+void ProcessManager::give_up_engine(InstanceProcess *worker, const QString &how)
+{
+    for (const auto &[id, owner] : worker->players)
+        tell_owner(owner, lost_text(how));
+    worker->players.clear();
+    if (!worker->is_dead) {
+        worker->is_dead = true;
+        worker->request_cleanup();
+    }
 }
 
 void ProcessManager::watchdog_body()
@@ -331,7 +353,8 @@ std::vector<pid_t> ProcessManager::worker_pids() const
     std::lock_guard lock(m_mutex);
     std::vector<pid_t> pids;
     for (const auto &w : m_instances)
-        pids.push_back(w->pid());
+        if (!w->is_in_process())
+            pids.push_back(w->pid());
     return pids;
 }
 
@@ -391,7 +414,10 @@ void ProcessManager::worker_failed(const QString &worker_id, const QString &repo
         w->failure = InstanceProcess::Failure::Failed;
         logger().error(QStringLiteral("Worker process %1 failed, ending it\n%2")
                            .arg(w->name(), traceback_text));
-        ::kill(w->pid(), SIGKILL);
+        if (w->is_in_process())
+            give_up_engine(w.get(), QStringLiteral("player failure"));
+        else
+            ::kill(w->pid(), SIGKILL);
     }
 }
 
@@ -520,8 +546,17 @@ void ProcessManager::cleanup()
         m_instances_killed.wait_for(lock, CLEANUP_WAIT, [this] { return m_instances.empty(); });
         if (!m_instances.empty()) {
             logger().warning(QStringLiteral("Force terminating child processes..."));
-            for (const auto &w : m_instances)
-                ::kill(w->pid(), SIGKILL);
+            for (auto it = m_instances.begin(); it != m_instances.end();) {
+                if ((*it)->is_in_process()) {
+                    // Nothing ends a thread from outside: it is left to the end of the program.
+                    logger().warning(
+                        QStringLiteral("Engine thread %1 did not end").arg((*it)->name()));
+                    it = m_instances.erase(it);
+                    continue;
+                }
+                ::kill((*it)->pid(), SIGKILL);
+                ++it;
+            }
         }
     }
     std::map<QString, std::thread> watchers;
@@ -557,8 +592,8 @@ void ProcessManager::retire()
     });
 }
 
-ProcessManagerVLC::ProcessManagerVLC(QString kind, QObject *parent)
-    : ProcessManager(std::move(kind), parent)
+ProcessManagerVLC::ProcessManagerVLC(QString kind, WorkerFactory in_process, QObject *parent)
+    : ProcessManager(std::move(kind), std::move(in_process), parent)
     , m_log_level_vlc(Settings().get(keys::logging_log_level_vlc))
 {
     start_threads();

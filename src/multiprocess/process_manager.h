@@ -130,8 +130,9 @@ Q_SIGNALS:
     void retired();
 
 protected:
-    // `kind` is the worker class run inside the new processes.
-    explicit ProcessManager(QString kind, QObject *parent = nullptr);
+    // `kind` is the worker class run inside the new processes. With `in_process` the workers
+    // are engine threads of this process made by it instead, one player each.
+    explicit ProcessManager(QString kind, WorkerFactory in_process = {}, QObject *parent = nullptr);
     // The loop and the watchdog make virtual calls: the final class's constructor starts them
     // last, once the whole object exists.
     void start_threads();
@@ -143,6 +144,7 @@ protected:
     InstanceProcess *get_available_instance(const QStringList &options);
 
     QString m_kind;
+    WorkerFactory m_in_process;
     int m_player_limit;
 
 private:
@@ -151,6 +153,9 @@ private:
     void watch(InstanceProcess *worker);
     // Under the lock: ends a worker that no longer answers.
     void end_hung(InstanceProcess *worker, const QString &why);
+    // Under the lock: an engine thread cannot be ended from outside; its players fail now and it
+    // is left to end by itself, or with the process.
+    void give_up_engine(InstanceProcess *worker, const QString &how);
     void watchdog_body();
 
     mutable std::mutex m_mutex; // the workers map and every worker's count and flag
@@ -184,7 +189,8 @@ class ProcessManagerVLC final : public ProcessManager
 {
     Q_OBJECT
 public:
-    explicit ProcessManagerVLC(QString kind, QObject *parent = nullptr);
+    explicit ProcessManagerVLC(QString kind, WorkerFactory in_process = {},
+                               QObject *parent = nullptr);
     ~ProcessManagerVLC() override;
     void set_log_level_vlc(int level) override;
 

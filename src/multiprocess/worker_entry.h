@@ -13,10 +13,6 @@ namespace tesselo {
 
 inline constexpr const char *WORKER_MARKER = "--tesselo-worker";
 
-// Makes the worker object of one kind in the new process, from its loop channel (loop end, post
-// end) and its start record.
-using WorkerFactory = std::function<std::unique_ptr<InstanceProcessWorker>(
-    ChannelPair pipe, const WorkerStart &start)>;
 // Worker kind name (WorkerStart::kind) to its factory.
 using WorkerKinds = std::map<QString, WorkerFactory>;
 

@@ -8,6 +8,12 @@
 
 namespace tesselo {
 
+StartPermit &StartPermit::of_this_process()
+{
+    static StartPermit permit;
+    return permit;
+}
+
 void StartPermit::acquire()
 {
     std::unique_lock lock(m_mutex);
@@ -55,6 +61,9 @@ void PlayerProcessSingleVLCHW::init_player()
     vlc().libvlc_media_player_set_xwindow(media_player(), uint32_t(m_win_id));
 #elif defined(Q_OS_WIN)
     vlc().libvlc_media_player_set_hwnd(media_player(), reinterpret_cast<void *>(m_win_id));
+#elif defined(Q_OS_MACOS)
+    // A widget's native id there is its NSView.
+    vlc().libvlc_media_player_set_nsobject(media_player(), reinterpret_cast<void *>(m_win_id));
 #endif
     // Between here and its media's start a player may wait long (a web address being resolved,
     // a stream being parsed): it holds up no other player of the worker meanwhile.
@@ -113,7 +122,7 @@ InstanceProcessVLCHW::create_player(const QString &player_id, const QVariantMap 
         player_id, [this](const QString &id) { release_player(id); },
         init_data.value(player_init::win_id).toULongLong(),
         std::clamp(init_data.value(player_init::decoder_threads).toInt(), 0, MAX_DECODER_THREADS),
-        &m_permit, vlc_instance(), std::move(pipe));
+        &StartPermit::of_this_process(), vlc_instance(), std::move(pipe));
     player->set_crash_function([this](const QString &text) { crash(text); });
     player->start();
     return player;

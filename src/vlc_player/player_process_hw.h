@@ -11,12 +11,15 @@
 
 namespace tesselo {
 
-// Orders the start of the players of one worker: on X11 only one player at a time creates its
-// media player and binds it to its window, and only one at a time goes from starting its media
-// to the end of its loading (decoders, video output, hardware decoder).
+// Orders the start of the players of one process (a worker's, or the main process's engine
+// threads): on X11 only one player at a time creates its media player and binds it to its
+// window, and only one at a time goes from starting its media to the end of its loading
+// (decoders, video output, hardware decoder).
 class StartPermit
 {
 public:
+    static StartPermit &of_this_process();
+
     void acquire();
     void release();
 
@@ -65,9 +68,6 @@ protected:
     std::unique_ptr<CommandLoopThreaded> create_player(const QString &player_id,
                                                        const QVariantMap &init_data,
                                                        ChannelPair pipe) override;
-
-private:
-    StartPermit m_permit;
 };
 
 } // namespace tesselo

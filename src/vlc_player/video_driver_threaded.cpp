@@ -186,10 +186,9 @@ void VLCVideoDriverThreaded::snapshot_taken_emit(const QString &path)
     Q_EMIT snapshot_taken(path);
 }
 
-VideoDriverVLCHW::VideoDriverVLCHW(ProcessManager *process_manager, const QStringList &vlc_options,
-                                   QObject *parent)
-    : VLCVideoDriverThreaded(QStringLiteral("VideoDriverVLCHW"), process_manager, vlc_options,
-                             parent)
+VideoDriverVLCHW::VideoDriverVLCHW(const QString &class_name, ProcessManager *process_manager,
+                                   const QStringList &vlc_options, QObject *parent)
+    : VLCVideoDriverThreaded(class_name, process_manager, vlc_options, parent)
 {}
 
 void VideoDriverVLCHW::start(quint64 win_id)

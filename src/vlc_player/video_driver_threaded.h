@@ -73,15 +73,35 @@ private:
 
 // The main-process side of a player that draws into this window's native child window.
 // The player is asked for only when the window has been placed (start).
-class VideoDriverVLCHW final : public VLCVideoDriverThreaded
+class VideoDriverVLCHW : public VLCVideoDriverThreaded
 {
     Q_OBJECT
 public:
     VideoDriverVLCHW(ProcessManager *process_manager, const QStringList &vlc_options,
-                     QObject *parent = nullptr);
+                     QObject *parent = nullptr)
+        : VideoDriverVLCHW(QStringLiteral("VideoDriverVLCHW"), process_manager, vlc_options,
+                           parent)
+    {}
     // Asks the process manager for a player drawing into `win_id`; once only.
     void start(quint64 win_id);
     void adjust_view(QSize size, VideoAspect aspect, double scale, const VideoCrop &crop) override;
+
+protected:
+    VideoDriverVLCHW(const QString &class_name, ProcessManager *process_manager,
+                     const QStringList &vlc_options, QObject *parent);
+};
+
+// The same player and messages, on an engine thread of this process (its process manager makes
+// engine threads, not processes): each video has a libVLC instance of its own there.
+class VideoDriverVLCHWSP final : public VideoDriverVLCHW
+{
+    Q_OBJECT
+public:
+    VideoDriverVLCHWSP(ProcessManager *process_manager, const QStringList &vlc_options,
+                       QObject *parent = nullptr)
+        : VideoDriverVLCHW(QStringLiteral("VideoDriverVLCHWSP"), process_manager, vlc_options,
+                           parent)
+    {}
 };
 
 } // namespace tesselo

@@ -18,8 +18,9 @@ bool is_kept_hidden(const QWidget *w)
 } // namespace
 
 VideoFrameVLCHW::VideoFrameVLCHW(const QStringList &vlc_options, ProcessManager *process_manager,
-                                 QWidget *parent)
+                                 QWidget *parent, bool engine_in_process)
     : VideoFrameVLCProcess(process_manager, parent)
+    , m_engine_in_process(engine_in_process)
 {
     setup(vlc_options);
     // The surface overhangs the cell, which a layout would undo whenever a sibling is shown:
@@ -64,6 +65,8 @@ void VideoFrameVLCHW::set_surface_covered(bool covered)
 
 VLCVideoDriver *VideoFrameVLCHW::driver_setup(const QStringList &vlc_options)
 {
+    if (m_engine_in_process)
+        return new VideoDriverVLCHWSP(m_process_manager, vlc_options, this);
     return new VideoDriverVLCHW(m_process_manager, vlc_options, this);
 }
 

@@ -27,18 +27,23 @@ protected:
 // The surface stays hidden, without a native window, until the frame has its place in the
 // grid: only then is the window made, shown and handed to the player, so libVLC never draws
 // into a window at a stale place or size.
-class VideoFrameVLCHW final : public VideoFrameVLCProcess
+class VideoFrameVLCHW : public VideoFrameVLCProcess
 {
     Q_OBJECT
 public:
     VideoFrameVLCHW(const QStringList &vlc_options, ProcessManager *process_manager,
-                    QWidget *parent = nullptr);
+                    QWidget *parent = nullptr)
+        : VideoFrameVLCHW(vlc_options, process_manager, parent, false)
+    {}
     bool is_opengl() const override { return true; }
     ViewAnswer adjust_view() override;
     // Whether the surface's window has gone to the player.
     bool is_surface_handed_out() const;
 
 protected:
+    // `engine_in_process`: the player runs on an engine thread of this process.
+    VideoFrameVLCHW(const QStringList &vlc_options, ProcessManager *process_manager,
+                    QWidget *parent, bool engine_in_process);
     VLCVideoDriver *driver_setup(const QStringList &vlc_options) override;
     QWidget *ui_video_surface() override;
     void showEvent(QShowEvent *event) override;
@@ -52,8 +57,20 @@ private:
     std::optional<QRect> covering_surface() const;
     void hand_out_surface();
 
+    bool m_engine_in_process;
     QWidget *m_surface = nullptr;
     QTimer m_settle_timer;
+};
+
+// The embedded-window frame of the driver that keeps its engines in the main process.
+class VideoFrameVLCHWSP final : public VideoFrameVLCHW
+{
+    Q_OBJECT
+public:
+    VideoFrameVLCHWSP(const QStringList &vlc_options, ProcessManager *process_manager,
+                      QWidget *parent = nullptr)
+        : VideoFrameVLCHW(vlc_options, process_manager, parent, true)
+    {}
 };
 
 } // namespace tesselo

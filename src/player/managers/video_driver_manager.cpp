@@ -5,6 +5,7 @@
 #include "utils/settings.h"
 #include "vlc_player/player_process_hw.h"
 #include "vlc_player/player_process_sw.h"
+#include "vlc_player/worker_kinds.h"
 #include "widgets/video_frame_dummy.h"
 #include "widgets/video_frame_hw.h"
 #include "widgets/video_frame_sw.h"
@@ -29,6 +30,7 @@ void VideoDriverManager::choose_driver()
 {
     VideoDriver driver = Settings().get(keys::player_video_driver);
     m_uses_workers = driver != VideoDriver::DUMMY;
+    m_in_process = false;
 #ifdef Q_OS_MACOS
     if (driver == VideoDriver::VLC_HW) {
         driver = VideoDriver::VLC_HW_SP;
@@ -45,23 +47,13 @@ void VideoDriverManager::choose_driver()
     // empty. The start runs through XWayland where it can; here is what is left.
     if (embeds_native_windows(driver) &&
         QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        logger().warning(QStringLiteral("Qt platform %1 cannot embed the videos of driver %2: "
-                                        "using vlc_sw")
-                             .arg(QGuiApplication::platformName(), enum_text(driver)));
+        tell_once(QStringLiteral("Qt platform %1 cannot embed the videos of driver %2: "
+                                 "using vlc_sw")
+                      .arg(QGuiApplication::platformName(), enum_text(driver)));
         driver = VideoDriver::VLC_SW;
     }
-    if (driver == VideoDriver::VLC_HW_SP) {
-        // Said once a run, where the user sees it, not only in the log.
-        const QString text =
-            QStringLiteral("Video driver %1 is not available in this build, using vlc_hw")
-                .arg(enum_text(driver));
-        logger().warning(text);
-        // Queued: the first choice is made before the window connects this manager.
-        if (!std::exchange(m_told_unavailable, true))
-            QMetaObject::invokeMethod(
-                this, [this, text] { Q_EMIT warning(text); }, Qt::QueuedConnection);
-        driver = VideoDriver::VLC_HW;
-    }
+    // Engines on threads of this process, one libVLC instance each, instead of workers.
+    m_in_process = driver == VideoDriver::VLC_HW_SP;
     m_worker_kind = QString::fromLatin1(driver == VideoDriver::VLC_SW ? InstanceProcessVLCSW::KIND
                                                                       : InstanceProcessVLCHW::KIND);
     // A block keeps its factory for later frames (a reset): those must come from the manager
@@ -69,6 +61,10 @@ void VideoDriverManager::choose_driver()
     if (driver == VideoDriver::VLC_SW)
         m_factory = [this](const QStringList &vlc_options, QWidget *parent) -> VideoFrameVLC * {
             return new VideoFrameVLCSW(vlc_options, current_process_manager(), parent);
+        };
+    else if (m_in_process)
+        m_factory = [this](const QStringList &vlc_options, QWidget *parent) -> VideoFrameVLC * {
+            return new VideoFrameVLCHWSP(vlc_options, current_process_manager(), parent);
         };
     else
         m_factory = [this](const QStringList &vlc_options, QWidget *parent) -> VideoFrameVLC * {
@@ -79,7 +75,8 @@ void VideoDriverManager::choose_driver()
 ProcessManager *VideoDriverManager::current_process_manager()
 {
     if (!m_process_manager) {
-        m_process_manager = std::make_unique<ProcessManagerVLC>(m_worker_kind);
+        m_process_manager = std::make_unique<ProcessManagerVLC>(
+            m_worker_kind, m_in_process ? vlc_worker_kinds().at(m_worker_kind) : WorkerFactory());
         connect(m_process_manager.get(), &ProcessManager::crash, this, &VideoDriverManager::crash,
                 Qt::QueuedConnection);
         // The cells show the failure; the box says what to fix.
@@ -108,6 +105,16 @@ void VideoDriverManager::cleanup()
         Qt::QueuedConnection);
     m_retiring.push_back(std::move(m_process_manager));
     pm->retire();
+}
+
+void VideoDriverManager::tell_once(const QString &text)
+{
+    logger().warning(text);
+    // Said once a run, where the user sees it, not only in the log. Queued: the first choice is
+    // made before the window connects this manager.
+    if (m_told.insert(text).second)
+        QMetaObject::invokeMethod(
+            this, [this, text] { Q_EMIT warning(text); }, Qt::QueuedConnection);
 }
 
 void VideoDriverManager::set_log_level(int level)

@@ -6,6 +6,7 @@
 #include "widgets/video_frame.h"
 
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace tesselo {
@@ -56,7 +57,10 @@ private:
     bool m_uses_workers = false;
     // The worker class of the chosen driver, for the next process manager.
     QString m_worker_kind;
-    bool m_told_unavailable = false;
+    // A driver replaced by another is named in a warning the user sees, once per run.
+    void tell_once(const QString &text);
+    std::set<QString> m_told;
+    bool m_in_process = false;
     std::unique_ptr<ProcessManager> m_process_manager;
     std::vector<std::unique_ptr<ProcessManager>> m_retiring;
 };
