@@ -193,9 +193,10 @@ void ProcessManager::prestart(int players, const QStringList &options)
 InstanceProcess *ProcessManager::start_instance(const QStringList &options)
 {
     auto worker = std::make_unique<InstanceProcess>(create_instance(options), m_in_process);
-    logger().debug(QStringLiteral("Launching %1 %2")
-                       .arg(m_in_process ? QStringLiteral("engine thread") : QStringLiteral("process"),
-                            worker->id()));
+    logger().debug(
+        QStringLiteral("Launching %1 %2")
+            .arg(m_in_process ? QStringLiteral("engine thread") : QStringLiteral("process"),
+                 worker->id()));
     worker->start();
     InstanceProcess *raw = worker.get();
     m_instances.push_back(std::move(worker));
@@ -261,8 +262,8 @@ void ProcessManager::end_hung(InstanceProcess *worker, const QString &why)
         return;
     worker->failure = InstanceProcess::Failure::Hung;
     if (worker->is_in_process()) {
-        logger().error(QStringLiteral("Engine thread %1 stopped answering (%2)")
-                           .arg(worker->name(), why));
+        logger().error(
+            QStringLiteral("Engine thread %1 stopped answering (%2)").arg(worker->name(), why));
         give_up_engine(worker, QStringLiteral("not answering"));
         return;
     }

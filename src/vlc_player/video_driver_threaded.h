@@ -79,8 +79,7 @@ class VideoDriverVLCHW : public VLCVideoDriverThreaded
 public:
     VideoDriverVLCHW(ProcessManager *process_manager, const QStringList &vlc_options,
                      QObject *parent = nullptr)
-        : VideoDriverVLCHW(QStringLiteral("VideoDriverVLCHW"), process_manager, vlc_options,
-                           parent)
+        : VideoDriverVLCHW(QStringLiteral("VideoDriverVLCHW"), process_manager, vlc_options, parent)
     {}
     // Asks the process manager for a player drawing into `win_id`; once only.
     void start(quint64 win_id);
