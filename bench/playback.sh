@@ -62,7 +62,7 @@ for w in $WINDOWS; do
     case "$w" in resized | at-size | small) ;; *) echo "$0: unknown window mode $w" >&2; exit 2 ;; esac
 done
 for d in $DRIVERS; do
-    case "$d" in vlc_hw | vlc_sw) ;; *) echo "$0: unknown driver $d" >&2; exit 2 ;; esac
+    case "$d" in vlc_hw | vlc_sw | vlc_hw_sp) ;; *) echo "$0: unknown driver $d" >&2; exit 2 ;; esac
 done
 # Each window mode with each driver: "resized" for vlc_hw, "resized/vlc_sw" for another.
 MODES=""
