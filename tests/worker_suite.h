@@ -18,7 +18,7 @@ using namespace tesselo;
 
 // The workers are the program itself: they must find the same settings file, and play under
 // Xvfb without OpenGL and without a sound device. The driver is the embedded-window one unless
-// TESSELO_TEST_DRIVER names another ("vlc_sw"): ctest runs some suites with both.
+// TESSELO_TEST_DRIVER names another ("vlc_sw", "vlc_hw_sp"): ctest runs some cases with each.
 inline VideoDriver test_driver()
 {
     const QString name = qEnvironmentVariable("TESSELO_TEST_DRIVER");
