@@ -6,7 +6,7 @@
 # Prints one table with every side and the ratios.
 #
 #   bench/playback.sh [--duration S] [--repeat R (2)] [--counts "1 4 9 16"] [--res "360 720 1080"]
-#                     [--window "resized at-size"] [--drivers "vlc_hw vlc_sw"]
+#                     [--window "resized at-size"] [--drivers "vlc_hw vlc_sw vlc_hw_sp"]
 #                     [--scale "16 25 36 49"] [--out FILE]
 #
 # --window says how Tesselo's window gets its size, each mode a line of the table:
@@ -16,8 +16,9 @@
 #   small    it keeps the size it opens at.
 # The other programs get windows of the cells Tesselo ends with.
 # --drivers gives each line once per video driver of Tesselo (default vlc_hw): vlc_hw draws in
-# native windows of the workers, vlc_sw paints pictures copied through shared memory; the
-# window column then names the driver ("resized/vlc_sw").
+# native windows of the workers, vlc_sw paints pictures copied through shared memory, vlc_hw_sp
+# draws in native windows from engine threads of the main process; the window column then names
+# the driver ("resized/vlc_sw").
 # --counts and --res together give every count at every resolution; without either the table
 # has 1 and 16 × 360p, 9 × 720p and 4 × 1080p. --scale adds the scale table instead of the lines:
 # for each count, 360p25 clips in Tesselo's resized window and the others' cells of the same
