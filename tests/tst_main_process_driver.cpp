@@ -3,6 +3,7 @@
 // a window that stays responsive while they start, and nothing left behind when cells or the
 // window close while videos load.
 #include "multiprocess/process_manager.h"
+#include "multiprocess/worker_entry.h"
 #include "player/managers/video_driver_manager.h"
 #include "player/player.h"
 #include "utils/logging.h"
@@ -40,6 +41,18 @@ int threads_named(const QByteArray &name)
             ++n;
     }
     return n;
+}
+
+// Child processes that run as workers (a sanitizer's symbolizer may be a child too).
+QList<pid_t> worker_children()
+{
+    QList<pid_t> workers;
+    for (pid_t child : children_of(::getpid())) {
+        QFile cmdline(QStringLiteral("/proc/%1/cmdline").arg(child));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().contains(WORKER_MARKER))
+            workers << child;
+    }
+    return workers;
 }
 
 int thread_count()
@@ -118,7 +131,7 @@ private Q_SLOTS:
             const qint64 at = b->time();
             QTRY_VERIFY_WITH_TIMEOUT(b->time() > at, 5000);
         }
-        QVERIFY(children_of(::getpid()).isEmpty());
+        QVERIFY(worker_children().isEmpty());
         QCOMPARE(threads_named("engine"), 5);
         QCursor::setPos(m_player->mapToGlobal(QPoint(-50, -50)));
         for (int i = 0; i < 5; ++i) {
