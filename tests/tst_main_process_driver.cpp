@@ -246,6 +246,23 @@ private Q_SLOTS:
         QVERIFY(!log.contains(QStringLiteral("Force terminating")));
     }
 
+    // The window destroyed with videos still playing in it (no playlist closed first, as at a
+    // crash or in a host that deletes it): its engines end with it rather than after the
+    // teardown's wait, and none is left running into the end of the process.
+    void destroying_the_window_with_playing_cells_ends_every_engine()
+    {
+        const int log_start = read_file(log_file_path()).size();
+        QVERIFY(worker_suite::play(*m_player, {clip(0), clip(1), clip(2)}));
+        QElapsedTimer teardown;
+        teardown.start();
+        m_player.reset();
+        QVERIFY2(teardown.elapsed() < 3000, qPrintable(QString::number(teardown.elapsed())));
+        QTRY_COMPARE_WITH_TIMEOUT(threads_named("engine"), 0, 5000);
+        const QString log = read_file(log_file_path()).mid(log_start);
+        QVERIFY(!log.contains(QStringLiteral("did not end")));
+        QVERIFY(!log.contains(QStringLiteral("Force terminating")));
+    }
+
     // The program as a user runs it, quit with its key while nine videos still load: a clean
     // exit within 3 s of the key, with nothing left waiting for an engine.
     void quitting_the_program_while_videos_load_ends_cleanly()

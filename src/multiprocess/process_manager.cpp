@@ -533,10 +533,12 @@ void ProcessManager::cleanup()
     if (m_watchdog.joinable())
         m_watchdog.join();
     {
-        // Workers started ahead that never got a player are asked to end like the others.
+        // Workers started ahead that never got a player are asked to end like the others. So is
+        // every engine thread: its players go with this process's teardown (a retiring manager
+        // gets here only once no block holds one), and nothing else would end it.
         std::lock_guard lock(m_mutex);
         for (const auto &w : m_instances)
-            if (!w->is_dead && w->player_count == 0) {
+            if (!w->is_dead && (w->player_count == 0 || w->is_in_process())) {
                 w->is_dead = true;
                 w->request_cleanup();
             }
