@@ -50,6 +50,10 @@ PlayerProcessSingleVLCHW::PlayerProcessSingleVLCHW(QString player_id,
 PlayerProcessSingleVLCHW::~PlayerProcessSingleVLCHW()
 {
     cmd_loop_terminate();
+    // While this class's overrides still exist: a libVLC event arriving during the base
+    // destructors would call into a half-destroyed player (a worker torn down with players
+    // that still play).
+    VlcPlayerBase::cleanup();
     give_back_permit();
 }
 
