@@ -136,17 +136,8 @@ private Q_SLOTS:
         QCOMPARE(threads_named("engine"), 5);
         QCursor::setPos(m_player->mapToGlobal(QPoint(-50, -50)));
         for (int i = 0; i < 5; ++i) {
-            VideoBlock *b = blocks()->at(i);
-            const QPoint centre = b->mapTo(m_player.get(), b->rect().center());
             QColor seen;
-            const auto centre_colour = [&] {
-                seen = m_player->screen()
-                           ->grabWindow(m_player->winId(), centre.x() - 2, centre.y() - 2, 5, 5)
-                           .toImage()
-                           .pixelColor(2, 2);
-                return close_to(seen, CLIPS[i].color);
-            };
-            QVERIFY2(QTest::qWaitFor(centre_colour, 5000),
+            QVERIFY2(shows_colour(m_player.get(), blocks()->at(i), CLIPS[i].color, &seen),
                      qPrintable(QStringLiteral("%1 shows %2")
                                     .arg(QString::fromLatin1(CLIPS[i].name), seen.name())));
         }

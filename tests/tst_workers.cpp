@@ -110,17 +110,8 @@ private Q_SLOTS:
 
         // Each cell shows its clip's colour once its overlay has hidden and its picture settled.
         for (int i = 0; i < 5; ++i) {
-            VideoBlock *b = blocks->at(i);
-            const QPoint centre = b->mapTo(&player, b->rect().center());
             QColor seen;
-            const auto centre_colour = [&] {
-                seen = player.screen()
-                           ->grabWindow(player.winId(), centre.x() - 2, centre.y() - 2, 5, 5)
-                           .toImage()
-                           .pixelColor(2, 2);
-                return close_to(seen, CLIPS[i].color);
-            };
-            QVERIFY2(QTest::qWaitFor(centre_colour, 5000),
+            QVERIFY2(shows_colour(&player, blocks->at(i), CLIPS[i].color, &seen),
                      qPrintable(QStringLiteral("%1 shows %2")
                                     .arg(QString::fromLatin1(CLIPS[i].name), seen.name())));
         }

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -58,6 +59,23 @@ inline bool close_to(const QColor &a, const QColor &b)
 {
     return qAbs(a.red() - b.red()) < 60 && qAbs(a.green() - b.green()) < 60 &&
            qAbs(a.blue() - b.blue()) < 60;
+}
+
+// Waits until the X server shows `colour` at the middle of the block's cell in `window`; `seen`
+// is what it showed last.
+inline bool shows_colour(QWidget *window, QWidget *block, const QColor &colour, QColor *seen,
+                         int timeout_ms = 5000)
+{
+    const QPoint centre = block->mapTo(window, block->rect().center());
+    return QTest::qWaitFor(
+        [&] {
+            *seen = window->screen()
+                        ->grabWindow(window->winId(), centre.x() - 2, centre.y() - 2, 5, 5)
+                        .toImage()
+                        .pixelColor(2, 2);
+            return close_to(*seen, colour);
+        },
+        timeout_ms);
 }
 
 inline bool alive(pid_t pid)
