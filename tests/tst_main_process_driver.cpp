@@ -278,17 +278,23 @@ private Q_SLOTS:
                                  15000);
         // The main window is the visible one with the program's title; without a window manager
         // it takes the key only once it has the focus, which a window just mapped may not have
-        // yet: the key is pressed again until the program goes.
+        // yet: the key is pressed again until the program goes. The key goes through the
+        // server's test extension, pressed and released, so it is never left down for the
+        // windows of later suites.
+        const auto xdotool = [](const QStringList &words) {
+            QProcess p;
+            p.start(QStringLiteral("xdotool"), words);
+            return p.waitForFinished(10000) && p.exitCode() == 0;
+        };
         bool quit = false;
         for (int attempt = 0; attempt < 5 && !quit; ++attempt) {
-            QProcess key;
-            key.start(QStringLiteral("xdotool"),
-                      {"search", "--sync", "--onlyvisible", "--pid",
-                       QString::number(program.processId()), "--name", "^Tesselo$", "windowfocus",
-                       "--sync", "key", "q"});
-            QVERIFY(key.waitForFinished(10000));
+            xdotool({"search", "--sync", "--onlyvisible", "--pid",
+                     QString::number(program.processId()), "--name", "^Tesselo$", "windowfocus",
+                     "--sync"});
+            QVERIFY(xdotool({"key", "q"}));
             quit = program.waitForFinished(3000);
         }
+        xdotool({"keyup", "q"});
         QVERIFY2(quit, qPrintable(read_file(log_path).right(3000)));
         const QString text = read_file(log_path);
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
