@@ -15,6 +15,8 @@ PACKAGES=(
     dbus-daemon
     yt-dlp streamlink libcurl4-openssl-dev libcpp-httplib-dev
     imagemagick icnsutils librsvg2-bin
+    # The installed desktop files: their validators, the MIME database and how a desktop queries it.
+    desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin
     # The sanitizer build of the test command: clang, its sanitizer and libFuzzer runtimes (only
     # recommended by clang) and the symbolizer for readable reports.
     clang libclang-rt-dev llvm

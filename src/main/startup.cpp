@@ -94,6 +94,8 @@ void init_icon(QApplication *app)
     else
         path = QStringLiteral(":/icons/main_ico_svg.svg");
     app->setWindowIcon(QIcon(path));
+    // The desktop matches the window to its entry, and so to the installed icon, by this id.
+    QGuiApplication::setDesktopFileName(app::ID);
 }
 
 void init_translator(QApplication *app)

@@ -10,6 +10,8 @@ namespace app {
 inline const QString NAME = QStringLiteral("Tesselo");
 inline const QString DISPLAY_NAME = QStringLiteral("Tesselo");
 inline const QString ORGANIZATION = QStringLiteral("korvane");
+// The application id: the desktop entry's and icon's name, the metainfo's id.
+inline const QString ID = QStringLiteral("org.korvane.Tesselo");
 inline const QString VERSION = QStringLiteral(TESSELO_VERSION);
 inline const QString APP_ID = QStringLiteral("com.korvane.tesselo");
 inline const QString HOMEPAGE_URL = QStringLiteral("https://tesselo.korvane.org");
