@@ -17,6 +17,8 @@ PACKAGES=(
     imagemagick icnsutils librsvg2-bin
     # The installed desktop files: their validators, the MIME database and how a desktop queries it.
     desktop-file-utils appstream shared-mime-info xdg-utils libglib2.0-bin
+    # A real MPRIS client for the media-key suite.
+    playerctl
     # The sanitizer build of the test command: clang, its sanitizer and libFuzzer runtimes (only
     # recommended by clang) and the symbolizer for readable reports.
     clang libclang-rt-dev llvm

@@ -12,6 +12,7 @@
 #include "player/managers/macos_fileopen_manager.h"
 #include "player/managers/menu_manager.h"
 #include "player/managers/mouse_hide_manager.h"
+#include "player/managers/mpris_manager.h"
 #include "player/managers/playlist_manager.h"
 #include "player/managers/recent_list_manager.h"
 #include "player/managers/screensaver_manager.h"
@@ -70,6 +71,9 @@ void Player::fill_tables()
         {QStringLiteral("macos_fileopen"), factory<MacOSFileOpenManager>()},
 #else
         {QStringLiteral("instance_listener"), factory<InstanceListenerManager>()},
+#endif
+#ifdef Q_OS_LINUX
+        {QStringLiteral("mpris"), factory<MprisManager>()},
 #endif
     };
 
@@ -233,6 +237,16 @@ void Player::fill_tables()
                   &PlaylistManager::process_arguments),
              link("window_state", &WindowStateManager::closing, "instance_listener",
                   &InstanceListenerManager::cleanup),
+         }},
+#endif
+#ifdef Q_OS_LINUX
+        // Media keys and the desktop's player controls.
+        {QStringLiteral("mpris"),
+         {
+             link("mpris", &MprisManager::open_uris, "playlist",
+                  &PlaylistManager::process_arguments),
+             link("mpris", &MprisManager::raise_requested, "window_state",
+                  &WindowStateManager::activate_window),
          }},
 #endif
     };
