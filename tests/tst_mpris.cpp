@@ -7,8 +7,10 @@
 #include "grid_fixture.h"
 #include "test_main.h"
 
+#include <QDBusConnection>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 
 #include <unistd.h>
@@ -52,6 +54,10 @@ class tst_Mpris : public QObject
     Q_OBJECT
     grid_fixture::Fixture f;
     VideoBlock *block(int i) const { return f.blocks().at(i); }
+
+Q_SIGNALS:
+    // What the bus's Seeked signal is relayed to.
+    void seeked(qlonglong position);
 
 private Q_SLOTS:
     void initTestCase()
@@ -114,6 +120,28 @@ private Q_SLOTS:
         QTRY_VERIFY(ours({"metadata", "xesam:title"}) != single);
         ours({"previous"});
         QTRY_COMPARE(ours({"metadata", "xesam:title"}), single);
+    }
+
+    // OpenUri adds a video, as a file handed to the window does; a seek made in the window is
+    // announced to the clients as one.
+    void open_uri_adds_a_video_and_seeks_are_announced()
+    {
+        ours({"open", QUrl::fromLocalFile(f.file(7)).toString()});
+        QTRY_COMPARE(f.blocks().size(), 4);
+        QCOMPARE(f.blocks().last()->video_params()->uri.text(), f.file(7));
+
+        f.hover(block(1));
+        QSignalSpy spy(this, &tst_Mpris::seeked);
+        QVERIFY(QDBusConnection::sessionBus().connect(
+            QStringLiteral("org.mpris.MediaPlayer2.tesselo"),
+            QStringLiteral("/org/mpris/MediaPlayer2"),
+            QStringLiteral("org.mpris.MediaPlayer2.Player"), QStringLiteral("Seeked"), this,
+            SIGNAL(seeked(qlonglong))));
+        // Let the poll see the cell once where it plays, then move it by its own keys' seek.
+        QTest::qWait(2 * MprisManager::POLL_MS);
+        block(1)->seek(50000);
+        QTRY_VERIFY(!spy.isEmpty());
+        QVERIFY(qAbs(spy.last().at(0).toLongLong() - 50000000) < 2000000);
     }
 
     // Each window is a player of its own: the second takes the instance suffix, and the name

@@ -1,8 +1,8 @@
 #include "player/managers/mpris_manager.h"
 
+#include "models/video.h"
 #include "params/env.h"
 #include "params/extensions.h"
-#include "models/video.h"
 #include "widgets/video_block.h"
 #include "widgets/video_blocks.h"
 
@@ -76,9 +76,9 @@ void MprisManager::init()
     for (int n = 2; n <= 8; ++n)
         names << SERVICE + QStringLiteral(".instance%1_%2").arg(::getpid()).arg(n);
     for (const QString &name : names) {
-        const auto reply = m_bus.interface()->registerService(
-            name, QDBusConnectionInterface::DontQueueService,
-            QDBusConnectionInterface::DontAllowReplacement);
+        const auto reply =
+            m_bus.interface()->registerService(name, QDBusConnectionInterface::DontQueueService,
+                                               QDBusConnectionInterface::DontAllowReplacement);
         if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered) {
             m_service = name;
             break;
@@ -128,8 +128,8 @@ QVariantMap MprisManager::metadata() const
     if (title.isEmpty())
         title = block->default_title().value_or(QFileInfo(video.uri.text()).fileName());
     const QString location = video.uri.text();
-    const QUrl url = QUrl(location).scheme().size() > 1 ? QUrl(location)
-                                                        : QUrl::fromLocalFile(location);
+    const QUrl url =
+        QUrl(location).scheme().size() > 1 ? QUrl(location) : QUrl::fromLocalFile(location);
     QVariantMap map{
         {QStringLiteral("mpris:trackid"), QVariant::fromValue(QDBusObjectPath(track_id(block)))},
         {QStringLiteral("xesam:title"), title},
@@ -225,9 +225,9 @@ void MprisManager::tell_changed(const QString &interface, const QVariantMap &cha
 {
     if (changed.isEmpty() || m_service.isEmpty())
         return;
-    QDBusMessage signal = QDBusMessage::createSignal(
-        OBJECT_PATH, QStringLiteral("org.freedesktop.DBus.Properties"),
-        QStringLiteral("PropertiesChanged"));
+    QDBusMessage signal =
+        QDBusMessage::createSignal(OBJECT_PATH, QStringLiteral("org.freedesktop.DBus.Properties"),
+                                   QStringLiteral("PropertiesChanged"));
     signal << interface << changed << QStringList();
     m_bus.send(signal);
 }
@@ -274,8 +274,8 @@ void MprisRootAdaptor::Raise()
 void MprisRootAdaptor::Quit()
 {
     // After the reply: closing may ask about the playlist in a dialog of its own.
-    QMetaObject::invokeMethod(m_manager, [this] { m_manager->run("close"); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m_manager, [this] { m_manager->run("close"); }, Qt::QueuedConnection);
 }
 
 MprisPlayerAdaptor::MprisPlayerAdaptor(MprisManager *manager)
