@@ -8,6 +8,10 @@
 #include "test_main.h"
 
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDBusReply>
+#include <QDBusVariant>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
@@ -142,6 +146,29 @@ private Q_SLOTS:
         block(1)->seek(50000);
         QTRY_VERIFY(!spy.isEmpty());
         QVERIFY(qAbs(spy.last().at(0).toLongLong() - 50000000) < 2000000);
+    }
+
+    // A client sets Fullscreen and the window goes full screen; it reads the window's state back.
+    void fullscreen_follows_and_sets_the_window()
+    {
+        QVERIFY(!f.player().isFullScreen());
+        QDBusMessage set = QDBusMessage::createMethodCall(
+            QStringLiteral("org.mpris.MediaPlayer2.tesselo"),
+            QStringLiteral("/org/mpris/MediaPlayer2"),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Set"));
+        set << QStringLiteral("org.mpris.MediaPlayer2") << QStringLiteral("Fullscreen")
+            << QVariant::fromValue(QDBusVariant(true));
+        // Not waited for here: this thread answers the call.
+        QDBusConnection::sessionBus().asyncCall(set);
+        QTRY_VERIFY(f.player().isFullScreen());
+        QDBusMessage get = QDBusMessage::createMethodCall(
+            QStringLiteral("org.mpris.MediaPlayer2.tesselo"),
+            QStringLiteral("/org/mpris/MediaPlayer2"),
+            QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
+        get << QStringLiteral("org.mpris.MediaPlayer2") << QStringLiteral("Fullscreen");
+        QDBusPendingCall reply = QDBusConnection::sessionBus().asyncCall(get);
+        QTRY_VERIFY(reply.isFinished());
+        QCOMPARE(QDBusReply<QDBusVariant>(reply.reply()).value().variant().toBool(), true);
     }
 
     // Each window is a player of its own: the second takes the instance suffix, and the name
