@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QLocale>
 #include <QStringList>
 
 #include <fcntl.h>
@@ -353,8 +354,9 @@ QString level_name(int level)
 
 QString format_record(const LogRecord &record)
 {
-    const QString time = QDateTime::fromMSecsSinceEpoch(record.time_ms)
-                             .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss,zzz"));
+    // In the C locale whatever the user's: an Arabic session would write its own digits.
+    const QString time = QLocale::c().toString(QDateTime::fromMSecsSinceEpoch(record.time_ms),
+                                               QStringLiteral("yyyy-MM-dd HH:mm:ss,zzz"));
     QString message;
     if (record.keeps_lines) {
         QStringList lines = record.message.split(QLatin1Char('\n'));

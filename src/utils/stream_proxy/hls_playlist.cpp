@@ -2,6 +2,7 @@
 
 #include "utils/json.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
@@ -65,7 +66,8 @@ QString range_text(const ByteRange &r)
 
 QString date_text(const QDateTime &dt)
 {
-    QString out = dt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    // The format's own digits, whatever the user's locale writes.
+    QString out = QLocale::c().toString(dt, QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     const int offset = dt.offsetFromUtc();
     if (offset == 0)
         return out + QLatin1Char('Z');
