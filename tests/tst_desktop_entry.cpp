@@ -19,7 +19,7 @@ namespace {
 
 QString desktop_file(const QString &suffix)
 {
-    return QStringLiteral(TESSELO_SOURCE_DIR "/app/desktop/") + app::ID + suffix;
+    return QStringLiteral(TESSELO_SOURCE_DIR "/app/desktop/") + app::DESKTOP_ID + suffix;
 }
 
 // The first element named `name` in the XML file: its text, or the value of its `attribute`.
@@ -61,14 +61,14 @@ private Q_SLOTS:
     // One id: the files' names, the entry's icon, the metainfo's id and what it launches.
     void one_application_id_everywhere()
     {
-        QVERIFY(!app::ID.contains(QLatin1Char('-')));
-        QCOMPARE(app::ID.count(QLatin1Char('.')), 2);
-        QCOMPARE(entry_value(QStringLiteral("Icon")), app::ID);
+        QVERIFY(!app::DESKTOP_ID.contains(QLatin1Char('-')));
+        QCOMPARE(app::DESKTOP_ID.count(QLatin1Char('.')), 2);
+        QCOMPARE(entry_value(QStringLiteral("Icon")), app::DESKTOP_ID);
         QCOMPARE(entry_value(QStringLiteral("Exec")), QStringLiteral("tesselo %U"));
         const QString metainfo = desktop_file(QStringLiteral(".metainfo.xml"));
-        QCOMPARE(first_in(metainfo, QStringLiteral("id")), app::ID);
+        QCOMPARE(first_in(metainfo, QStringLiteral("id")), app::DESKTOP_ID);
         QCOMPARE(first_in(metainfo, QStringLiteral("launchable")),
-                 app::ID + QStringLiteral(".desktop"));
+                 app::DESKTOP_ID + QStringLiteral(".desktop"));
         QVERIFY(QFile::exists(desktop_file(QStringLiteral(".mime.xml"))));
     }
 

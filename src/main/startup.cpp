@@ -95,7 +95,7 @@ void init_icon(QApplication *app)
         path = QStringLiteral(":/icons/main_ico_svg.svg");
     app->setWindowIcon(QIcon(path));
     // The desktop matches the window to its entry, and so to the installed icon, by this id.
-    QGuiApplication::setDesktopFileName(app::ID);
+    QGuiApplication::setDesktopFileName(app::DESKTOP_ID);
 }
 
 void init_translator(QApplication *app)

@@ -10,9 +10,11 @@ namespace app {
 inline const QString NAME = QStringLiteral("Tesselo");
 inline const QString DISPLAY_NAME = QStringLiteral("Tesselo");
 inline const QString ORGANIZATION = QStringLiteral("korvane");
-// The application id: the desktop entry's and icon's name, the metainfo's id.
-inline const QString ID = QStringLiteral("org.korvane.Tesselo");
+// The application id of a Linux desktop: the desktop entry's and icon's name, the metainfo's
+// id, the MPRIS entry.
+inline const QString DESKTOP_ID = QStringLiteral("org.korvane.Tesselo");
 inline const QString VERSION = QStringLiteral(TESSELO_VERSION);
+// The macOS bundle id, which the bundle's Info.plist names as well.
 inline const QString APP_ID = QStringLiteral("com.korvane.tesselo");
 inline const QString HOMEPAGE_URL = QStringLiteral("https://tesselo.korvane.org");
 inline const QString LICENSE_URL = QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html");

@@ -16,6 +16,8 @@
 namespace tesselo {
 
 class VideoBlock;
+class MprisRootAdaptor;
+class MprisPlayerAdaptor;
 
 class MprisManager final : public ManagerBase
 {
@@ -51,6 +53,9 @@ private:
     void tell_changed(const QString &interface, const QVariantMap &changed);
 
     QDBusConnection m_bus;
+    // Children of the manager, exported with it.
+    MprisRootAdaptor *m_root;
+    MprisPlayerAdaptor *m_player;
     QString m_connection_name;
     QString m_service;
     QTimer m_poll;

@@ -39,9 +39,9 @@ constexpr qint64 SEEK_JUMP_MS = 1500;
 MprisManager::MprisManager(Context &context, QWidget *parent)
     : ManagerBase(context, parent)
     , m_bus(QString())
+    , m_root(new MprisRootAdaptor(this))
+    , m_player(new MprisPlayerAdaptor(this))
 {
-    new MprisRootAdaptor(this);
-    new MprisPlayerAdaptor(this);
     m_poll.setInterval(POLL_MS);
     connect(&m_poll, &QTimer::timeout, this, &MprisManager::poll);
 }
@@ -127,9 +127,8 @@ QVariantMap MprisManager::metadata() const
     QString title = block->title();
     if (title.isEmpty())
         title = block->default_title().value_or(QFileInfo(video.uri.text()).fileName());
-    const QString location = video.uri.text();
     const QUrl url =
-        QUrl(location).scheme().size() > 1 ? QUrl(location) : QUrl::fromLocalFile(location);
+        video.uri.is_local_file() ? QUrl::fromLocalFile(video.uri.text()) : QUrl(video.uri.text());
     QVariantMap map{
         {QStringLiteral("mpris:trackid"), QVariant::fromValue(QDBusObjectPath(track_id(block)))},
         {QStringLiteral("xesam:title"), title},
@@ -168,15 +167,14 @@ void MprisManager::seeked(qint64 ms)
 {
     m_last_time = ms;
     m_last_poll_ms = QDateTime::currentMSecsSinceEpoch();
-    Q_EMIT findChild<MprisPlayerAdaptor *>()->Seeked(qlonglong(ms) * 1000);
+    Q_EMIT m_player->Seeked(qlonglong(ms) * 1000);
 }
 
 void MprisManager::poll()
 {
     if (m_service.isEmpty())
         return;
-    auto *player = findChild<MprisPlayerAdaptor *>();
-    auto *root = findChild<MprisRootAdaptor *>();
+    MprisPlayerAdaptor *player = m_player;
     const QVariantMap now_player{
         {QStringLiteral("PlaybackStatus"), player->playback_status()},
         {QStringLiteral("Metadata"), player->metadata()},
@@ -194,7 +192,7 @@ void MprisManager::poll()
             changed.insert(it.key(), it.value());
     m_told_player = now_player;
     tell_changed(PLAYER_INTERFACE, changed);
-    const QVariantMap now_root{{QStringLiteral("Fullscreen"), root->fullscreen()}};
+    const QVariantMap now_root{{QStringLiteral("Fullscreen"), m_root->fullscreen()}};
     if (m_told_root != now_root)
         tell_changed(ROOT_INTERFACE, now_root);
     m_told_root = now_root;
@@ -244,7 +242,7 @@ QString MprisRootAdaptor::identity() const
 
 QString MprisRootAdaptor::desktop_entry() const
 {
-    return app::ID;
+    return app::DESKTOP_ID;
 }
 
 QStringList MprisRootAdaptor::supported_uri_schemes() const
