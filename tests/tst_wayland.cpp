@@ -57,8 +57,9 @@ private Q_SLOTS:
         auto *driver = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
         QSignalSpy warnings(driver, &VideoDriverManager::warning);
         QVERIFY(worker_suite::show_window(player));
-        const QString text = QStringLiteral("Qt platform wayland cannot embed the videos of "
-                                            "driver vlc_hw: using vlc_sw");
+        const QString text = QStringLiteral("This desktop cannot show videos of the driver "
+                                            "Hardware in the window: they play with the driver "
+                                            "Software.");
         QTRY_COMPARE(warnings.count(), 1);
         QCOMPARE(warnings.at(0).at(0).toString(), text);
         const auto shown = [&] {

@@ -1,6 +1,7 @@
 #include "dialogs/about_dialog.h"
 
 #include "params/env.h"
+#include "utils/qt_helpers.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -22,11 +23,6 @@
 namespace tesselo {
 
 namespace {
-
-QString tr_about(const char *text, const char *disambiguation = nullptr)
-{
-    return QCoreApplication::translate("AboutDialog", text, disambiguation);
-}
 
 constexpr int LOGO_SIZE = 250;
 const QString LOGO_PATH = QStringLiteral(":/icons/main_ico_big.svg");
@@ -86,7 +82,7 @@ QList<AttributionSection> component_attributions()
     const char *dw_version = dwfl_version(nullptr);
     const curl_version_info_data *curl = curl_version_info(CURLVERSION_NOW);
     return {
-        {tr_about("Core"),
+        {translate("AboutDialog", "Core"),
          {
              {QStringLiteral("Qt"), QString::fromLatin1(qVersion()), QStringLiteral("Qt Project"),
               QStringLiteral("GPL 2.0, GPL 3.0, and LGPL 3.0"),
@@ -94,7 +90,7 @@ QList<AttributionSection> component_attributions()
              {QStringLiteral("VLC"), env().VLC_VERSION, QStringLiteral("VideoLAN"),
               QStringLiteral("GPL 2.0 or later"), QStringLiteral("https://www.videolan.org/vlc/")},
          }},
-        {tr_about("Libraries"),
+        {translate("AboutDialog", "Libraries"),
          {
              {QStringLiteral("Streamlink"), extractors[0].version,
               QStringLiteral("Streamlink Team"), QStringLiteral("BSD-2-Clause License"),
@@ -117,7 +113,7 @@ QList<AttributionSection> component_attributions()
               QStringLiteral("François-Xavier Bourlet"), QStringLiteral("MIT License"),
               QStringLiteral("https://github.com/bombela/backward-cpp")},
          }},
-        {tr_about("Graphics"),
+        {translate("AboutDialog", "Graphics"),
          {
              {QStringLiteral("Hack Font"), QStringLiteral("3.003"),
               QStringLiteral("Source Foundry"), QStringLiteral("MIT License"),
@@ -165,7 +161,8 @@ QString attribution_html(const Attribution &attribution)
     return QStringLiteral("<p style=\"line-height: 130%;\"><b>%1</b><br><a href=\"%2\">%3</a>"
                           "<br><i>%4</i><br>%5</p>")
         .arg(title.toHtmlEscaped(), attribution.url.toHtmlEscaped(),
-             attribution.author.toHtmlEscaped(), tr_about("Licensed under").toHtmlEscaped(),
+             attribution.author.toHtmlEscaped(),
+             translate("AboutDialog", "Licensed under").toHtmlEscaped(),
              attribution.license.toHtmlEscaped());
 }
 
@@ -185,7 +182,8 @@ QString attributions_html(const QList<AttributionSection> &sections,
         for (const Attribution &attribution : section.entries)
             parts << attribution_html(attribution);
     }
-    parts << QStringLiteral("<h3>%1</h3>").arg(tr_about("Translations").toHtmlEscaped());
+    parts << QStringLiteral("<h3>%1</h3>")
+                 .arg(translate("AboutDialog", "Translations").toHtmlEscaped());
     for (const Language &language : languages)
         if (!language.authors.isEmpty())
             parts << translation_html(language);
@@ -195,12 +193,14 @@ QString attributions_html(const QList<AttributionSection> &sections,
 QString about_info_html()
 {
     const QString text =
-        tr_about("<p>This program is free software, released under the terms of the "
-                 "<a href=\"{APP_LICENSE_URL}\">GNU General Public License version 3</a>.</p>") +
-        tr_about(
+        translate("AboutDialog",
+                  "<p>This program is free software, released under the terms of the "
+                  "<a href=\"{APP_LICENSE_URL}\">GNU General Public License version 3</a>.</p>") +
+        translate(
+            "AboutDialog",
             "<p>The source code is available at <a href=\"{APP_URL}\">{APP_HOSTING}</a>.<br>") +
-        tr_about("Please send any suggestions and bug reports "
-                 "<a href=\"{APP_BUGTRACKER_URL}\">here</a>.</p>");
+        translate("AboutDialog", "Please send any suggestions and bug reports "
+                                 "<a href=\"{APP_BUGTRACKER_URL}\">here</a>.</p>");
     QString filled = text;
     filled.replace(QStringLiteral("{APP_LICENSE_URL}"), app::LICENSE_URL)
         .replace(QStringLiteral("{APP_URL}"), app::HOMEPAGE_URL)
@@ -215,10 +215,10 @@ AboutDialog::AboutDialog(QWidget *parent)
     , m_name(new QLabel(app::DISPLAY_NAME, this))
     , m_version(new QLabel(this))
     , m_info(new QLabel(this))
-    , m_caption(new QLabel(tr_about("This software was built using:"), this))
+    , m_caption(new QLabel(translate("AboutDialog", "This software was built using:"), this))
     , m_attributions(new QTextBrowser(this))
 {
-    setWindowTitle(tr_about("About", "Header"));
+    setWindowTitle(translate("AboutDialog", "About", "Header"));
 
     auto *layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -242,8 +242,8 @@ AboutDialog::AboutDialog(QWidget *parent)
     layout->addWidget(m_name);
 
     m_version->setTextFormat(Qt::PlainText);
-    m_version->setText(
-        tr_about("version {APP_VERSION}").replace(QStringLiteral("{APP_VERSION}"), app::VERSION));
+    m_version->setText(translate("AboutDialog", "version {APP_VERSION}")
+                           .replace(QStringLiteral("{APP_VERSION}"), app::VERSION));
     m_version->setAlignment(Qt::AlignCenter);
     layout->addWidget(m_version);
 

@@ -104,6 +104,13 @@ void init_translator(QApplication *app)
     if (lang == DEFAULT_LANGUAGE)
         return;
     logger().debug(QStringLiteral("Loading translation for %1").arg(lang));
+    // Numbers in the interface follow the chosen language too; the log and the files the program
+    // writes use the C locale whatever this is.
+    QLocale::setDefault(QLocale(lang));
+    // Qt's own catalogue would turn a right-to-left language's layout around as well, but only if
+    // it is found.
+    if (QLocale(lang).textDirection() == Qt::RightToLeft)
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     QString folder;
     if (env().IS_WINDOWS && env().IS_PACKAGED)
         folder = QDir(env().PACKAGED_LIB_ROOT).filePath(QStringLiteral("translations"));

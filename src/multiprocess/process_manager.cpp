@@ -35,10 +35,12 @@ bool is_clean_exit(int status)
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// The text a cell shows when its player's worker went away.
+// The text a cell shows when its player's worker went away. The cell translates the text before
+// the parentheses and shows the technical detail in them as it is.
 QString lost_text(const QString &how)
 {
-    return QStringLiteral("Player process ended unexpectedly (%1)").arg(how);
+    return QStringLiteral(QT_TRANSLATE_NOOP("Video Error", "Player process ended unexpectedly")) +
+           QStringLiteral(" (%1)").arg(how);
 }
 
 void tell_owner(const ChannelEnd &owner, const QString &text)
@@ -236,7 +238,8 @@ PlayerInstance ProcessManager::init_player(const QVariantMap &init_data, const C
         // Out of descriptors or processes: this video fails, the others and the window go on.
         logger().error(QStringLiteral("Could not start a worker process: %1")
                            .arg(QString::fromUtf8(e.what())));
-        tell_owner(pipe.first, QStringLiteral("Could not start a player process"));
+        tell_owner(pipe.first, QStringLiteral(QT_TRANSLATE_NOOP(
+                                   "Video Error", "Could not start a player process")));
         return {QString(), QString(), hold};
     }
     // Choosing the worker and counting the player in are one step under the lock.

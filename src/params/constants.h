@@ -42,8 +42,9 @@ enum class AudioChannelMode { UNSET, STEREO, RSTEREO, LEFT, RIGHT, DOLBYS, HEADP
 template <class E> struct EnumMember
 {
     E value;
-    const char *text;  // stored form
-    const char *label; // untranslated user-visible name
+    const char *text;       // stored form
+    const char *label;      // untranslated user-visible name
+    bool translated = true; // false for program names
 };
 
 template <class E> struct EnumInfo; // specialised below: type_name, label_context, members
@@ -110,11 +111,12 @@ TESSELO_ENUM_INFO(SeekSyncMode, "SettingsDialog",
                                            QT_TRANSLATE_NOOP("SettingsDialog", "Percent")},
                   EnumMember<SeekSyncMode>{SeekSyncMode::TIMECODE, "timecode",
                                            QT_TRANSLATE_NOOP("SettingsDialog", "Timecode")})
-// The two extractor labels are program names and stay untranslated in practice.
+// The two extractor labels are program names and stay untranslated.
 TESSELO_ENUM_INFO(URLResolver, "SettingsDialog",
                   EnumMember<URLResolver>{URLResolver::LIVE_EXTRACTOR, "live_extractor",
-                                          "Streamlink"},
-                  EnumMember<URLResolver>{URLResolver::SITE_EXTRACTOR, "site_extractor", "yt-dlp"},
+                                          "Streamlink", false},
+                  EnumMember<URLResolver>{URLResolver::SITE_EXTRACTOR, "site_extractor", "yt-dlp",
+                                          false},
                   EnumMember<URLResolver>{URLResolver::DIRECT, "direct",
                                           QT_TRANSLATE_NOOP("SettingsDialog", "Direct")})
 TESSELO_ENUM_INFO(AudioChannelMode, "Audio Mode",
@@ -162,7 +164,8 @@ template <class E> QString enum_label(E value)
 {
     for (const auto &m : EnumInfo<E>::members)
         if (m.value == value)
-            return QCoreApplication::translate(EnumInfo<E>::label_context, m.label);
+            return m.translated ? QCoreApplication::translate(EnumInfo<E>::label_context, m.label)
+                                : QString::fromUtf8(m.label);
     return {};
 }
 

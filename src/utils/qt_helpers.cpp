@@ -21,6 +21,19 @@ QString translate(const char *text)
     return QCoreApplication::translate("@default", text);
 }
 
+QString translate_reported(const char *context, const QString &text)
+{
+    const QByteArray source = text.toUtf8();
+    const QString whole = QCoreApplication::translate(context, source.constData());
+    if (whole != text || !text.endsWith(QLatin1Char(')')))
+        return whole;
+    const int open = text.indexOf(QLatin1String(" ("));
+    if (open <= 0)
+        return whole;
+    const QByteArray head = text.left(open).toUtf8();
+    return QCoreApplication::translate(context, head.constData()) + text.mid(open);
+}
+
 bool is_qt_log_ignored(const QString &message)
 {
     return message.contains(QLatin1String("requestActivate() called for"));

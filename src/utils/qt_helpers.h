@@ -21,6 +21,9 @@ bool is_dark_mode();
 
 QString translate(const char *context, const char *text, const char *disambiguation = nullptr);
 QString translate(const char *text); // context "@default"
+// A text another part of the program reported in English. A text with a detail in closing
+// parentheses, "Source text (detail)", is translated without it and the detail kept as it is.
+QString translate_reported(const char *context, const QString &text);
 
 // Qt messages the log drops.
 bool is_qt_log_ignored(const QString &message);

@@ -148,11 +148,13 @@ QString VlcPlayerBase::with_cause(const QString &message)
                                 type.startsWith(QLatin1String("audio/")) ||
                                 type == QLatin1String("application/octet-stream");
         if (!media_like)
-            return QStringLiteral("Not a media file");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Video Error", "Not a media file"));
         // The input ended before any picture: the file itself is the cause.
         if (message == QLatin1String("Video stopped before initialization"))
-            return is_damaged_iso_media(uri) ? QStringLiteral("Damaged file")
-                                             : QStringLiteral("Unknown or unsupported format");
+            return is_damaged_iso_media(uri)
+                       ? QStringLiteral(QT_TRANSLATE_NOOP("Video Error", "Damaged file"))
+                       : QStringLiteral(
+                             QT_TRANSLATE_NOOP("Video Error", "Unknown or unsupported format"));
     }
     return message;
 }
@@ -162,11 +164,11 @@ QString VlcPlayerBase::failure_cause(const QString &location)
     if (!is_url(location)) {
         const QFileInfo file(location);
         if (!file.exists())
-            return QStringLiteral("File not found");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Video Error", "File not found"));
         if (!file.isReadable())
-            return QStringLiteral("File not readable");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Video Error", "File not readable"));
         if (file.isFile() && file.size() == 0)
-            return QStringLiteral("Empty file");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Video Error", "Empty file"));
         return {};
     }
     const QUrl url(location);
@@ -182,7 +184,7 @@ QString VlcPlayerBase::failure_cause(const QString &location)
     addrinfo *found = nullptr;
     if (::getaddrinfo(url.host().toUtf8().constData(), QByteArray::number(port).constData(), &hints,
                       &found) != 0)
-        return QStringLiteral("Host not found");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Video Error", "Host not found"));
     bool refused = found != nullptr;
     for (addrinfo *a = found; a && refused; a = a->ai_next) {
         const int fd = ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -206,7 +208,8 @@ QString VlcPlayerBase::failure_cause(const QString &location)
         ::close(fd);
     }
     ::freeaddrinfo(found);
-    return refused ? QStringLiteral("Connection refused") : QString();
+    return refused ? QStringLiteral(QT_TRANSLATE_NOOP("Video Error", "Connection refused"))
+                   : QString();
 }
 
 void VlcPlayerBase::set_timer(std::unique_ptr<AsyncTimer> &slot, std::unique_ptr<AsyncTimer> timer)
@@ -279,7 +282,7 @@ void VlcPlayerBase::load_video(const MediaInput &media_input)
             vlc().libvlc_media_new_path(m_instance, QFile::encodeName(media_input.uri).constData());
     }
     if (!media) {
-        error(QStringLiteral("Failed to load media"));
+        error(QStringLiteral(QT_TRANSLATE_NOOP("Video Error", "Failed to load media")));
         return;
     }
     release_input_media(); // a player that loads again lets go of its previous media
@@ -296,7 +299,10 @@ void VlcPlayerBase::load_video(const MediaInput &media_input)
 
     if (is_preparse_required()) {
         vlc().libvlc_media_parse_with_options(media, parse_mode, parse_timeout);
-        unless_released([&] { notify_update_status(QStringLiteral("Parsing media"), 0); });
+        unless_released([&] {
+            notify_update_status(QStringLiteral(QT_TRANSLATE_NOOP("Video Status", "Parsing media")),
+                                 0);
+        });
     } else {
         unless_released([&] { loopback_load_video_st2_set_media(); });
     }
@@ -315,7 +321,8 @@ void VlcPlayerBase::load_video_st2_set_media()
     m_event_waiter.async_wait_for(
         event_names::buffering,
         [this] { unless_released([this] { loopback_load_video_st3_extract_media_track(); }); },
-        [this] { error(QStringLiteral("Buffering timeout")); }, init_time_left());
+        [this] { error(QStringLiteral(QT_TRANSLATE_NOOP("Video Error", "Buffering timeout"))); },
+        init_time_left());
     before_play();
     vlc().libvlc_media_list_player_play_item_at_index(m_list_player, 0);
 }
@@ -324,12 +331,16 @@ void VlcPlayerBase::load_video_st3_extract_media_track()
 {
     if (!m_media_player || !m_media_input || m_is_video_initialized)
         return;
-    unless_released([&] { notify_update_status(QStringLiteral("Preparing video output"), 0); });
+    unless_released([&] {
+        notify_update_status(
+            QStringLiteral(QT_TRANSLATE_NOOP("Video Status", "Preparing video output")), 0);
+    });
     m_logger.debug(QStringLiteral("Extracting media track"));
     build_media_description();
     if (!m_media) {
         if (init_time_left() == 0) {
-            error(QStringLiteral("Timed out to extract media track"));
+            error(QStringLiteral(
+                QT_TRANSLATE_NOOP("Video Error", "Timed out to extract media track")));
             return;
         }
         m_logger.debug(QStringLiteral("No media track yet, waiting..."));
@@ -463,10 +474,11 @@ bool VlcPlayerBase::set_initial_state()
             }
         }
     } catch (const WaitTimeout &) {
-        error(QStringLiteral("Timed out setting initial state"));
+        error(QStringLiteral(QT_TRANSLATE_NOOP("Video Error", "Timed out setting initial state")));
         return false;
     } catch (const NotPausedError &) {
-        error(QStringLiteral("Video failed to initialize paused"));
+        error(
+            QStringLiteral(QT_TRANSLATE_NOOP("Video Error", "Video failed to initialize paused")));
         return false;
     }
     return true;

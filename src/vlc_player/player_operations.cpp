@@ -266,7 +266,10 @@ void VlcPlayerBase::unpause()
 void VlcPlayerBase::cb_buffering(const libvlc_event_t &event)
 {
     const int percent = int(event.u.media_player_buffering.new_cache);
-    unless_released([&] { notify_update_status(QStringLiteral("Buffering"), percent); });
+    unless_released([&] {
+        notify_update_status(QStringLiteral(QT_TRANSLATE_NOOP("Video Status", "Buffering")),
+                             percent);
+    });
 }
 
 void VlcPlayerBase::cb_playing(const libvlc_event_t &)
@@ -282,7 +285,8 @@ void VlcPlayerBase::cb_playing(const libvlc_event_t &)
             if (m_unpause_timer)
                 m_unpause_timer->start();
         },
-        [this] { error(QStringLiteral("Buffering timeout")); }, m_init_timeout);
+        [this] { error(QStringLiteral(QT_TRANSLATE_NOOP("Video Error", "Buffering timeout"))); },
+        m_init_timeout);
 }
 
 void VlcPlayerBase::cb_paused(const libvlc_event_t &)
@@ -293,11 +297,12 @@ void VlcPlayerBase::cb_paused(const libvlc_event_t &)
         if (libvlc_media_t *media = m_input_media.load())
             duration = vlc().libvlc_media_get_duration(media);
         if (m_input_is_live.load() || duration == 0 || duration == -1)
-            error(QStringLiteral("Video stopped before initialization"));
+            error(QStringLiteral(
+                QT_TRANSLATE_NOOP("Video Error", "Video stopped before initialization")));
         return;
     }
     if (m_input_is_live.load()) {
-        error(QStringLiteral("Live stream ended"));
+        error(QStringLiteral(QT_TRANSLATE_NOOP("Video Error", "Live stream ended")));
         return;
     }
     m_paused = true;
@@ -314,7 +319,7 @@ void VlcPlayerBase::cb_stopped(const libvlc_event_t &)
     if (m_is_looping_back.load())
         return;
     if (!m_input_is_live.load()) {
-        error(QStringLiteral("Video stopped unexpectedly"));
+        error(QStringLiteral(QT_TRANSLATE_NOOP("Video Error", "Video stopped unexpectedly")));
         return;
     }
     m_paused = true;
@@ -325,7 +330,8 @@ void VlcPlayerBase::cb_end_reached(const libvlc_event_t &)
 {
     m_logger.debug(QStringLiteral("Media end reached"));
     if (!m_is_video_initialized.load()) {
-        error(QStringLiteral("Video stopped before initialization"));
+        error(QStringLiteral(
+            QT_TRANSLATE_NOOP("Video Error", "Video stopped before initialization")));
         return;
     }
     m_is_looping_back = true;
@@ -333,7 +339,7 @@ void VlcPlayerBase::cb_end_reached(const libvlc_event_t &)
 
 void VlcPlayerBase::cb_error(const libvlc_event_t &)
 {
-    error(QStringLiteral("Player error"));
+    error(QStringLiteral(QT_TRANSLATE_NOOP("Video Error", "Player error")));
 }
 
 void VlcPlayerBase::cb_time_changed(const libvlc_event_t &event)
@@ -412,10 +418,10 @@ void VlcPlayerBase::cb_parse_changed(const libvlc_event_t &event)
         // The description is built on the player's own thread, by stage 3.
         break;
     case libvlc_media_parsed_status_timeout:
-        error(QStringLiteral("Media parse timeout"));
+        error(QStringLiteral(QT_TRANSLATE_NOOP("Video Error", "Media parse timeout")));
         return;
     default:
-        error(QStringLiteral("Media parse failed"));
+        error(QStringLiteral(QT_TRANSLATE_NOOP("Video Error", "Media parse failed")));
         return;
     }
     if (is_preparse_required())

@@ -79,7 +79,8 @@ void VlcPlayerThreaded::cmd_message_too_large(const QString &name) const
     Q_UNUSED(name)
     // Only this video fails; the error text itself is short.
     cmd_send(DriverMessages::error_state,
-             QStringLiteral("The media's description is too large to pass on"));
+             QStringLiteral(QT_TRANSLATE_NOOP("Video Error",
+                                              "The media's description is too large to pass on")));
 }
 
 void VlcPlayerThreaded::notify_snapshot_taken(const QString &path)

@@ -50,7 +50,7 @@ void VideoDriverVLCSW::init_frame(int width, int height, const ChannelEnd &memor
                                         "%1x%2 picture")
                              .arg(width)
                              .arg(height));
-        error_state(QStringLiteral("Video output failed"));
+        error_state(QStringLiteral(QT_TRANSLATE_NOOP("Video Error", "Video output failed")));
         return;
     }
     logger().debug(QStringLiteral("Frame memory for %1x%2 pictures").arg(width).arg(height));

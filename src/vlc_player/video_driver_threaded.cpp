@@ -111,7 +111,9 @@ void VLCVideoDriverThreaded::cmd_message_too_large(const QString &name) const
 {
     Q_UNUSED(name)
     // From the sending thread: the error reaches the frame through the loop, like the player's.
-    cmd_send_self(DriverMessages::error_state, QStringLiteral("Message too large for the channel"));
+    cmd_send_self(
+        DriverMessages::error_state,
+        QStringLiteral(QT_TRANSLATE_NOOP("Video Error", "Message too large for the channel")));
 }
 
 void VLCVideoDriverThreaded::load_video(const MediaInput &input)

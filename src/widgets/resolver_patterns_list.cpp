@@ -1,4 +1,5 @@
 #include "widgets/resolver_patterns_list.h"
+#include "utils/qt_helpers.h"
 
 #include <QComboBox>
 #include <QDropEvent>
@@ -22,11 +23,6 @@ constexpr int TYPE_COLUMN = 1;
 constexpr int RESOLVER_COLUMN = 2;
 constexpr int INITIAL_COMBO_COLUMN_WIDTH = 100;
 constexpr int EDGE_MARGIN = 2; // pixels near a row's edge that count as "between rows"
-
-QString tr_dialog(const char *text)
-{
-    return QCoreApplication::translate("SettingsDialog", text);
-}
 
 // A copy with the same entries and the same current entry: what a moved row keeps.
 QComboBox *clone_combo(const QComboBox *combo)
@@ -235,8 +231,9 @@ ResolverPatternsList::ResolverPatternsList(QWidget *parent)
     layout->addWidget(m_table);
 
     m_table->setColumnCount(3);
-    m_table->setHorizontalHeaderLabels(
-        {tr_dialog("Pattern"), tr_dialog("Pattern Type"), tr_dialog("Resolver")});
+    m_table->setHorizontalHeaderLabels({translate("SettingsDialog", "Pattern"),
+                                        translate("SettingsDialog", "Pattern Type"),
+                                        translate("SettingsDialog", "Resolver")});
     QHeaderView *header = m_table->horizontalHeader();
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setSectionResizeMode(PATTERN_COLUMN, QHeaderView::Stretch);
@@ -357,8 +354,9 @@ void ResolverPatternsList::mark_rows()
             continue;
         const auto error = row_pattern(row).error();
         item->setForeground(error ? QBrush(Qt::red) : QBrush());
-        item->setToolTip(error ? tr_dialog("Not a valid regular expression: %1").arg(*error)
-                               : QString());
+        item->setToolTip(
+            error ? translate("SettingsDialog", "Not a valid regular expression: %1").arg(*error)
+                  : QString());
     }
     m_marking = false;
 }

@@ -150,7 +150,7 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     top->addWidget(m_index);
     top->addWidget(m_pages, 1);
 
-    m_open_log = new QPushButton(tr_dialog("Open log file"), this);
+    m_open_log = new QPushButton(translate("SettingsDialog", "Open log file"), this);
     m_open_log->setMinimumWidth(130);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     for (QAbstractButton *b : buttons->buttons())
@@ -371,14 +371,16 @@ void SettingsDialog::save_settings()
 void SettingsDialog::accept()
 {
     if (const auto invalid = m_patterns->invalid_row()) {
-        const auto found = m_index->findItems(tr_dialog("Streaming"), Qt::MatchExactly);
+        const auto found =
+            m_index->findItems(translate("SettingsDialog", "Streaming"), Qt::MatchExactly);
         if (!found.isEmpty())
             m_index->setCurrentItem(found.first());
         m_patterns->table()->set_current_row_idx(invalid->first);
         const QString pattern = m_patterns->rows_data().items.at(invalid->first).pattern;
         QCustomMessageBox::warning(
             this, translate("Dialog", "Warning"),
-            tr_dialog("The resolver pattern \"%1\" is not a valid regular expression: %2")
+            translate("SettingsDialog",
+                      "The resolver pattern \"%1\" is not a valid regular expression: %2")
                 .arg(pattern, invalid->second));
         return;
     }

@@ -4,6 +4,7 @@
 #include "params/env.h"
 #include "params/languages.h"
 #include "utils/logging.h"
+#include "utils/qt_helpers.h"
 #include "utils/settings.h"
 #include "widgets/language_list.h"
 #include "widgets/resolver_patterns_list.h"
@@ -25,11 +26,6 @@
 namespace tesselo {
 
 namespace {
-
-QString tr_dialog(const char *text)
-{
-    return QCoreApplication::translate("SettingsDialog", text);
-}
 
 const QString TRANSLATION_URL = app::HOMEPAGE_URL + QStringLiteral("/translate");
 const QString VLC_OPTIONS_URL = QStringLiteral("https://wiki.videolan.org/VLC_command-line_help/");
@@ -100,25 +96,29 @@ QWidget *SettingsDialog::build_player_page()
     recent->addWidget(
         check(keys::player_recent_list_enabled.name,
               QT_TRANSLATE_NOOP("SettingsDialog", "Enable recent list, maximum size")));
-    recent->addLayout(
-        with_unit(spin(keys::player_recent_list_max_size.name), tr_dialog("(items)")));
+    recent->addLayout(with_unit(spin(keys::player_recent_list_max_size.name),
+                                translate("SettingsDialog", "(items)")));
     layout->addLayout(recent);
 
     auto *most = new QFormLayout;
-    most->addRow(tr_dialog("Most videos open at once"),
-                 with_unit(spin(keys::player_max_videos.name), tr_dialog("(videos)")));
+    most->addRow(
+        translate("SettingsDialog", "Most videos open at once"),
+        with_unit(spin(keys::player_max_videos.name), translate("SettingsDialog", "(videos)")));
     layout->addLayout(most);
 
-    layout->addWidget(heading(tr_dialog("Timeouts"), page));
+    layout->addWidget(heading(translate("SettingsDialog", "Timeouts"), page));
     auto *form = new QFormLayout;
-    form->addRow(tr_dialog("Video initialization timeout"),
-                 with_unit(spin(keys::player_video_init_timeout.name), tr_dialog("(sec)")));
-    form->addRow(check(keys::misc_overlay_hide.name,
-                       QT_TRANSLATE_NOOP("SettingsDialog", "Hide overlay after timeout")),
-                 with_unit(spin(keys::misc_overlay_timeout.name), tr_dialog("(sec)")));
-    form->addRow(check(keys::misc_mouse_hide.name,
-                       QT_TRANSLATE_NOOP("SettingsDialog", "Hide mouse after timeout")),
-                 with_unit(spin(keys::misc_mouse_hide_timeout.name), tr_dialog("(sec)")));
+    form->addRow(translate("SettingsDialog", "Video initialization timeout"),
+                 with_unit(spin(keys::player_video_init_timeout.name),
+                           translate("SettingsDialog", "(sec)")));
+    form->addRow(
+        check(keys::misc_overlay_hide.name,
+              QT_TRANSLATE_NOOP("SettingsDialog", "Hide overlay after timeout")),
+        with_unit(spin(keys::misc_overlay_timeout.name), translate("SettingsDialog", "(sec)")));
+    form->addRow(
+        check(keys::misc_mouse_hide.name,
+              QT_TRANSLATE_NOOP("SettingsDialog", "Hide mouse after timeout")),
+        with_unit(spin(keys::misc_mouse_hide_timeout.name), translate("SettingsDialog", "(sec)")));
     layout->addLayout(form);
     layout->addStretch();
     return page;
@@ -132,11 +132,12 @@ QWidget *SettingsDialog::build_language_page()
     bind(keys::player_language.name, m_languages);
     layout->addWidget(m_languages);
     auto *help = new QLabel(
-        QStringLiteral("%1 <a href=\"%2\">%3</a>%4")
-            .arg(tr_dialog("If you have a handful of free time and a desire to support this "
-                           "project, please"),
-                 TRANSLATION_URL, tr_dialog("help with the translation"),
-                 tr_dialog(". No coding skills or special software is required!")),
+        // One sentence for the translators, the link inside it.
+        translate("SettingsDialog",
+                  "If you have a handful of free time and a desire to support this project, "
+                  "please <a href=\"{URL}\">help with the translation</a>. No coding skills or "
+                  "special software is required!")
+            .replace(QStringLiteral("{URL}"), TRANSLATION_URL),
         page);
     help->setTextFormat(Qt::RichText);
     help->setWordWrap(true);
@@ -164,13 +165,15 @@ QWidget *SettingsDialog::build_playlist_page()
     layout->addWidget(check(keys::playlist_disable_wheel_seek.name,
                             QT_TRANSLATE_NOOP("SettingsDialog", "Disable seek with mouse wheel")));
     auto *sync = new QFormLayout;
-    sync->addRow(tr_dialog("Seek sync mode"), combo(keys::playlist_seek_sync_mode.name));
+    sync->addRow(translate("SettingsDialog", "Seek sync mode"),
+                 combo(keys::playlist_seek_sync_mode.name));
     layout->addLayout(sync);
 
-    layout->addWidget(heading(tr_dialog("Grid"), page));
+    layout->addWidget(heading(translate("SettingsDialog", "Grid"), page));
     auto *grid = new QFormLayout;
-    grid->addRow(tr_dialog("Grid mode"), combo(keys::playlist_grid_mode.name));
-    grid->addRow(tr_dialog("Grid size"), with_unit(spin(keys::playlist_grid_size.name), {}));
+    grid->addRow(translate("SettingsDialog", "Grid mode"), combo(keys::playlist_grid_mode.name));
+    grid->addRow(translate("SettingsDialog", "Grid size"),
+                 with_unit(spin(keys::playlist_grid_size.name), {}));
     layout->addLayout(grid);
     layout->addWidget(
         check(keys::playlist_grid_fit.name, QT_TRANSLATE_NOOP("SettingsDialog", "Fit grid cells")));
@@ -185,10 +188,14 @@ QWidget *SettingsDialog::build_video_page()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     auto *form = new QFormLayout;
-    form->addRow(tr_dialog("Aspect mode"), combo(keys::video_defaults_aspect.name));
-    form->addRow(tr_dialog("Transform"), combo(keys::video_defaults_transform.name));
-    form->addRow(tr_dialog("Repeat mode"), combo(keys::video_defaults_repeat.name));
-    form->addRow(tr_dialog("Audio mode"), combo(keys::video_defaults_audio_mode.name));
+    form->addRow(translate("SettingsDialog", "Aspect mode"),
+                 combo(keys::video_defaults_aspect.name));
+    form->addRow(translate("SettingsDialog", "Transform"),
+                 combo(keys::video_defaults_transform.name));
+    form->addRow(translate("SettingsDialog", "Repeat mode"),
+                 combo(keys::video_defaults_repeat.name));
+    form->addRow(translate("SettingsDialog", "Audio mode"),
+                 combo(keys::video_defaults_audio_mode.name));
     layout->addLayout(form);
     layout->addWidget(check(keys::video_defaults_random_loop.name,
                             QT_TRANSLATE_NOOP("SettingsDialog", "Start at random position")));
@@ -196,12 +203,13 @@ QWidget *SettingsDialog::build_video_page()
         check(keys::video_defaults_paused.name, QT_TRANSLATE_NOOP("SettingsDialog", "Paused")));
     layout->addWidget(
         check(keys::video_defaults_muted.name, QT_TRANSLATE_NOOP("SettingsDialog", "Muted")));
-    layout->addWidget(heading(tr_dialog("Streaming Videos"), page));
+    layout->addWidget(heading(translate("SettingsDialog", "Streaming Videos"), page));
     auto *stream = new QFormLayout;
-    stream->addRow(tr_dialog("Stream quality"), combo(keys::video_defaults_stream_quality.name));
-    stream->addRow(
-        tr_dialog("Auto reload time"),
-        with_unit(spin(keys::video_defaults_auto_reload_timer.name), tr_dialog("(min)")));
+    stream->addRow(translate("SettingsDialog", "Stream quality"),
+                   combo(keys::video_defaults_stream_quality.name));
+    stream->addRow(translate("SettingsDialog", "Auto reload time"),
+                   with_unit(spin(keys::video_defaults_auto_reload_timer.name),
+                             translate("SettingsDialog", "(min)")));
     layout->addLayout(stream);
     layout->addStretch();
     return page;
@@ -211,23 +219,24 @@ QWidget *SettingsDialog::build_streaming_page()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    auto *hls = new QCheckBox(QStringLiteral("%1 %2 %3")
-                                  .arg(tr_dialog("Use"), enum_label(URLResolver::LIVE_EXTRACTOR),
-                                       tr_dialog("for HLS streams when possible")),
-                              page);
+    auto *hls = new QCheckBox(
+        translate("SettingsDialog", "Use {RESOLVER} for HLS streams when possible")
+            .replace(QStringLiteral("{RESOLVER}"), enum_label(URLResolver::LIVE_EXTRACTOR)),
+        page);
     bind(keys::streaming_hls_via_live_extractor.name, hls);
     layout->addWidget(hls);
     auto *form = new QFormLayout;
-    form->addRow(tr_dialog("Priority URL resolver"), combo(keys::streaming_resolver_priority.name));
+    form->addRow(translate("SettingsDialog", "Priority URL resolver"),
+                 combo(keys::streaming_resolver_priority.name));
     layout->addLayout(form);
 
-    layout->addWidget(heading(tr_dialog("Resolver priority patterns"), page));
+    layout->addWidget(heading(translate("SettingsDialog", "Resolver priority patterns"), page));
     m_patterns = new ResolverPatternsList(page);
     bind(keys::stored::streaming_resolver_priority_patterns.name, m_patterns);
     layout->addWidget(m_patterns, 1);
 
     auto *syntax = new QHBoxLayout;
-    syntax->addWidget(heading(tr_dialog("Wildcard syntax"), page));
+    syntax->addWidget(heading(translate("SettingsDialog", "Wildcard syntax"), page));
     m_wildcard_button = new QPushButton(QStringLiteral("?"), page);
     m_wildcard_button->setMaximumSize(24, 24);
     syntax->addWidget(m_wildcard_button);
@@ -235,12 +244,19 @@ QWidget *SettingsDialog::build_streaming_page()
     layout->addLayout(syntax);
 
     m_wildcard_help = new QLabel(
-        QStringLiteral("<b>%1</b> %2<br><b>%3</b> %4"
-                       "<p><i>%5</i><br>*.%6 %7 %6 %8 www.%6<br>**.%6 %9 <b>%10</b></p>")
-            .arg(tr_dialog("The asterisk"), tr_dialog("* matches zero or more characters."),
-                 tr_dialog("The question mark"), tr_dialog("? matches exactly one character."),
-                 tr_dialog("For Host Wildcard only:"), EXAMPLE_DOMAIN, tr_dialog("will match both"),
-                 tr_dialog("and"), tr_dialog("will match subdomains"), tr_dialog("only")),
+        QStringLiteral("<b>%1</b> %2<br><b>%3</b> %4<p><i>%5</i><br>%6<br>%7</p>")
+            .arg(translate("SettingsDialog", "The asterisk"),
+                 translate("SettingsDialog", "* matches zero or more characters."),
+                 translate("SettingsDialog", "The question mark"),
+                 translate("SettingsDialog", "? matches exactly one character."),
+                 translate("SettingsDialog", "For Host Wildcard only:"),
+                 translate("SettingsDialog", "{PATTERN} will match both {DOMAIN} and {SUBDOMAIN}")
+                     .replace(QStringLiteral("{PATTERN}"), QStringLiteral("*.") + EXAMPLE_DOMAIN)
+                     .replace(QStringLiteral("{DOMAIN}"), EXAMPLE_DOMAIN)
+                     .replace(QStringLiteral("{SUBDOMAIN}"),
+                              QStringLiteral("www.") + EXAMPLE_DOMAIN),
+                 translate("SettingsDialog", "{PATTERN} will match subdomains <b>only</b>")
+                     .replace(QStringLiteral("{PATTERN}"), QStringLiteral("**.") + EXAMPLE_DOMAIN)),
         page);
     m_wildcard_help->setTextFormat(Qt::RichText);
     m_wildcard_help->setWordWrap(true);
@@ -255,15 +271,17 @@ QWidget *SettingsDialog::build_logging_page()
     layout->addWidget(check(keys::logging_log_limit.name,
                             QT_TRANSLATE_NOOP("SettingsDialog", "Limit log file size")));
     auto *limits = new QFormLayout;
-    limits->addRow(tr_dialog("Log file size"),
-                   with_unit(spin(keys::logging_log_limit_size.name), tr_dialog("MB")));
-    limits->addRow(tr_dialog("Log files to keep"),
+    limits->addRow(
+        translate("SettingsDialog", "Log file size"),
+        with_unit(spin(keys::logging_log_limit_size.name), translate("SettingsDialog", "MB")));
+    limits->addRow(translate("SettingsDialog", "Log files to keep"),
                    with_unit(spin(keys::logging_log_limit_backups.name), {}));
     layout->addLayout(limits);
-    layout->addWidget(heading(tr_dialog("Logging levels"), page));
+    layout->addWidget(heading(translate("SettingsDialog", "Logging levels"), page));
     auto *levels = new QFormLayout;
-    levels->addRow(tr_dialog("Log level"), combo(keys::logging_log_level.name));
-    levels->addRow(tr_dialog("Log level (VLC)"), combo(keys::logging_log_level_vlc.name));
+    levels->addRow(translate("SettingsDialog", "Log level"), combo(keys::logging_log_level.name));
+    levels->addRow(translate("SettingsDialog", "Log level (VLC)"),
+                   combo(keys::logging_log_level_vlc.name));
     layout->addLayout(levels);
     layout->addStretch();
     return page;
@@ -273,20 +291,21 @@ QWidget *SettingsDialog::build_advanced_page()
 {
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
-    auto *decoder = new QGroupBox(tr_dialog("Video Decoder"), page);
+    auto *decoder = new QGroupBox(translate("SettingsDialog", "Video Decoder"), page);
     decoder->setMaximumWidth(250);
     // Only the title is bold: a style sheet's font does not pass to the group's children.
     decoder->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
     auto *decoder_form = new QFormLayout(decoder);
     QComboBox *driver = combo(keys::player_video_driver.name);
     decoder_form->addRow(driver);
-    decoder_form->addRow(tr_dialog("Videos per process"),
+    decoder_form->addRow(translate("SettingsDialog", "Videos per process"),
                          spin(keys::player_video_driver_players.name));
     layout->addWidget(decoder);
 
     auto *options_label =
         new QLabel(QStringLiteral("<b>%1</b> [<a href=\"%2\">%3</a>]")
-                       .arg(tr_dialog("VLC Options"), VLC_OPTIONS_URL, tr_dialog("reference")),
+                       .arg(translate("SettingsDialog", "VLC Options"), VLC_OPTIONS_URL,
+                            translate("SettingsDialog", "reference")),
                    page);
     options_label->setTextFormat(Qt::RichText);
     options_label->setOpenExternalLinks(true);
@@ -295,7 +314,7 @@ QWidget *SettingsDialog::build_advanced_page()
     bind(keys::misc_vlc_options.name, options);
     layout->addWidget(options);
 
-    QLabel *experimental = heading(tr_dialog("Experimental"), page);
+    QLabel *experimental = heading(translate("SettingsDialog", "Experimental"), page);
     layout->addWidget(experimental);
     QCheckBox *opaque =
         check(keys::internal_opaque_hw_overlay.name,
@@ -358,10 +377,12 @@ void SettingsDialog::fill_combos()
 
     auto *quality =
         control_as<QComboBox>(QString::fromLatin1(keys::video_defaults_stream_quality.name));
-    quality->addItem(tr_dialog("Best"), QStringLiteral("best"));
-    quality->addItem(tr_dialog("Worst"), QStringLiteral("worst"));
-    quality->addItem(tr_dialog("Best (Audio Only)"), QStringLiteral("best_audio_only"));
-    quality->addItem(tr_dialog("Worst (Audio Only)"), QStringLiteral("worst_audio_only"));
+    quality->addItem(translate("SettingsDialog", "Best"), QStringLiteral("best"));
+    quality->addItem(translate("SettingsDialog", "Worst"), QStringLiteral("worst"));
+    quality->addItem(translate("SettingsDialog", "Best (Audio Only)"),
+                     QStringLiteral("best_audio_only"));
+    quality->addItem(translate("SettingsDialog", "Worst (Audio Only)"),
+                     QStringLiteral("worst_audio_only"));
     for (const char *code : {"2160p", "2160p60", "1440p", "1440p60", "1080p", "1080p60", "720p60",
                              "720p", "480p", "360p", "240p", "144p"})
         quality->addItem(QString::fromLatin1(code), QString::fromLatin1(code));

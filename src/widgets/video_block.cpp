@@ -237,7 +237,7 @@ void VideoBlock::load_video_finish()
 
 void VideoBlock::update_status(const QString &text, int percent)
 {
-    m_status->set_status_text(translate("Video Status", text.toUtf8().constData()));
+    m_status->set_status_text(translate_reported("Video Status", text));
     m_status->set_percent(percent);
 }
 
@@ -268,7 +268,7 @@ void VideoBlock::network_error()
 
 void VideoBlock::video_driver_error(const QString &text)
 {
-    m_status->set_status_text(translate("Video Error", text.toUtf8().constData()));
+    m_status->set_status_text(translate_reported("Video Error", text));
     m_status->set_percent(0);
     clear_pause_request();
     // Which file failed: a cell that never loaded has no title yet. Shown, not kept, so that a

@@ -92,7 +92,7 @@ void VideoBlock::set_rate(double rate, bool silent)
     m_video->rate = rate;
     m_frame->send(PlayerMessages::set_playback_rate, rate);
     if (!silent)
-        Q_EMIT info_change(QStringLiteral("Speed: %1").arg(rate, 0, 'f', 1));
+        Q_EMIT info_change(translate("Video Info", "Speed: %L1").arg(rate, 0, 'f', 1));
 }
 
 void VideoBlock::scale_increase()
@@ -119,7 +119,7 @@ void VideoBlock::set_scale(double scale, bool silent)
     m_video->scale = scale;
     m_frame->set_scale(scale);
     if (!silent)
-        Q_EMIT info_change(QStringLiteral("Zoom: %1").arg(scale, 0, 'f', 1));
+        Q_EMIT info_change(translate("Video Info", "Zoom: %L1").arg(scale, 0, 'f', 1));
 }
 
 void VideoBlock::crop(int left, int top, int right, int bottom, bool silent)
@@ -142,7 +142,7 @@ void VideoBlock::set_crop(const VideoCrop &crop, bool silent)
         m_frame->set_crop(c);
     }
     if (!silent)
-        Q_EMIT info_change(QStringLiteral("Crop: L%1 T%2 R%3 B%4")
+        Q_EMIT info_change(translate("Video Info", "Crop: L%1 T%2 R%3 B%4")
                                .arg(c.left)
                                .arg(c.top)
                                .arg(c.right)

@@ -53,7 +53,8 @@ void VideoBlock::load_stream_quality(const QString &wanted)
         } catch (const std::exception &e) {
             logger().error(QStringLiteral("Cannot relay ") + mask_url(stream.url) +
                            QStringLiteral(": ") + QString::fromUtf8(e.what()));
-            video_driver_error(QStringLiteral("Failed to resolve URL"));
+            video_driver_error(
+                QStringLiteral(QT_TRANSLATE_NOOP("Video Error", "Failed to resolve URL")));
             return;
         }
     }

@@ -15,15 +15,14 @@ namespace tesselo {
 
 namespace {
 
-QString name_filter(const char *name, const QSet<QString> &extensions)
+QString name_filter(const QString &name, const QSet<QString> &extensions)
 {
     QStringList sorted = extensions.values();
     std::sort(sorted.begin(), sorted.end());
     QStringList patterns;
     for (const QString &ext : sorted)
         patterns.append(QStringLiteral("*.") + ext);
-    return QStringLiteral("%1 (%2)").arg(translate("Dialog - Add Files", name, "File formats"),
-                                         patterns.join(QLatin1Char(' ')));
+    return QStringLiteral("%1 (%2)").arg(name, patterns.join(QLatin1Char(' ')));
 }
 
 // Where each extractor lists the sites it handles: the live-stream extractor first.
@@ -42,9 +41,9 @@ QList<QAddURLsDialog::Site> extractor_sites()
 QStringList add_files_name_filters()
 {
     return {
-        name_filter("Media", SUPPORTED_MEDIA_EXT),
-        name_filter("Video", SUPPORTED_VIDEO_EXT),
-        name_filter("Audio", SUPPORTED_AUDIO_EXT),
+        name_filter(translate("Dialog - Add Files", "Media", "File formats"), SUPPORTED_MEDIA_EXT),
+        name_filter(translate("Dialog - Add Files", "Video", "File formats"), SUPPORTED_VIDEO_EXT),
+        name_filter(translate("Dialog - Add Files", "Audio", "File formats"), SUPPORTED_AUDIO_EXT),
         QStringLiteral("%1 (*.*)").arg(translate("Dialog - Add Files", "All", "File formats")),
     };
 }

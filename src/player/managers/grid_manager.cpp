@@ -76,6 +76,9 @@ GridManager::GridManager(Context &context, QWidget *parent)
 {
     m_layout->setSpacing(0);
     m_layout->setContentsMargins(0, 0, 0, 0);
+    // The grid keeps the order of the videos in a right-to-left language. Menus and dialogs are
+    // windows of their own and follow the language.
+    parent->setLayoutDirection(Qt::LeftToRight);
     m_hint->setText(translate("Main Window", "Drag and drop media files or URLs here"));
     m_hint->setAlignment(Qt::AlignCenter);
     m_hint->setWordWrap(true);

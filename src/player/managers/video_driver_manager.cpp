@@ -2,6 +2,7 @@
 
 #include "multiprocess/process_manager.h"
 #include "utils/crash.h"
+#include "utils/qt_helpers.h"
 #include "utils/settings.h"
 #include "vlc_player/player_process_hw.h"
 #include "vlc_player/player_process_sw.h"
@@ -49,7 +50,11 @@ void VideoDriverManager::choose_driver()
         QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         tell_once(QStringLiteral("Qt platform %1 cannot embed the videos of driver %2: "
                                  "using vlc_sw")
-                      .arg(QGuiApplication::platformName(), enum_text(driver)));
+                      .arg(QGuiApplication::platformName(), enum_text(driver)),
+                  translate("Warning", "This desktop cannot show videos of the driver {DRIVER} "
+                                       "in the window: they play with the driver {SOFTWARE}.")
+                      .replace(QStringLiteral("{DRIVER}"), enum_label(driver))
+                      .replace(QStringLiteral("{SOFTWARE}"), enum_label(VideoDriver::VLC_SW)));
         driver = VideoDriver::VLC_SW;
     }
     // Engines on threads of this process, one libVLC instance each, instead of workers.
@@ -107,9 +112,9 @@ void VideoDriverManager::cleanup()
     pm->retire();
 }
 
-void VideoDriverManager::tell_once(const QString &text)
+void VideoDriverManager::tell_once(const QString &log_text, const QString &text)
 {
-    logger().warning(text);
+    logger().warning(log_text);
     // Said once a run, where the user sees it, not only in the log. Queued: the first choice is
     // made before the window connects this manager.
     if (m_told.insert(text).second)

@@ -58,7 +58,7 @@ private:
     // The worker class of the chosen driver, for the next process manager.
     QString m_worker_kind;
     // A driver replaced by another is named in a warning the user sees, once per run.
-    void tell_once(const QString &text);
+    void tell_once(const QString &log_text, const QString &text);
     std::set<QString> m_told;
     bool m_in_process = false;
     std::unique_ptr<ProcessManager> m_process_manager;
