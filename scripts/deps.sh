@@ -9,6 +9,9 @@ PACKAGES=(
     libbackward-cpp-dev libdw-dev
     libvlc-dev libvlc-bin vlc-plugin-base vlc-plugin-video-output
     fonts-hack-ttf
+    # The interface's languages: Qt's own catalogues, and glyphs for Chinese, Japanese, Korean
+    # (Noto CJK) and Arabic (DejaVu) where the bundled Hack font has none.
+    qttranslations5-l10n fonts-noto-cjk fonts-dejavu-core
     ffmpeg xvfb xauth x11-utils openbox xdotool
     # A Wayland compositor without a screen, and Qt's wayland platform, for the Wayland suite.
     weston qtwayland5

@@ -16,7 +16,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for p in libvlc5 vlc-plugin-base vlc-plugin-video-output libqt5widgets5; do
     grep -qw -- "$p" <<< "$depends" || fail "Depends lacks $p: $depends"
 done
-[ "$(dpkg-deb -f "$deb" Recommends)" = "yt-dlp, streamlink" ] || fail "Recommends"
+[ "$(dpkg-deb -f "$deb" Recommends)" = "yt-dlp, streamlink, qttranslations5-l10n, fonts-noto-cjk" ] || fail "Recommends"
 dpkg-deb -x "$deb" "$work/root"
 for f in usr/bin/tesselo usr/share/applications/org.korvane.Tesselo.desktop \
     usr/share/metainfo/org.korvane.Tesselo.metainfo.xml \

@@ -84,7 +84,11 @@ private slots:
         QStringList sorted = codes;
         sorted.sort();
         QCOMPARE(codes, sorted);
-        QCOMPARE(find_language(QStringLiteral("hu_HU"))->completion, 52);
+        // English is the sources' language; the others are as complete as their catalogues.
+        QCOMPARE(find_language(QStringLiteral("en_US"))->completion, 100);
+        for (const Language &language : table)
+            if (language.code != DEFAULT_LANGUAGE)
+                QCOMPARE(language.completion, catalogue_completion(language.code));
         QVERIFY(find_language(QStringLiteral("en_US"))->authors.isEmpty());
         QCOMPARE(find_language(QStringLiteral("de_DE"))->title_native(), QStringLiteral("Deutsch"));
         QCOMPARE(find_language(QStringLiteral("de_DE"))->country_native(),
@@ -142,8 +146,12 @@ private slots:
 
     void row_text()
     {
-        const QString hu = language_row_text(*find_language(QStringLiteral("hu_HU")));
-        QVERIFY2(hu.endsWith(QStringLiteral(") [52 %]</p>")), qPrintable(hu));
+        Language hu = *find_language(QStringLiteral("hu_HU"));
+        hu.completion = 52;
+        QCOMPARE(language_row_text(hu),
+                 QStringLiteral("<p><b>Magyar</b> (Magyarország) [52 %]</p>"));
+        hu.completion = 100;
+        QCOMPARE(language_row_text(hu), QStringLiteral("<p><b>Magyar</b> (Magyarország)</p>"));
         const QString en = language_row_text(*find_language(QStringLiteral("en_US")));
         QCOMPARE(en, QStringLiteral("<p><b>American English</b> (United States)</p>"));
         const QString fr = language_row_text(with_translators());

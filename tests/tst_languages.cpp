@@ -26,10 +26,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTextDocument>
-#include <QTranslator>
 #include <QTimer>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <functional>
@@ -94,7 +95,8 @@ public:
         const QString ctx = QString::fromUtf8(context);
         const QString text = QString::fromUtf8(source);
         const bool qt_own = ctx.startsWith(QLatin1Char('Q')) && !ctx.contains(QLatin1Char(' '));
-        if (!qt_own && !m_catalogue.contains(message_key(ctx, text, QString::fromUtf8(disambiguation)))) {
+        if (!qt_own &&
+            !m_catalogue.contains(message_key(ctx, text, QString::fromUtf8(disambiguation)))) {
             m_missing.insert(QStringLiteral("not in the catalogues: %1 / %2").arg(ctx, text));
             return {};
         }
@@ -114,7 +116,8 @@ bool has_no_words(QString text)
 {
     static const QRegularExpression marked(QStringLiteral("\u2039[^\u203a]*\u203a"));
     static const QRegularExpression technical(QStringLiteral(
-        "https?://\\S+|(^|\\s)/\\S*|\\(\\*\\.[^)]*\\)|\\S+\\.(mp4|tsls|com)\\b|Dummy, \\d+x\\d+, [\\d.]+ FPS|\\b\\d+p\\d*\\b|\\b(Tesselo|VLC|Qt|Streamlink|yt-dlp|"
+        "https?://\\S+|(^|\\s)/\\S*|\\(\\*\\.[^)]*\\)|\\S+\\.(mp4|tsls|com)\\b|Dummy, \\d+x\\d+, "
+        "[\\d.]+ FPS|\\b\\d+p\\d*\\b|\\b(Tesselo|VLC|Qt|Streamlink|yt-dlp|"
         "libcurl|cpp-httplib|backward-cpp|Hack|Hack Font|libVLC|[A-Z][a-z]+\\+)\\b"));
     text.remove(marked).remove(technical);
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
@@ -138,8 +141,8 @@ QStringList bare_texts(const QWidget *root)
     auto check = [&](const QString &text, const QObject *where) {
         const QString shown = plain(text);
         if (!shown.trimmed().isEmpty() && !has_no_words(shown))
-            bare << QStringLiteral("%1 \"%2\"").arg(
-                        QString::fromLatin1(where->metaObject()->className()), shown);
+            bare << QStringLiteral("%1 \"%2\"")
+                        .arg(QString::fromLatin1(where->metaObject()->className()), shown);
     };
     check(root->windowTitle().remove(QStringLiteral(" \u2014 Tesselo")), root);
     QList<const QWidget *> widgets{root};
@@ -220,6 +223,18 @@ private:
 
     MenuManager *menus() const { return f.player().manager<MenuManager>(QStringLiteral("menu")); }
 
+    // Undoes what the start did for a language: its translators, number formats and direction.
+    static void back_to_english()
+    {
+        for (QTranslator *t : qApp->findChildren<QTranslator *>()) {
+            QCoreApplication::removeTranslator(t);
+            delete t;
+        }
+        QLocale::setDefault(QLocale::c());
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        Settings().set(keys::player_language, DEFAULT_LANGUAGE);
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -272,7 +287,76 @@ private Q_SLOTS:
         QCoreApplication::removeTranslator(&marking);
         bare << marking.missing();
         bare.removeDuplicates();
-        QVERIFY2(bare.isEmpty(), qPrintable(bare.join(QLatin1Char('\n'))));
+        for (const QString &text : bare)
+            qWarning("%s", qPrintable(text));
+        QVERIFY2(bare.isEmpty(), "texts shown without a catalogue, listed above");
+    }
+
+    void each_language_is_shown_in_it_data()
+    {
+        QTest::addColumn<QString>("code");
+        for (const Language &language : languages())
+            if (language.code != DEFAULT_LANGUAGE)
+                QTest::newRow(qPrintable(language.code)) << language.code;
+    }
+    // The start loads the language's catalogue and Qt's own; the window's hint, the menu, the
+    // About dialog and a failed cell then read as the catalogue says, with placeholders filled
+    // after translation, and a right-to-left language turns the dialogs but not the grid.
+    void each_language_is_shown_in_it()
+    {
+        QFETCH(QString, code);
+        const QHash<QString, QString> tr = read_catalogue(code);
+        const auto expect = [&](const char *context, const char *source,
+                                const char *disambiguation = "") {
+            const QString t =
+                tr.value(message_key(QString::fromUtf8(context), QString::fromUtf8(source),
+                                     QString::fromUtf8(disambiguation)));
+            if (t.isEmpty() || t == QString::fromUtf8(source))
+                qWarning("%s: \"%s\" is not translated", qPrintable(code), source);
+            return t;
+        };
+        Settings().set(keys::player_language, code);
+        init_translator(qApp);
+        const auto restore = qScopeGuard([] { back_to_english(); });
+        QCOMPARE(QLocale().name(), code);
+        // Qt's catalogue: the standard buttons of every dialog.
+        QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
+
+        f.window();
+        QCOMPARE(f.player().findChild<QLabel *>()->text(),
+                 expect("Main Window", "Drag and drop media files or URLs here"));
+        f.add(2);
+        f.hover(f.blocks().at(0));
+        {
+            std::unique_ptr<QMenu> menu(menus()->build_menu());
+            QStringList titles;
+            for (const QAction *a : menu->actions())
+                titles << a->text();
+            QVERIFY2(titles.contains(expect("Actions", "Settings")), qPrintable(titles.join('|')));
+            QVERIFY2(titles.contains(expect("Actions", "Playlist Settings")),
+                     qPrintable(titles.join('|')));
+            QCOMPARE(menu->isRightToLeft(), QLocale(code).textDirection() == Qt::RightToLeft);
+        }
+        {
+            AboutDialog about(&f.player());
+            QCOMPARE(about.version_label()->text(),
+                     expect("AboutDialog", "version {APP_VERSION}")
+                         .replace(QStringLiteral("{APP_VERSION}"), app::VERSION));
+            QCOMPARE(about.windowTitle(), expect("AboutDialog", "About", "Header"));
+            QCOMPARE(about.isRightToLeft(), QLocale(code).textDirection() == Qt::RightToLeft);
+        }
+        // An engine's error, and one with a detail that stays as it is.
+        VideoBlock *first = f.blocks().at(0);
+        first->video_driver_error(QStringLiteral("File not found"));
+        QCOMPARE(first->video_status()->status_text(), expect("Video Error", "File not found"));
+        VideoBlock *second = f.blocks().at(1);
+        second->video_driver_error(QStringLiteral("Player process ended unexpectedly (signal 9)"));
+        QCOMPARE(second->video_status()->status_text(),
+                 expect("Video Error", "Player process ended unexpectedly") +
+                     QStringLiteral(" (signal 9)"));
+        // The grid keeps the order of the videos.
+        QVERIFY(first->geometry().left() < second->geometry().left());
+        f.drop_window();
     }
 };
 

@@ -46,15 +46,15 @@ QStringList Language::author_links() const
 const QList<Language> &languages()
 {
     // No translator has been credited yet; a catalogue's translators are added to its row.
-    static const QList<Language> table = {
-        {QStringLiteral("ar_SA"), 100, {}}, {QStringLiteral("de_DE"), 100, {}},
-        {QStringLiteral("en_US"), 100, {}}, {QStringLiteral("es_ES"), 100, {}},
-        {QStringLiteral("fr_FR"), 100, {}}, {QStringLiteral("hu_HU"), 52, {}},
-        {QStringLiteral("it_IT"), 100, {}}, {QStringLiteral("ja_JP"), 100, {}},
-        {QStringLiteral("ko_KR"), 100, {}}, {QStringLiteral("nl_NL"), 100, {}},
-        {QStringLiteral("pl_PL"), 100, {}}, {QStringLiteral("pt_BR"), 100, {}},
-        {QStringLiteral("ru_RU"), 100, {}}, {QStringLiteral("zh_CN"), 100, {}},
-    };
+    static const QList<Language> table = [] {
+        QList<Language> out;
+        for (const char *code : {"ar_SA", "de_DE", "en_US", "es_ES", "fr_FR", "hu_HU", "it_IT",
+                                 "ja_JP", "ko_KR", "nl_NL", "pl_PL", "pt_BR", "ru_RU", "zh_CN"}) {
+            const QString c = QString::fromLatin1(code);
+            out.append({c, c == DEFAULT_LANGUAGE ? 100 : catalogue_completion(c), {}});
+        }
+        return out;
+    }();
     return table;
 }
 

@@ -31,7 +31,11 @@ struct Language
 
 inline const QString DEFAULT_LANGUAGE = QStringLiteral("en_US");
 
-// Ordered by code.
+// Per cent of the interface texts a language's catalogue translates, as the build counted them; 0
+// for a code without a catalogue.
+int catalogue_completion(const QString &code);
+
+// Ordered by code. English is the language of the sources and complete.
 const QList<Language> &languages();
 const Language *find_language(const QString &code);
 
