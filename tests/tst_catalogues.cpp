@@ -68,7 +68,8 @@ QStringList faults(const QString &code, const catalogue::Catalogue &cat)
         }
         for (const QString &t : m.translations) {
             if (placeholders(t) != placeholders(m.source))
-                out << QStringLiteral("placeholders differ: %1 -> \"%2\"").arg(describe(code, m), t);
+                out << QStringLiteral("placeholders differ: %1 -> \"%2\"")
+                           .arg(describe(code, m), t);
             if (tags(t) != tags(m.source))
                 out << QStringLiteral("markup differs: %1 -> \"%2\"").arg(describe(code, m), t);
         }
@@ -145,16 +146,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fault");
         QTest::newRow("finished") << "Save {FILE_NAME}?"
                                   << "{FILE_NAME} speichern?" << QString() << QString();
-        QTest::newRow("unfinished") << "Play" << QString() << "unfinished" << "unfinished";
-        QTest::newRow("obsolete") << "Play" << "Abspielen" << "vanished" << "obsolete";
+        QTest::newRow("unfinished") << "Play" << QString() << "unfinished"
+                                    << "unfinished";
+        QTest::newRow("obsolete") << "Play"
+                                  << "Abspielen"
+                                  << "vanished"
+                                  << "obsolete";
         QTest::newRow("placeholder lost") << "Do you want to overwrite {FILE_NAME}?"
                                           << "Überschreiben?" << QString() << "placeholders";
         QTest::newRow("placeholder renamed") << "Zoom: %L1"
                                              << "Zoom: %1" << QString() << "placeholders";
         QTest::newRow("markup lost") << "<p>VLC player is required!</p>"
                                      << "VLC wird benötigt!" << QString() << "markup";
-        QTest::newRow("link target changed")
-            << "<a href=\"{URL}\">here</a>" << "<a href='{URL}'>hier</a>" << QString() << "markup";
+        QTest::newRow("link target changed") << "<a href=\"{URL}\">here</a>"
+                                             << "<a href='{URL}'>hier</a>" << QString() << "markup";
     }
     void faults_are_found()
     {
@@ -174,7 +179,8 @@ private Q_SLOTS:
         if (fault.isEmpty())
             QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
         else
-            QVERIFY2(found.size() == 1 && found.first().startsWith(fault), qPrintable(found.join(QLatin1Char('\n'))));
+            QVERIFY2(found.size() == 1 && found.first().startsWith(fault),
+                     qPrintable(found.join(QLatin1Char('\n'))));
         QCOMPARE(cat.completion(), type.isEmpty() ? 100 : 0);
     }
 };

@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTextDocument>
 #include <QTimer>
 #include <QTranslator>
@@ -344,6 +345,36 @@ private Q_SLOTS:
                          .replace(QStringLiteral("{APP_VERSION}"), app::VERSION));
             QCOMPARE(about.windowTitle(), expect("AboutDialog", "About", "Header"));
             QCOMPARE(about.isRightToLeft(), QLocale(code).textDirection() == Qt::RightToLeft);
+        }
+        {
+            // Every page of the settings dialog at the dialog's size: no control is narrower
+            // than its text.
+            SettingsDialog dialog(&f.player());
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            QStringList cut;
+            auto *pages = dialog.findChild<QStackedWidget *>();
+            for (int p = 0; p < pages->count(); ++p) {
+                pages->setCurrentIndex(p);
+                QCoreApplication::processEvents();
+                for (QWidget *w : pages->widget(p)->findChildren<QWidget *>()) {
+                    const auto *label = qobject_cast<QLabel *>(w);
+                    // The sign buttons of the pattern list are small by design.
+                    const bool texted =
+                        (label && !label->wordWrap() && !label->text().isEmpty()) ||
+                        (qobject_cast<QAbstractButton *>(w) && w->maximumWidth() > 24);
+                    if (texted && w->isVisibleTo(&dialog) && w->width() < w->sizeHint().width())
+                        cut << QStringLiteral("%1 %2 < %3: %4")
+                                   .arg(QString::fromLatin1(w->metaObject()->className()))
+                                   .arg(w->width())
+                                   .arg(w->sizeHint().width())
+                                   .arg(label ? label->text()
+                                              : qobject_cast<QAbstractButton *>(w)->text());
+                }
+            }
+            for (const QString &c : cut)
+                qWarning("%s: %s", qPrintable(code), qPrintable(c));
+            QVERIFY2(cut.isEmpty(), "texts cut short, listed above");
         }
         // An engine's error, and one with a detail that stays as it is.
         VideoBlock *first = f.blocks().at(0);

@@ -132,7 +132,6 @@ SettingsDialog::SettingsDialog(QWidget *parent)
 
     m_index = new QListWidget(this);
     m_pages = new QStackedWidget(this);
-    m_pages->setMinimumWidth(500);
     add_page(INDEX[1].title, build_player_page());
     add_page(INDEX[2].title, build_language_page());
     add_page(INDEX[4].title, build_playlist_page());
@@ -141,6 +140,9 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     add_page(INDEX[8].title, build_logging_page());
     add_page(INDEX[9].title, build_advanced_page());
     build_index();
+    // At least 500 wide, and never narrower than its longest row in the chosen language: a set
+    // minimum would take the place of the one the rows give.
+    m_pages->setMinimumWidth(qMax(500, m_pages->minimumSizeHint().width()));
     std::stable_sort(m_map.begin(), m_map.end(), [](const Binding &a, const Binding &b) {
         return table_position(a.key) < table_position(b.key);
     });

@@ -292,7 +292,6 @@ QWidget *SettingsDialog::build_advanced_page()
     auto *page = new QWidget;
     auto *layout = new QVBoxLayout(page);
     auto *decoder = new QGroupBox(translate("SettingsDialog", "Video Decoder"), page);
-    decoder->setMaximumWidth(250);
     // Only the title is bold: a style sheet's font does not pass to the group's children.
     decoder->setStyleSheet(QStringLiteral("QGroupBox { font-weight: bold; }"));
     auto *decoder_form = new QFormLayout(decoder);
@@ -300,6 +299,8 @@ QWidget *SettingsDialog::build_advanced_page()
     decoder_form->addRow(driver);
     decoder_form->addRow(translate("SettingsDialog", "Videos per process"),
                          spin(keys::player_video_driver_players.name));
+    // Narrow, unless a language's label needs more.
+    decoder->setMaximumWidth(qMax(250, decoder->minimumSizeHint().width()));
     layout->addWidget(decoder);
 
     auto *options_label =
