@@ -16,9 +16,9 @@ struct Message
 {
     QString context;
     QString source;
-    QString comment;           // the disambiguation
-    QString type;              // empty when finished, else "unfinished", "vanished", "obsolete"
-    QStringList translations;  // one, or one per plural form
+    QString comment;          // the disambiguation
+    QString type;             // empty when finished, else "unfinished", "vanished", "obsolete"
+    QStringList translations; // one, or one per plural form
     bool numerus = false;
 
     bool is_finished() const
@@ -30,7 +30,10 @@ struct Message
                 return false;
         return true;
     }
-    bool is_current() const { return type != QLatin1String("vanished") && type != QLatin1String("obsolete"); }
+    bool is_current() const
+    {
+        return type != QLatin1String("vanished") && type != QLatin1String("obsolete");
+    }
 };
 
 struct Catalogue
