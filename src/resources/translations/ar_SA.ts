@@ -5,559 +5,559 @@
     <name>AboutDialog</name>
     <message>
         <source>Core</source>
-        <translation type="unfinished"></translation>
+        <translation>النواة</translation>
     </message>
     <message>
         <source>Libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>المكتبات</translation>
     </message>
     <message>
         <source>Graphics</source>
-        <translation type="unfinished"></translation>
+        <translation>الرسومات</translation>
     </message>
     <message>
         <source>Licensed under</source>
-        <translation type="unfinished"></translation>
+        <translation>مرخّص بموجب</translation>
     </message>
     <message>
         <source>Translations</source>
-        <translation type="unfinished"></translation>
+        <translation>الترجمات</translation>
     </message>
     <message>
         <source>&lt;p&gt;This program is free software, released under the terms of the &lt;a href=&quot;{APP_LICENSE_URL}&quot;&gt;GNU General Public License version 3&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;هذا البرنامج حر، صادر بموجب شروط &lt;a href=&quot;{APP_LICENSE_URL}&quot;&gt;رخصة غنو العمومية العامة، الإصدار 3&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The source code is available at &lt;a href=&quot;{APP_URL}&quot;&gt;{APP_HOSTING}&lt;/a&gt;.&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;الشيفرة المصدرية متاحة على &lt;a href=&quot;{APP_URL}&quot;&gt;{APP_HOSTING}&lt;/a&gt;.&lt;br&gt;</translation>
     </message>
     <message>
         <source>Please send any suggestions and bug reports &lt;a href=&quot;{APP_BUGTRACKER_URL}&quot;&gt;here&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إرسال أي اقتراحات أو بلاغات عن الأخطاء &lt;a href=&quot;{APP_BUGTRACKER_URL}&quot;&gt;هنا&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>This software was built using:</source>
-        <translation type="unfinished"></translation>
+        <translation>بُني هذا البرنامج باستخدام:</translation>
     </message>
     <message>
         <source>About</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>version {APP_VERSION}</source>
-        <translation type="unfinished"></translation>
+        <translation>الإصدار {APP_VERSION}</translation>
     </message>
 </context>
 <context>
     <name>Actions</name>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <source>Enter Single Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>دخول الوضع الفردي</translation>
     </message>
     <message>
         <source>Leave Single Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>الخروج من الوضع الفردي</translation>
     </message>
     <message>
         <source>Previous Video</source>
-        <translation type="unfinished"></translation>
+        <translation>الفيديو السابق</translation>
     </message>
     <message>
         <source>Next Video</source>
-        <translation type="unfinished"></translation>
+        <translation>الفيديو التالي</translation>
     </message>
     <message>
         <source>Play Previous File</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل الملف السابق</translation>
     </message>
     <message>
         <source>Play Next File</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل الملف التالي</translation>
     </message>
     <message>
         <source>Timecode</source>
-        <translation type="unfinished"></translation>
+        <translation>التوقيت</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation type="unfinished"></translation>
+        <translation>موضع عشوائي</translation>
     </message>
     <message>
         <source>Next frame</source>
-        <translation type="unfinished"></translation>
+        <translation>الإطار التالي</translation>
     </message>
     <message>
         <source>Previous frame</source>
-        <translation type="unfinished"></translation>
+        <translation>الإطار السابق</translation>
     </message>
     <message>
         <source>+5s</source>
-        <translation type="unfinished"></translation>
+        <translation>+5 ث</translation>
     </message>
     <message>
         <source>+15s</source>
-        <translation type="unfinished"></translation>
+        <translation>+15 ث</translation>
     </message>
     <message>
         <source>+30s</source>
-        <translation type="unfinished"></translation>
+        <translation>+30 ث</translation>
     </message>
     <message>
         <source>-5s</source>
-        <translation type="unfinished"></translation>
+        <translation>-5 ث</translation>
     </message>
     <message>
         <source>-15s</source>
-        <translation type="unfinished"></translation>
+        <translation>-15 ث</translation>
     </message>
     <message>
         <source>-30s</source>
-        <translation type="unfinished"></translation>
+        <translation>-30 ث</translation>
     </message>
     <message>
         <source>Random Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>حلقة عشوائية</translation>
     </message>
     <message>
         <source>Set Loop Start</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين بداية الحلقة</translation>
     </message>
     <message>
         <source>Set Loop End</source>
-        <translation type="unfinished"></translation>
+        <translation>تعيين نهاية الحلقة</translation>
     </message>
     <message>
         <source>Loop Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين الحلقة</translation>
     </message>
     <message>
         <source>Repeat Single File</source>
-        <translation type="unfinished"></translation>
+        <translation>تكرار ملف واحد</translation>
     </message>
     <message>
         <source>Repeat Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>تكرار المجلد</translation>
     </message>
     <message>
         <source>Repeat Directory (Shuffle)</source>
-        <translation type="unfinished"></translation>
+        <translation>تكرار المجلد (عشوائي)</translation>
     </message>
     <message>
         <source>Faster</source>
-        <translation type="unfinished"></translation>
+        <translation>أسرع</translation>
     </message>
     <message>
         <source>Slower</source>
-        <translation type="unfinished"></translation>
+        <translation>أبطأ</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>عادية</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>تكبير</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير</translation>
     </message>
     <message>
         <source>Zoom Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين التكبير</translation>
     </message>
     <message>
         <source>Crop Left +</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتصاص اليسار +</translation>
     </message>
     <message>
         <source>Crop Left -</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتصاص اليسار -</translation>
     </message>
     <message>
         <source>Crop Top +</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتصاص الأعلى +</translation>
     </message>
     <message>
         <source>Crop Top -</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتصاص الأعلى -</translation>
     </message>
     <message>
         <source>Crop Right +</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتصاص اليمين +</translation>
     </message>
     <message>
         <source>Crop Right -</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتصاص اليمين -</translation>
     </message>
     <message>
         <source>Crop Bottom +</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتصاص الأسفل +</translation>
     </message>
     <message>
         <source>Crop Bottom -</source>
-        <translation type="unfinished"></translation>
+        <translation>اقتصاص الأسفل -</translation>
     </message>
     <message>
         <source>Crop Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين الاقتصاص</translation>
     </message>
     <message>
         <source>Aspect Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>الأبعاد: ملاءمة</translation>
     </message>
     <message>
         <source>Aspect Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>الأبعاد: تمديد</translation>
     </message>
     <message>
         <source>Aspect None</source>
-        <translation type="unfinished"></translation>
+        <translation>الأبعاد: بلا</translation>
     </message>
     <message>
         <source>Rotate 90</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير 90</translation>
     </message>
     <message>
         <source>Rotate 180</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير 180</translation>
     </message>
     <message>
         <source>Rotate 270</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير 270</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>قلب أفقي</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>قلب عمودي</translation>
     </message>
     <message>
         <source>Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل المحاور</translation>
     </message>
     <message>
         <source>Anti-transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل المحاور العكسي</translation>
     </message>
     <message>
         <source>No Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا تحويل</translation>
     </message>
     <message>
         <source>Sync By Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>مزامنة حسب النسبة المئوية</translation>
     </message>
     <message>
         <source>Sync By Timecode</source>
-        <translation type="unfinished"></translation>
+        <translation>مزامنة حسب التوقيت</translation>
     </message>
     <message>
         <source>Stream Quality</source>
-        <translation type="unfinished"></translation>
+        <translation>جودة البث</translation>
     </message>
     <message>
         <source>Video Track</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار الفيديو</translation>
     </message>
     <message>
         <source>Audio Track</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار الصوت</translation>
     </message>
     <message>
         <source>Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية</translation>
     </message>
     <message>
         <source>Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تحميل</translation>
     </message>
     <message>
         <source>Auto Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تحميل تلقائية</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Play / Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل / إيقاف مؤقت</translation>
     </message>
     <message>
         <source>Fullscreen</source>
-        <translation type="unfinished"></translation>
+        <translation>ملء الشاشة</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>تصغير النافذة</translation>
     </message>
     <message>
         <source>Add Files</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملفات</translation>
     </message>
     <message>
         <source>Add URL(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة عناوين URL</translation>
     </message>
     <message>
         <source>From Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>من الحافظة</translation>
     </message>
     <message>
         <source>Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>الأخيرة</translation>
     </message>
     <message>
         <source>Recent Playlists</source>
-        <translation type="unfinished"></translation>
+        <translation>قوائم التشغيل الأخيرة</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>حول</translation>
     </message>
     <message>
         <source>Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Save Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ لقطة حالة</translation>
     </message>
     <message>
         <source>Delete Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف لقطة حالة</translation>
     </message>
     <message>
         <source>Load Snapshot</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل لقطة حالة</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>معطّل</translation>
     </message>
     <message>
         <source>Shuffle</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب عشوائي</translation>
     </message>
     <message>
         <source>Shuffle On Load</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب عشوائي عند التحميل</translation>
     </message>
     <message>
         <source>Rows First</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفوف أولًا</translation>
     </message>
     <message>
         <source>Columns First</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعمدة أولًا</translation>
     </message>
     <message>
         <source>Fit Cells</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاءمة الخلايا</translation>
     </message>
     <message>
         <source>Size: %v</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم: %v</translation>
     </message>
     <message>
         <source>Disable Click Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل الإيقاف بالنقر</translation>
     </message>
     <message>
         <source>Disable Wheel Seek</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل الانتقال بالعجلة</translation>
     </message>
     <message>
         <source>Open Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح قائمة تشغيل</translation>
     </message>
     <message>
         <source>Save Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ قائمة التشغيل</translation>
     </message>
     <message>
         <source>Close Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق قائمة التشغيل</translation>
     </message>
     <message>
         <source>Jump (to)</source>
-        <translation type="unfinished"></translation>
+        <translation>الانتقال إلى</translation>
     </message>
     <message>
         <source>Loop</source>
-        <translation type="unfinished"></translation>
+        <translation>التكرار</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>السرعة</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>التكبير</translation>
     </message>
     <message>
         <source>Aspect</source>
-        <translation type="unfinished"></translation>
+        <translation>الأبعاد</translation>
     </message>
     <message>
         <source>Crop</source>
-        <translation type="unfinished"></translation>
+        <translation>الاقتصاص</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>التحويل</translation>
     </message>
     <message>
         <source>[ALL]</source>
-        <translation type="unfinished"></translation>
+        <translation>[الكل]</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>الشبكة</translation>
     </message>
     <message>
         <source>Seek Sync</source>
-        <translation type="unfinished"></translation>
+        <translation>مزامنة الانتقال</translation>
     </message>
     <message>
         <source>Sync Others</source>
-        <translation type="unfinished"></translation>
+        <translation>مزامنة البقية</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>النسبة المئوية</translation>
     </message>
     <message>
         <source>Playlist Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات قائمة التشغيل</translation>
     </message>
     <message>
         <source>Snapshots</source>
-        <translation type="unfinished"></translation>
+        <translation>لقطات الحالة</translation>
     </message>
     <message>
         <source>Audio Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع الصوت</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Playback</source>
-        <translation type="unfinished"></translation>
+        <translation>التشغيل</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>الصوت</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>الفيديو</translation>
     </message>
     <message>
         <source>Disable Video</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل الفيديو</translation>
     </message>
     <message>
         <source>Disable Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل الصوت</translation>
     </message>
     <message>
         <source>Clear List</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح القائمة</translation>
     </message>
 </context>
 <context>
     <name>Audio Mode</name>
     <message>
         <source>Original</source>
-        <translation type="unfinished"></translation>
+        <translation>الأصلي</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>ستيريو</translation>
     </message>
     <message>
         <source>Reverse Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>ستيريو معكوس</translation>
     </message>
     <message>
         <source>Left</source>
-        <translation type="unfinished"></translation>
+        <translation>يسار</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation type="unfinished"></translation>
+        <translation>يمين</translation>
     </message>
     <message>
         <source>Dolby Surround</source>
-        <translation type="unfinished"></translation>
+        <translation>Dolby Surround</translation>
     </message>
     <message>
         <source>Headphones</source>
-        <translation type="unfinished"></translation>
+        <translation>سماعات الرأس</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>أحادي</translation>
     </message>
 </context>
 <context>
     <name>Audio Volume</name>
     <message>
         <source>Increase Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع مستوى الصوت</translation>
     </message>
     <message>
         <source>Decrease Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>خفض مستوى الصوت</translation>
     </message>
     <message>
         <source>Mute</source>
-        <translation type="unfinished"></translation>
+        <translation>كتم الصوت</translation>
     </message>
     <message>
         <source>Unmute</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء كتم الصوت</translation>
     </message>
 </context>
 <context>
     <name>Auto Reload Timer</name>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>معطّل</translation>
     </message>
     <message>
         <source>minute(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>دقيقة</translation>
     </message>
 </context>
 <context>
     <name>Dialog</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
 </context>
 <context>
@@ -565,47 +565,47 @@
     <message>
         <source>All</source>
         <comment>File formats</comment>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>Add Files</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملفات</translation>
     </message>
     <message>
         <source>Media</source>
         <comment>File formats</comment>
-        <translation type="unfinished"></translation>
+        <translation>وسائط</translation>
     </message>
     <message>
         <source>Video</source>
         <comment>File formats</comment>
-        <translation type="unfinished"></translation>
+        <translation>فيديو</translation>
     </message>
     <message>
         <source>Audio</source>
         <comment>File formats</comment>
-        <translation type="unfinished"></translation>
+        <translation>صوت</translation>
     </message>
 </context>
 <context>
     <name>Dialog - Add URLs</name>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق</translation>
     </message>
     <message>
         <source>Supported URL schemas: {SCHEMAS}</source>
-        <translation type="unfinished"></translation>
+        <translation>مخططات URL المدعومة: {SCHEMAS}</translation>
     </message>
     <message>
         <source>Supported sites: {SERVICES}</source>
-        <translation type="unfinished"></translation>
+        <translation>المواقع المدعومة: {SERVICES}</translation>
     </message>
     <message>
         <source>Add URL(s)</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>إضافة عناوين URL</translation>
     </message>
 </context>
 <context>
@@ -613,7 +613,7 @@
     <message>
         <source>Enter timecode</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>إدخال التوقيت</translation>
     </message>
 </context>
 <context>
@@ -621,12 +621,12 @@
     <message>
         <source>Open Playlist</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>فتح قائمة تشغيل</translation>
     </message>
     <message>
         <source>Tesselo Playlists</source>
         <comment>File format</comment>
-        <translation type="unfinished"></translation>
+        <translation>قوائم تشغيل Tesselo</translation>
     </message>
 </context>
 <context>
@@ -634,35 +634,35 @@
     <message>
         <source>Playlist</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>قائمة التشغيل</translation>
     </message>
     <message>
         <source>Do you want to save the playlist?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حفظ قائمة التشغيل؟</translation>
     </message>
 </context>
 <context>
     <name>Dialog - Playlist overwrite</name>
     <message>
         <source>Do you want to overwrite {FILE_NAME}?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد استبدال {FILE_NAME}؟</translation>
     </message>
     <message>
         <source>Playlist</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>قائمة التشغيل</translation>
     </message>
 </context>
 <context>
     <name>Dialog - Rename video</name>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين</translation>
     </message>
     <message>
         <source>Rename video</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تسمية الفيديو</translation>
     </message>
 </context>
 <context>
@@ -670,7 +670,7 @@
     <message>
         <source>Select color</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>اختيار لون</translation>
     </message>
 </context>
 <context>
@@ -678,7 +678,7 @@
     <message>
         <source>Save Playlist</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>حفظ قائمة التشغيل</translation>
     </message>
 </context>
 <context>
@@ -686,826 +686,826 @@
     <message>
         <source>Set auto reload timer</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>ضبط مؤقت إعادة التحميل التلقائية</translation>
     </message>
 </context>
 <context>
     <name>Dialog - Set grid size</name>
     <message>
         <source>Rows:</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفوف:</translation>
     </message>
     <message>
         <source>Columns:</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعمدة:</translation>
     </message>
     <message>
         <source>Set grid size</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>ضبط حجم الشبكة</translation>
     </message>
 </context>
 <context>
     <name>Error</name>
     <message>
         <source>&lt;p&gt;VLC player is required!&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;مشغّل VLC مطلوب!&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Please visit &lt;a href=&quot;{VLC_URL}&quot;&gt;VLC official site&lt;/a&gt; for instructions on how to install it.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;يُرجى زيارة &lt;a href=&quot;{VLC_URL}&quot;&gt;موقع VLC الرسمي&lt;/a&gt; للاطلاع على طريقة تثبيته.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>No valid URLs found!</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على عناوين URL صالحة!</translation>
     </message>
     <message>
         <source>No valid URLs or files found!</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على عناوين URL أو ملفات صالحة!</translation>
     </message>
     <message>
         <source>No supported files or URLs!</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد ملفات أو عناوين URL مدعومة!</translation>
     </message>
     <message>
         <source>File not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف غير موجود!</translation>
     </message>
     <message>
         <source>Cannot read the playlist!</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة قائمة التشغيل!</translation>
     </message>
     <message>
         <source>The playlist is too large to open!</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة التشغيل أكبر من أن تُفتح!</translation>
     </message>
     <message>
         <source>Invalid playlist format!</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق قائمة التشغيل غير صالح!</translation>
     </message>
     <message>
         <source>Empty or invalid playlist!</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة التشغيل فارغة أو غير صالحة!</translation>
     </message>
     <message>
         <source>Cannot save the playlist!</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر حفظ قائمة التشغيل!</translation>
     </message>
     <message>
         <source>Cannot save the settings!</source>
-        <translation type="unfinished"></translation>
+        <translation>يتعذّر حفظ الإعدادات!</translation>
     </message>
     <message>
         <source>Log file does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف السجل غير موجود!</translation>
     </message>
 </context>
 <context>
     <name>ErrorLevel</name>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا</translation>
     </message>
     <message>
         <source>Critical</source>
-        <translation type="unfinished"></translation>
+        <translation>حرج</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير</translation>
     </message>
     <message>
         <source>Info</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات</translation>
     </message>
     <message>
         <source>Debug</source>
-        <translation type="unfinished"></translation>
+        <translation>تصحيح الأخطاء</translation>
     </message>
 </context>
 <context>
     <name>ExceptionDialog</name>
     <message>
         <source>Unhandled Exception</source>
-        <translation type="unfinished"></translation>
+        <translation>استثناء غير معالَج</translation>
     </message>
     <message>
         <source>&lt;p&gt;&lt;b&gt;Program terminated due to unhandled exception!&lt;/b&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;&lt;b&gt;أُنهي البرنامج بسبب استثناء غير معالَج!&lt;/b&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Please consider sending a bug report to the &lt;a href=&quot;{APP_BUGTRACKER_URL}&quot;&gt;bug tracker&lt;/a&gt;.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;نرجو منك إرسال بلاغ عن الخطأ إلى &lt;a href=&quot;{APP_BUGTRACKER_URL}&quot;&gt;متتبّع الأخطاء&lt;/a&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Copy to Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ إلى الحافظة</translation>
     </message>
 </context>
 <context>
     <name>Grid Size</name>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
 </context>
 <context>
     <name>Limits</name>
     <message numerus="yes">
         <source>The system allows this program no more open files: %n video(s) were not added.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا يسمح النظام لهذا البرنامج بفتح المزيد من الملفات: لم تتم إضافة %n مقطع فيديو.</numerusform>
+            <numerusform>لا يسمح النظام لهذا البرنامج بفتح المزيد من الملفات: لم تتم إضافة %n مقطع فيديو.</numerusform>
+            <numerusform>لا يسمح النظام لهذا البرنامج بفتح المزيد من الملفات: لم تتم إضافة %n مقطعَي فيديو.</numerusform>
+            <numerusform>لا يسمح النظام لهذا البرنامج بفتح المزيد من الملفات: لم تتم إضافة %n مقاطع فيديو.</numerusform>
+            <numerusform>لا يسمح النظام لهذا البرنامج بفتح المزيد من الملفات: لم تتم إضافة %n مقطع فيديو.</numerusform>
+            <numerusform>لا يسمح النظام لهذا البرنامج بفتح المزيد من الملفات: لم تتم إضافة %n مقطع فيديو.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>At most %1 videos can be open at once (Settings, Player): %n video(s) were not added.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>لا يمكن فتح أكثر من %1 من مقاطع الفيديو في آنٍ واحد (الإعدادات، المشغّل): لم تتم إضافة %n مقطع فيديو.</numerusform>
+            <numerusform>لا يمكن فتح أكثر من %1 من مقاطع الفيديو في آنٍ واحد (الإعدادات، المشغّل): لم تتم إضافة %n مقطع فيديو.</numerusform>
+            <numerusform>لا يمكن فتح أكثر من %1 من مقاطع الفيديو في آنٍ واحد (الإعدادات، المشغّل): لم تتم إضافة %n مقطعَي فيديو.</numerusform>
+            <numerusform>لا يمكن فتح أكثر من %1 من مقاطع الفيديو في آنٍ واحد (الإعدادات، المشغّل): لم تتم إضافة %n مقاطع فيديو.</numerusform>
+            <numerusform>لا يمكن فتح أكثر من %1 من مقاطع الفيديو في آنٍ واحد (الإعدادات، المشغّل): لم تتم إضافة %n مقطع فيديو.</numerusform>
+            <numerusform>لا يمكن فتح أكثر من %1 من مقاطع الفيديو في آنٍ واحد (الإعدادات، المشغّل): لم تتم إضافة %n مقطع فيديو.</numerusform>
         </translation>
     </message>
     <message>
         <source>No more videos can be added now: the system refused (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن إضافة المزيد من مقاطع الفيديو الآن: رفض النظام ذلك (%1).</translation>
     </message>
 </context>
 <context>
     <name>Main Window</name>
     <message>
         <source>Drag and drop media files or URLs here</source>
-        <translation type="unfinished"></translation>
+        <translation>اسحب ملفات الوسائط أو عناوين URL وأفلتها هنا</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Rows First</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفوف أولًا</translation>
     </message>
     <message>
         <source>Columns First</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعمدة أولًا</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاءمة</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>تمديد</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا</translation>
     </message>
     <message>
         <source>Rotate 90</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير 90</translation>
     </message>
     <message>
         <source>Rotate 180</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير 180</translation>
     </message>
     <message>
         <source>Rotate 270</source>
-        <translation type="unfinished"></translation>
+        <translation>تدوير 270</translation>
     </message>
     <message>
         <source>Flip Horizontally</source>
-        <translation type="unfinished"></translation>
+        <translation>قلب أفقي</translation>
     </message>
     <message>
         <source>Flip Vertically</source>
-        <translation type="unfinished"></translation>
+        <translation>قلب عمودي</translation>
     </message>
     <message>
         <source>Transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل المحاور</translation>
     </message>
     <message>
         <source>Anti-transpose</source>
-        <translation type="unfinished"></translation>
+        <translation>تبديل المحاور العكسي</translation>
     </message>
     <message>
         <source>No Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>بلا تحويل</translation>
     </message>
     <message>
         <source>Single File</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف واحد</translation>
     </message>
     <message>
         <source>Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد</translation>
     </message>
     <message>
         <source>Directory (Shuffle)</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلد (عشوائي)</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>برمجي</translation>
     </message>
     <message>
         <source>Hardware</source>
-        <translation type="unfinished"></translation>
+        <translation>عتادي</translation>
     </message>
     <message>
         <source>Hardware SP</source>
-        <translation type="unfinished"></translation>
+        <translation>عتادي (SP)</translation>
     </message>
     <message>
         <source>Dummy</source>
-        <translation type="unfinished"></translation>
+        <translation>وهمي</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>معطّل</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation type="unfinished"></translation>
+        <translation>النسبة المئوية</translation>
     </message>
     <message>
         <source>Timecode</source>
-        <translation type="unfinished"></translation>
+        <translation>التوقيت</translation>
     </message>
     <message>
         <source>Direct</source>
-        <translation type="unfinished"></translation>
+        <translation>مباشر</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>Player</source>
-        <translation type="unfinished"></translation>
+        <translation>المشغّل</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>اللغة</translation>
     </message>
     <message>
         <source>Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>القيم الافتراضية</translation>
     </message>
     <message>
         <source>Playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة التشغيل</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>الفيديو</translation>
     </message>
     <message>
         <source>Miscellaneous</source>
-        <translation type="unfinished"></translation>
+        <translation>متفرقات</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>البث</translation>
     </message>
     <message>
         <source>Logging</source>
-        <translation type="unfinished"></translation>
+        <translation>التسجيل</translation>
     </message>
     <message>
         <source>Advanced</source>
-        <translation type="unfinished"></translation>
+        <translation>متقدم</translation>
     </message>
     <message>
         <source>Settings</source>
         <comment>Header</comment>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Pause background videos on single mode</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف مقاطع الفيديو الخلفية مؤقتًا في الوضع الفردي</translation>
     </message>
     <message>
         <source>Pause videos when minimized</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف مقاطع الفيديو مؤقتًا عند تصغير النافذة</translation>
     </message>
     <message>
         <source>Disable screensaver while playing</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل شاشة التوقف أثناء التشغيل</translation>
     </message>
     <message>
         <source>Allow only one instance</source>
-        <translation type="unfinished"></translation>
+        <translation>السماح بتشغيل نسخة واحدة فقط</translation>
     </message>
     <message>
         <source>Stay on top</source>
-        <translation type="unfinished"></translation>
+        <translation>البقاء في المقدمة</translation>
     </message>
     <message>
         <source>Remember the window&apos;s size and place between starts</source>
-        <translation type="unfinished"></translation>
+        <translation>تذكّر حجم النافذة وموضعها بين مرات التشغيل</translation>
     </message>
     <message>
         <source>Show overlay border for active video</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار إطار التراكب حول الفيديو النشط</translation>
     </message>
     <message>
         <source>Enable recent list, maximum size</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل قائمة العناصر الأخيرة، بحد أقصى</translation>
     </message>
     <message>
         <source>Hide overlay after timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء التراكب بعد مهلة</translation>
     </message>
     <message>
         <source>Hide mouse after timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء مؤشر الماوس بعد مهلة</translation>
     </message>
     <message>
         <source>Save window position and size</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ موضع النافذة وحجمها</translation>
     </message>
     <message>
         <source>Save videos playback position</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ موضع تشغيل مقاطع الفيديو</translation>
     </message>
     <message>
         <source>Save videos playing / paused status</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ حالة التشغيل / الإيقاف المؤقت لمقاطع الفيديو</translation>
     </message>
     <message>
         <source>Warn about unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>التحذير من التغييرات غير المحفوظة</translation>
     </message>
     <message>
         <source>Disable pause with left mouse click</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل الإيقاف المؤقت بالنقر الأيسر</translation>
     </message>
     <message>
         <source>Disable seek with mouse wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>تعطيل الانتقال بعجلة الماوس</translation>
     </message>
     <message>
         <source>Fit grid cells</source>
-        <translation type="unfinished"></translation>
+        <translation>ملاءمة خلايا الشبكة</translation>
     </message>
     <message>
         <source>Shuffle on load</source>
-        <translation type="unfinished"></translation>
+        <translation>ترتيب عشوائي عند التحميل</translation>
     </message>
     <message>
         <source>Start at random position</source>
-        <translation type="unfinished"></translation>
+        <translation>البدء من موضع عشوائي</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف مؤقتًا</translation>
     </message>
     <message>
         <source>Muted</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتوم الصوت</translation>
     </message>
     <message>
         <source>Limit log file size</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد حجم ملف السجل</translation>
     </message>
     <message>
         <source>Opaque overlay (fix black screen)</source>
-        <translation type="unfinished"></translation>
+        <translation>تراكب معتم (لإصلاح الشاشة السوداء)</translation>
     </message>
     <message>
         <source>Fake overlay invisibility (fix overlay on top of other windows)</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء صوري للتراكب (لإصلاح ظهوره فوق النوافذ الأخرى)</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>النمط</translation>
     </message>
     <message>
         <source>Pattern Type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع النمط</translation>
     </message>
     <message>
         <source>Resolver</source>
-        <translation type="unfinished"></translation>
+        <translation>المحلِّل</translation>
     </message>
     <message>
         <source>Not a valid regular expression: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تعبير نمطي غير صالح: %1</translation>
     </message>
     <message>
         <source>Open log file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف السجل</translation>
     </message>
     <message>
         <source>The resolver pattern &quot;%1&quot; is not a valid regular expression: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>نمط المحلِّل «%1» ليس تعبيرًا نمطيًا صالحًا: %2</translation>
     </message>
     <message>
         <source>(items)</source>
-        <translation type="unfinished"></translation>
+        <translation>(عناصر)</translation>
     </message>
     <message>
         <source>Most videos open at once</source>
-        <translation type="unfinished"></translation>
+        <translation>الحد الأقصى لمقاطع الفيديو المفتوحة معًا</translation>
     </message>
     <message>
         <source>(videos)</source>
-        <translation type="unfinished"></translation>
+        <translation>(مقاطع)</translation>
     </message>
     <message>
         <source>Timeouts</source>
-        <translation type="unfinished"></translation>
+        <translation>المُهل</translation>
     </message>
     <message>
         <source>Video initialization timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>مهلة تهيئة الفيديو</translation>
     </message>
     <message>
         <source>(sec)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ث)</translation>
     </message>
     <message>
         <source>Seek sync mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع مزامنة الانتقال</translation>
     </message>
     <message>
         <source>Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>الشبكة</translation>
     </message>
     <message>
         <source>Grid mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع الشبكة</translation>
     </message>
     <message>
         <source>Grid size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الشبكة</translation>
     </message>
     <message>
         <source>Aspect mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع الأبعاد</translation>
     </message>
     <message>
         <source>Transform</source>
-        <translation type="unfinished"></translation>
+        <translation>التحويل</translation>
     </message>
     <message>
         <source>Repeat mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع التكرار</translation>
     </message>
     <message>
         <source>Audio mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع الصوت</translation>
     </message>
     <message>
         <source>Streaming Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>مقاطع البث</translation>
     </message>
     <message>
         <source>Stream quality</source>
-        <translation type="unfinished"></translation>
+        <translation>جودة البث</translation>
     </message>
     <message>
         <source>Auto reload time</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة إعادة التحميل التلقائية</translation>
     </message>
     <message>
         <source>(min)</source>
-        <translation type="unfinished"></translation>
+        <translation>(د)</translation>
     </message>
     <message>
         <source>Priority URL resolver</source>
-        <translation type="unfinished"></translation>
+        <translation>محلِّل URL ذو الأولوية</translation>
     </message>
     <message>
         <source>Resolver priority patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>أنماط أولوية المحلِّل</translation>
     </message>
     <message>
         <source>Wildcard syntax</source>
-        <translation type="unfinished"></translation>
+        <translation>صيغة أحرف البدل</translation>
     </message>
     <message>
         <source>The asterisk</source>
-        <translation type="unfinished"></translation>
+        <translation>علامة النجمة</translation>
     </message>
     <message>
         <source>* matches zero or more characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>* تطابق صفرًا أو أكثر من الأحرف.</translation>
     </message>
     <message>
         <source>The question mark</source>
-        <translation type="unfinished"></translation>
+        <translation>علامة الاستفهام</translation>
     </message>
     <message>
         <source>? matches exactly one character.</source>
-        <translation type="unfinished"></translation>
+        <translation>? تطابق حرفًا واحدًا بالضبط.</translation>
     </message>
     <message>
         <source>For Host Wildcard only:</source>
-        <translation type="unfinished"></translation>
+        <translation>لنوع «حرف بدل المضيف» فقط:</translation>
     </message>
     <message>
         <source>Log file size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم ملف السجل</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>ميغابايت</translation>
     </message>
     <message>
         <source>Log files to keep</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد ملفات السجل المحفوظة</translation>
     </message>
     <message>
         <source>Logging levels</source>
-        <translation type="unfinished"></translation>
+        <translation>مستويات التسجيل</translation>
     </message>
     <message>
         <source>Log level</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى السجل</translation>
     </message>
     <message>
         <source>Log level (VLC)</source>
-        <translation type="unfinished"></translation>
+        <translation>مستوى السجل (VLC)</translation>
     </message>
     <message>
         <source>Video Decoder</source>
-        <translation type="unfinished"></translation>
+        <translation>مفكّك ترميز الفيديو</translation>
     </message>
     <message>
         <source>Videos per process</source>
-        <translation type="unfinished"></translation>
+        <translation>مقاطع الفيديو لكل عملية</translation>
     </message>
     <message>
         <source>VLC Options</source>
-        <translation type="unfinished"></translation>
+        <translation>خيارات VLC</translation>
     </message>
     <message>
         <source>reference</source>
-        <translation type="unfinished"></translation>
+        <translation>المرجع</translation>
     </message>
     <message>
         <source>Experimental</source>
-        <translation type="unfinished"></translation>
+        <translation>تجريبي</translation>
     </message>
     <message>
         <source>Best</source>
-        <translation type="unfinished"></translation>
+        <translation>الأفضل</translation>
     </message>
     <message>
         <source>Worst</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسوأ</translation>
     </message>
     <message>
         <source>Best (Audio Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>الأفضل (صوت فقط)</translation>
     </message>
     <message>
         <source>Worst (Audio Only)</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسوأ (صوت فقط)</translation>
     </message>
     <message>
         <source>If you have a handful of free time and a desire to support this project, please &lt;a href=&quot;{URL}&quot;&gt;help with the translation&lt;/a&gt;. No coding skills or special software is required!</source>
-        <translation type="unfinished"></translation>
+        <translation>إذا كان لديك بعض الوقت والرغبة في دعم هذا المشروع، فيُرجى &lt;a href=&quot;{URL}&quot;&gt;المساعدة في الترجمة&lt;/a&gt;. لا يلزم أي خبرة برمجية أو برامج خاصة!</translation>
     </message>
     <message>
         <source>Use {RESOLVER} for HLS streams when possible</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام {RESOLVER} لبث HLS عند الإمكان</translation>
     </message>
     <message>
         <source>{PATTERN} will match both {DOMAIN} and {SUBDOMAIN}</source>
-        <translation type="unfinished"></translation>
+        <translation>سيطابق {PATTERN} كلًّا من {DOMAIN} و{SUBDOMAIN}</translation>
     </message>
     <message>
         <source>{PATTERN} will match subdomains &lt;b&gt;only&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>سيطابق {PATTERN} النطاقات الفرعية &lt;b&gt;فقط&lt;/b&gt;</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
     <message>
         <source>Host Wildcard</source>
-        <translation type="unfinished"></translation>
+        <translation>حرف بدل المضيف</translation>
     </message>
     <message>
         <source>URL Wildcard</source>
-        <translation type="unfinished"></translation>
+        <translation>حرف بدل URL</translation>
     </message>
     <message>
         <source>URL Regex</source>
-        <translation type="unfinished"></translation>
+        <translation>تعبير نمطي لـ URL</translation>
     </message>
     <message>
         <source>Disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>معطّل</translation>
     </message>
 </context>
 <context>
     <name>Video Error</name>
     <message>
         <source>Player process ended unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت عملية المشغّل بشكل غير متوقع</translation>
     </message>
     <message>
         <source>Could not start a player process</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر بدء عملية المشغّل</translation>
     </message>
     <message>
         <source>Failed to resolve URL</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحليل URL</translation>
     </message>
     <message>
         <source>Stream is offline</source>
-        <translation type="unfinished"></translation>
+        <translation>البث غير متصل</translation>
     </message>
     <message>
         <source>Not a media file</source>
-        <translation type="unfinished"></translation>
+        <translation>ليس ملف وسائط</translation>
     </message>
     <message>
         <source>Damaged file</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف تالف</translation>
     </message>
     <message>
         <source>Unknown or unsupported format</source>
-        <translation type="unfinished"></translation>
+        <translation>تنسيق غير معروف أو غير مدعوم</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف غير موجود</translation>
     </message>
     <message>
         <source>File not readable</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة الملف</translation>
     </message>
     <message>
         <source>Empty file</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف فارغ</translation>
     </message>
     <message>
         <source>Host not found</source>
-        <translation type="unfinished"></translation>
+        <translation>المضيف غير موجود</translation>
     </message>
     <message>
         <source>Connection refused</source>
-        <translation type="unfinished"></translation>
+        <translation>رُفض الاتصال</translation>
     </message>
     <message>
         <source>Failed to load media</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تحميل الوسائط</translation>
     </message>
     <message>
         <source>Buffering timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة التخزين المؤقت</translation>
     </message>
     <message>
         <source>Timed out to extract media track</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة استخراج مسار الوسائط</translation>
     </message>
     <message>
         <source>Timed out setting initial state</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة ضبط الحالة الأولية</translation>
     </message>
     <message>
         <source>Video failed to initialize paused</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّرت تهيئة الفيديو متوقفًا مؤقتًا</translation>
     </message>
     <message>
         <source>Video stopped before initialization</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف الفيديو قبل التهيئة</translation>
     </message>
     <message>
         <source>Live stream ended</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهى البث المباشر</translation>
     </message>
     <message>
         <source>Video stopped unexpectedly</source>
-        <translation type="unfinished"></translation>
+        <translation>توقف الفيديو بشكل غير متوقع</translation>
     </message>
     <message>
         <source>Player error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في المشغّل</translation>
     </message>
     <message>
         <source>Media parse timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة فحص الوسائط</translation>
     </message>
     <message>
         <source>Media parse failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل فحص الوسائط</translation>
     </message>
     <message>
         <source>The media&apos;s description is too large to pass on</source>
-        <translation type="unfinished"></translation>
+        <translation>وصف الوسائط أكبر من أن يُنقل</translation>
     </message>
     <message>
         <source>Video output failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إخراج الفيديو</translation>
     </message>
     <message>
         <source>Message too large for the channel</source>
-        <translation type="unfinished"></translation>
+        <translation>الرسالة أكبر من سعة القناة</translation>
     </message>
 </context>
 <context>
     <name>Video Info</name>
     <message>
         <source>Speed: %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>السرعة: %L1</translation>
     </message>
     <message>
         <source>Zoom: %L1</source>
-        <translation type="unfinished"></translation>
+        <translation>التكبير: %L1</translation>
     </message>
     <message>
         <source>Crop: L%1 T%2 R%3 B%4</source>
-        <translation type="unfinished"></translation>
+        <translation>الاقتصاص: يسار %1 أعلى %2 يمين %3 أسفل %4</translation>
     </message>
 </context>
 <context>
     <name>Video Status</name>
     <message>
         <source>Playing URL directly</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تشغيل URL مباشرةً</translation>
     </message>
     <message>
         <source>Resolving URL via {RESOLVER_NAME}</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحليل URL عبر {RESOLVER_NAME}</translation>
     </message>
     <message>
         <source>Picking URL resolvers</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ اختيار محلِّلات URL</translation>
     </message>
     <message>
         <source>Parsing media</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ فحص الوسائط</translation>
     </message>
     <message>
         <source>Preparing video output</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحضير إخراج الفيديو</translation>
     </message>
     <message>
         <source>Buffering</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التخزين المؤقت</translation>
     </message>
     <message>
         <source>Initializing</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التهيئة</translation>
     </message>
 </context>
 <context>
     <name>Warning</name>
     <message>
         <source>The data folder {path} cannot be written: settings and the log will not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر الكتابة في مجلد البيانات {path}: لن تُحفظ الإعدادات ولا السجل.</translation>
     </message>
     <message>
         <source>These files or URLs could not be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح هذه الملفات أو عناوين URL:</translation>
     </message>
     <message>
         <source>Parts of the playlist {path} could not be opened:</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح أجزاء من قائمة التشغيل {path}:</translation>
     </message>
     <message>
         <source>Cannot save snapshot unless all videos are initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن حفظ لقطة حالة قبل تهيئة جميع مقاطع الفيديو</translation>
     </message>
     <message>
         <source>Cannot load snapshot unless all videos are initialized</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تحميل لقطة حالة قبل تهيئة جميع مقاطع الفيديو</translation>
     </message>
     <message>
         <source>The settings file {path} cannot be read: the default settings are used and changes will not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة ملف الإعدادات {path}: ستُستخدم الإعدادات الافتراضية ولن تُحفظ التغييرات.</translation>
     </message>
     <message>
         <source>The settings file {path} cannot be read whole: the default settings are used for what it could not give, and saving settings will rewrite it.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة ملف الإعدادات {path} كاملًا: ستُستخدم الإعدادات الافتراضية لما تعذّرت قراءته منه، وسيُعاد كتابة الملف عند حفظ الإعدادات.</translation>
     </message>
     <message>
         <source>The settings file {path} cannot be read whole: the default settings are used for what it could not give. The file as it was is kept in {copy}.</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة ملف الإعدادات {path} كاملًا: ستُستخدم الإعدادات الافتراضية لما تعذّرت قراءته منه. حُفظت نسخة من الملف كما كان في {copy}.</translation>
     </message>
     <message>
         <source>Cannot disable both video &amp; audio tracks</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن تعطيل مساري الفيديو والصوت معًا</translation>
     </message>
     <message>
         <source>This desktop cannot show videos of the driver {DRIVER} in the window: they play with the driver {SOFTWARE}.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يستطيع سطح المكتب هذا عرض مقاطع الفيديو ببرنامج التشغيل {DRIVER} داخل النافذة: ستُشغَّل ببرنامج التشغيل {SOFTWARE}.</translation>
     </message>
 </context>
 </TS>
