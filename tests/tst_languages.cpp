@@ -385,8 +385,10 @@ private Q_SLOTS:
         QCOMPARE(second->video_status()->status_text(),
                  expect("Video Error", "Player process ended unexpectedly") +
                      QStringLiteral(" (signal 9)"));
-        // The grid keeps the order of the videos.
+        // The grid keeps the order of the videos, and the cells their controls' direction.
         QVERIFY(first->geometry().left() < second->geometry().left());
+        QVERIFY(!first->isRightToLeft());
+        QCOMPARE(f.player().isRightToLeft(), QLocale(code).textDirection() == Qt::RightToLeft);
         f.drop_window();
     }
 };

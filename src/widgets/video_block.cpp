@@ -14,6 +14,7 @@
 #include "widgets/status.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QStackedLayout>
 
@@ -30,6 +31,8 @@ VideoBlock::VideoBlock(VideoFrameFactory factory, QWidget *parent)
     , m_id(random_hex_id())
     , m_factory(std::move(factory))
 {
+    // Playback controls keep their direction in a right-to-left language, as a tape's do.
+    setLayoutDirection(Qt::LeftToRight);
     m_overlay_timer.setSingleShot(true);
     connect(&m_overlay_timer, &QTimer::timeout, this, &VideoBlock::hide_overlay);
     m_in_progress_timer.setSingleShot(true);
@@ -352,7 +355,8 @@ QString VideoBlock::get_auto_reload_timer() const
     const int minutes = m_video->auto_reload_timer_min;
     if (minutes == 0)
         return translate("Auto Reload Timer", "Disabled");
-    return QStringLiteral("%1 %2").arg(minutes).arg(translate("Auto Reload Timer", "minute(s)"));
+    // A plural: many languages change the word with the number.
+    return QCoreApplication::translate("Auto Reload Timer", "%n minute(s)", nullptr, minutes);
 }
 
 void VideoBlock::show_overlay()

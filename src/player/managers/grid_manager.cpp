@@ -76,9 +76,6 @@ GridManager::GridManager(Context &context, QWidget *parent)
 {
     m_layout->setSpacing(0);
     m_layout->setContentsMargins(0, 0, 0, 0);
-    // The grid keeps the order of the videos in a right-to-left language. Menus and dialogs are
-    // windows of their own and follow the language.
-    parent->setLayoutDirection(Qt::LeftToRight);
     m_hint->setText(translate("Main Window", "Drag and drop media files or URLs here"));
     m_hint->setAlignment(Qt::AlignCenter);
     m_hint->setWordWrap(true);
@@ -240,11 +237,15 @@ void GridManager::populate(const GridDimensions &dims)
     const int count = list.size();
     const int odd = dims.cols * dims.rows - count;
     const bool rows_first = m_state.mode == GridMode::AUTO_ROWS;
+    // A right-to-left language turns the window's layouts around; the grid keeps the order of
+    // its videos from left to right.
+    const bool mirrored = m_layout->parentWidget() && m_layout->parentWidget()->isRightToLeft();
+    const auto column = [&](int c) { return mirrored ? dims.cols - 1 - c : c; };
     auto place = [&](int i) {
         if (rows_first)
-            m_layout->addWidget(list.at(i), i / dims.cols, i % dims.cols);
+            m_layout->addWidget(list.at(i), i / dims.cols, column(i % dims.cols));
         else
-            m_layout->addWidget(list.at(i), i % dims.rows, i / dims.rows);
+            m_layout->addWidget(list.at(i), i % dims.rows, column(i / dims.rows));
     };
     if (odd == 0 || !m_state.is_fit) {
         for (int i = 0; i < std::min(count, dims.cols * dims.rows); ++i)
@@ -262,9 +263,9 @@ void GridManager::populate(const GridDimensions &dims)
     if (rows_first)
         m_layout->addLayout(box, dims.rows - 1, 0, 1, dims.cols);
     else
-        m_layout->addLayout(box, 0, dims.cols - 1, dims.rows, 1);
+        m_layout->addLayout(box, 0, column(dims.cols - 1), dims.rows, 1);
     for (int i = full; i < count; ++i)
-        box->addWidget(list.at(i), 1);
+        box->insertWidget(mirrored && rows_first ? 0 : box->count(), list.at(i), 1);
 }
 
 void GridManager::adapt_grid()

@@ -544,9 +544,12 @@
         <source>Disabled</source>
         <translation>Deaktiviert</translation>
     </message>
-    <message>
-        <source>minute(s)</source>
-        <translation>Minute(n)</translation>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -544,9 +544,11 @@
         <source>Disabled</source>
         <translation>Kikapcsolva</translation>
     </message>
-    <message>
-        <source>minute(s)</source>
-        <translation>perc</translation>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n perc</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -544,9 +544,11 @@
         <source>Disabled</source>
         <translation>無効</translation>
     </message>
-    <message>
-        <source>minute(s)</source>
-        <translation>分</translation>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n分</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -544,9 +544,11 @@
         <source>Disabled</source>
         <translation>사용 안 함</translation>
     </message>
-    <message>
-        <source>minute(s)</source>
-        <translation>분</translation>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n분</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -544,9 +544,12 @@
         <source>Disabled</source>
         <translation>Uitgeschakeld</translation>
     </message>
-    <message>
-        <source>minute(s)</source>
-        <translation>min</translation>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuut</numerusform>
+            <numerusform>%n minuten</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -544,9 +544,13 @@
         <source>Disabled</source>
         <translation>Wyłączone</translation>
     </message>
-    <message>
-        <source>minute(s)</source>
-        <translation>min</translation>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n minuta</numerusform>
+            <numerusform>%n minuty</numerusform>
+            <numerusform>%n minut</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -544,9 +544,13 @@
         <source>Disabled</source>
         <translation>Отключена</translation>
     </message>
-    <message>
-        <source>minute(s)</source>
-        <translation>мин</translation>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n минута</numerusform>
+            <numerusform>%n минуты</numerusform>
+            <numerusform>%n минут</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -544,9 +544,11 @@
         <source>Disabled</source>
         <translation>禁用</translation>
     </message>
-    <message>
-        <source>minute(s)</source>
-        <translation>分钟</translation>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation>
+            <numerusform>%n分钟</numerusform>
+        </translation>
     </message>
 </context>
 <context>
