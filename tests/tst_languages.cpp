@@ -10,6 +10,7 @@
 #include "utils/qt_helpers.h"
 #include "utils/settings.h"
 #include "widgets/language_list.h"
+#include "widgets/overlay_floating.h"
 #include "widgets/settings_dialog.h"
 #include "widgets/status.h"
 #include "widgets/video_block.h"
@@ -388,6 +389,11 @@ private Q_SLOTS:
         // The grid keeps the order of the videos, and the cells their controls' direction.
         QVERIFY(first->geometry().left() < second->geometry().left());
         QVERIFY(!first->isRightToLeft());
+        {
+            // The overlay of an embedded-window cell is a window of its own.
+            OverlayBlockFloating floating(first);
+            QVERIFY(!floating.isRightToLeft());
+        }
         QCOMPARE(f.player().isRightToLeft(), QLocale(code).textDirection() == Qt::RightToLeft);
         f.drop_window();
     }

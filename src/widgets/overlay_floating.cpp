@@ -46,6 +46,9 @@ OverlayBlockFloating::OverlayBlockFloating(QWidget *block)
     setAcceptDrops(true);
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus |
                    Qt::NoDropShadowWindowHint);
+    // A window of its own takes the language's direction; the controls keep the cell's.
+    setLayoutDirection(block->layoutDirection());
+    hover_time_label()->setLayoutDirection(block->layoutDirection());
 
     // Some compositors show translucent windows over a native video as black: the opaque mode
     // draws at full strength and cuts the window down to its elements instead. Without any
