@@ -9,6 +9,7 @@
 #include "params/env.h"
 #include "params/languages.h"
 #include "player/player.h"
+#include "utils/control_server.h"
 #include "utils/crash.h"
 #include "utils/libvlc.h"
 #include "utils/logging.h"
@@ -25,6 +26,8 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
@@ -33,6 +36,8 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 // Q_INIT_RESOURCE declares the bundle's initialiser in the current namespace, so it runs out here.
 static void init_resource_bundle()
@@ -307,10 +312,33 @@ void choose_platform()
 }
 } // namespace
 
+namespace {
+// tesselo --send '<json>': one request to the running window; its reply on standard output.
+int send_to_window(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: tesselo --send '<json request>'\n");
+        return 2;
+    }
+    QString error;
+    const QByteArray reply = send_control_request(control_socket_path(), argv[2], &error);
+    if (reply.isEmpty()) {
+        std::fprintf(stderr, "tesselo: %s\n", qPrintable(error));
+        return 1;
+    }
+    std::fprintf(stdout, "%s\n", reply.constData());
+    const QJsonObject object = QJsonDocument::fromJson(reply).object();
+    return object.value(QLatin1String("ok")).toBool() ? 0 : 1;
+}
+} // namespace
+
 int program_main(int argc, char **argv)
 {
     if (is_worker_invocation(argc, argv))
         return run_worker(argc, argv, vlc_worker_kinds());
+    if (argc >= 2 && std::strcmp(argv[1], "--send") == 0)
+        return send_to_window(argc, argv);
     init_app_env();
     init_log();
     install_crash_hook();

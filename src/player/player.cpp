@@ -5,6 +5,7 @@
 #include "player/managers/actions_manager.h"
 #include "player/managers/active_block_manager.h"
 #include "player/managers/add_videos_manager.h"
+#include "player/managers/control_manager.h"
 #include "player/managers/drag_n_drop_manager.h"
 #include "player/managers/grid_manager.h"
 #include "player/managers/instance_listener_manager.h"
@@ -75,6 +76,7 @@ void Player::fill_tables()
 #ifdef Q_OS_LINUX
         {QStringLiteral("mpris"), factory<MprisManager>()},
 #endif
+        {QStringLiteral("control"), factory<ControlManager>()},
     };
 
     // Connection order within each group is the order in which slots run for one signal: after a
@@ -239,6 +241,14 @@ void Player::fill_tables()
                   &InstanceListenerManager::cleanup),
          }},
 #endif
+        // Scripts on the control channel.
+        {QStringLiteral("control"),
+         {
+             link("control", &ControlManager::open_requested, "playlist",
+                  &PlaylistManager::process_arguments),
+             link("window_state", &WindowStateManager::closing, "control",
+                  &ControlManager::cleanup),
+         }},
 #ifdef Q_OS_LINUX
         // Media keys and the desktop's player controls.
         {QStringLiteral("mpris"),

@@ -47,6 +47,7 @@ public:
     bool is_local_file() const;
     bool is_live() const { return m_is_live; }
     bool is_pause_requested() const { return m_pause_requested; }
+    bool is_failed() const { return m_failed; }
     TrackMap<VideoTrack> video_tracks() const;
     TrackMap<AudioTrack> audio_tracks() const;
     QSize size_tuple() const { return size(); }
@@ -154,6 +155,8 @@ public Q_SLOTS:
     void set_audio_channel_mode(tesselo::AudioChannelMode mode);
     // Title, colour, snapshots
     void rename();
+    // The title the record keeps (none when it is the default one) and the cell shows.
+    void rename_to(const QString &title);
     void apply_snapshot(const tesselo::Video &video);
     // Network videos
     void set_video_url(const tesselo::ResolvedVideo &resolved);

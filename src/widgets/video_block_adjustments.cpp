@@ -285,12 +285,19 @@ void VideoBlock::rename()
     if (!edits)
         return;
     m_video->color = QColor(edits->second);
-    if (m_default_title && edits->first == *m_default_title)
+    rename_to(edits->first);
+    set_color(edits->second);
+}
+
+void VideoBlock::rename_to(const QString &title)
+{
+    if (!m_video)
+        return;
+    if (m_default_title && title == *m_default_title)
         m_video->title.reset();
     else
-        m_video->title = edits->first;
-    set_title(edits->first);
-    set_color(edits->second);
+        m_video->title = title;
+    set_title(title);
 }
 
 void VideoBlock::apply_snapshot(const Video &video)

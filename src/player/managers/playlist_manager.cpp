@@ -53,6 +53,11 @@ CommandMap PlaylistManager::commands()
          }},
         {QStringLiteral("save_playlist"),
          [this](const QVariantList &) { return QVariant(save_playlist()); }},
+        // Without asking: the control channel names the file. Empty, or the reason it failed.
+        {QStringLiteral("save_playlist_to"),
+         [this](const QVariantList &args) {
+             return QVariant(save_playlist_to(args.value(0).toString()));
+         }},
         {QStringLiteral("close_playlist"),
          [this](const QVariantList &) { return QVariant(close_playlist()); }},
     };
@@ -229,6 +234,17 @@ QString PlaylistManager::ask_save_path()
             return QString();
     }
     return path;
+}
+
+QString PlaylistManager::save_playlist_to(const QString &path)
+{
+    const PlaylistResult<QString> written = current_playlist().save(path);
+    if (!written) {
+        logger().error(written.error().message);
+        return written.error().message;
+    }
+    m_saved = Saved{path, written.value()};
+    return {};
 }
 
 bool PlaylistManager::save_playlist()

@@ -28,6 +28,8 @@ public:
     // True once the playlist is written; false when the user cancelled or the write failed (the
     // failure is shown, the remembered file stays as it was).
     bool save_playlist();
+    // Writes the playlist to the file without asking; empty, or why it could not.
+    QString save_playlist_to(const QString &path);
     // False when the user refused; the blocks are closed otherwise.
     bool close_playlist();
 
