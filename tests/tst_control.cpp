@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -55,7 +56,8 @@ public:
         QJsonObject reply;
         const auto answered = [&] {
             for (const QJsonObject &line : m_lines)
-                if (line.value(QLatin1String("request_id")).toInt() == id && !line.contains("event")) {
+                if (line.value(QLatin1String("request_id")).toInt() == id &&
+                    !line.contains("event")) {
                     reply = line;
                     return true;
                 }
@@ -104,8 +106,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QFile::setPermissions(m_runtime.path(), QFile::ReadOwner | QFile::WriteOwner |
-                                                    QFile::ExeOwner);
+        QFile::setPermissions(m_runtime.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
         f.init_program();
     }
@@ -127,11 +129,13 @@ private Q_SLOTS:
         QCOMPARE(cells.at(1).toObject().value("index").toInt(), 1);
         QCOMPARE(cells.at(1).toObject().value("title").toString(), QStringLiteral("video1.mp4"));
 
-        QJsonObject reply = c.ask({{"command", "run"}, {"action", "Play / Pause"}, {"target", "all"}});
+        QJsonObject reply =
+            c.ask({{"command", "run"}, {"action", "Play / Pause"}, {"target", "all"}});
         QVERIFY2(reply.value("ok").toBool(), qPrintable(reply.value("error").toString()));
         for (VideoBlock *b : f.blocks().list())
             QVERIFY(b->video_params()->is_paused);
-        for (const QJsonValue &cell : cells_of(c.ask({{"command", "get"}, {"target", "all"}, {"property", "paused"}})))
+        for (const QJsonValue &cell :
+             cells_of(c.ask({{"command", "get"}, {"target", "all"}, {"property", "paused"}})))
             QCOMPARE(cell.toObject().value("paused").toBool(), true);
 
         const QString id = f.blocks().at(2)->id();
@@ -145,9 +149,12 @@ private Q_SLOTS:
         QCOMPARE(f.blocks().at(0)->video_params()->rate, 1.0);
         c.ask({{"command", "set"}, {"target", 0}, {"property", "title"}, {"value", "Left camera"}});
         c.ask({{"command", "set"}, {"target", "all"}, {"property", "muted"}, {"value", false}});
-        c.ask({{"command", "set"}, {"target", 0}, {"property", "loop"},
+        c.ask({{"command", "set"},
+               {"target", 0},
+               {"property", "loop"},
                {"value", QJsonObject{{"start", 1000}, {"end", 3000}}}});
-        const QJsonObject first = cells_of(c.ask({{"command", "get"}, {"target", 0}})).at(0).toObject();
+        const QJsonObject first =
+            cells_of(c.ask({{"command", "get"}, {"target", 0}})).at(0).toObject();
         QCOMPARE(first.value("title").toString(), QStringLiteral("Left camera"));
         QCOMPARE(first.value("muted").toBool(), false);
         QCOMPARE(first.value("loop").toObject().value("start").toInt(), 1000);
@@ -165,8 +172,8 @@ private Q_SLOTS:
         QTest::newRow("not JSON") << QByteArray("{\"command\": ") << "malformed JSON";
         QTest::newRow("not an object") << QByteArray("[1, 2]") << "a request is a JSON object";
         QTest::newRow("no command") << QByteArray("{\"request_id\": 1}") << "command missing";
-        QTest::newRow("unknown command") << QByteArray("{\"command\": \"format_disk\"}")
-                                         << "unknown command \"format_disk\"";
+        QTest::newRow("unknown command")
+            << QByteArray("{\"command\": \"format_disk\"}") << "unknown command \"format_disk\"";
         QTest::newRow("unknown action")
             << QByteArray("{\"command\": \"run\", \"action\": \"Launch\", \"target\": \"all\"}")
             << "unknown action \"Launch\"";
@@ -229,7 +236,8 @@ private Q_SLOTS:
     {
         f.add(2);
         Client c(server()->path());
-        QJsonObject reply = c.ask({{"command", "observe"}, {"properties", QJsonArray{"paused", "speed"}}});
+        QJsonObject reply =
+            c.ask({{"command", "observe"}, {"properties", QJsonArray{"paused", "speed"}}});
         QVERIFY2(reply.value("ok").toBool(), qPrintable(reply.value("error").toString()));
         // The first look sends every observed value once.
         QTRY_COMPARE(c.events("changed").size(), 4);
@@ -258,7 +266,8 @@ private Q_SLOTS:
     void open_and_save_playlist()
     {
         Client c(server()->path());
-        QJsonObject reply = c.ask({{"command", "open"}, {"items", QJsonArray{f.file(3), f.file(4)}}});
+        QJsonObject reply =
+            c.ask({{"command", "open"}, {"items", QJsonArray{f.file(3), f.file(4)}}});
         QVERIFY2(reply.value("ok").toBool(), qPrintable(reply.value("error").toString()));
         QTRY_COMPARE(f.blocks().size(), 2);
         QTemporaryDir dir;
@@ -280,7 +289,8 @@ private Q_SLOTS:
         f.add(2);
         QProcess send;
         send.start(QStringLiteral(TESSELO_BINARY),
-                   {QStringLiteral("--send"), QStringLiteral("{\"request_id\": 7, \"command\": \"list\"}")});
+                   {QStringLiteral("--send"),
+                    QStringLiteral("{\"request_id\": 7, \"command\": \"list\"}")});
         QTRY_COMPARE_WITH_TIMEOUT(send.state(), QProcess::NotRunning, 10000);
         QCOMPARE(send.exitCode(), 0);
         const QJsonObject reply = QJsonDocument::fromJson(send.readAllStandardOutput()).object();
@@ -291,6 +301,25 @@ private Q_SLOTS:
                    {QStringLiteral("--send"), QStringLiteral("{\"command\": \"nothing\"}")});
         QTRY_COMPARE_WITH_TIMEOUT(send.state(), QProcess::NotRunning, 10000);
         QCOMPARE(send.exitCode(), 1);
+    }
+
+    // The example script of the README lists the cells and pauses the one furthest on.
+    void the_example_script_pauses_the_cell_that_played_longest()
+    {
+        const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+        if (python.isEmpty())
+            QSKIP("python3 is not installed");
+        f.add(3);
+        f.blocks().at(1)->seek(4000);
+        QProcess script;
+        script.start(python,
+                     {QStringLiteral(TESSELO_SOURCE_DIR "/tools/control/pause_longest.py")});
+        QTRY_COMPARE_WITH_TIMEOUT(script.state(), QProcess::NotRunning, 10000);
+        const QString out = QString::fromUtf8(script.readAllStandardOutput());
+        QVERIFY2(script.exitCode() == 0, qPrintable(out + script.readAllStandardError()));
+        QVERIFY2(out.contains(QLatin1String("paused 1 (video1.mp4)")), qPrintable(out));
+        QVERIFY(f.blocks().at(1)->video_params()->is_paused);
+        QVERIFY(!f.blocks().at(0)->video_params()->is_paused);
     }
 
     // Another user cannot get in: the folder is the user's alone, and a peer of another user
@@ -315,9 +344,16 @@ private Q_SLOTS:
     }
 
     // A thousand requests a second for five seconds: every one answered, and the window's event
-    // loop is never away for long.
+    // loop is never away for long. The sanitizer build, there to find memory faults, unwinds
+    // every allocation and answers more slowly: it is flooded at a fifth of the rate.
     void a_flood_of_requests_leaves_the_window_responsive()
     {
+#ifdef TESSELO_SANITIZED
+        constexpr int per_request_us = 5000;
+#else
+        constexpr int per_request_us = 1000;
+#endif
+        constexpr int expected = 5000 * 1000 / per_request_us;
         f.add(9);
         std::atomic<int> answered{0};
         std::atomic<bool> done{false};
@@ -332,8 +368,7 @@ private Q_SLOTS:
             int sent = 0;
             QByteArray buffer;
             while (clock.elapsed() < 5000) {
-                // Paced at one per millisecond.
-                while (sent < clock.elapsed()) {
+                while (sent < clock.nsecsElapsed() / 1000 / per_request_us) {
                     socket.write(QByteArrayLiteral(
                         "{\"command\": \"get\", \"target\": \"all\", \"property\": \"time\"}\n"));
                     ++sent;
@@ -352,13 +387,15 @@ private Q_SLOTS:
             }
             done = true;
         });
+        const auto join = qScopeGuard([script] {
+            script->wait();
+            delete script;
+        });
         LoopGaps gaps;
         script->start();
         QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
         const qint64 longest = gaps.stop();
-        script->wait();
-        delete script;
-        QVERIFY2(answered >= 4900, qPrintable(QString::number(answered)));
+        QVERIFY2(answered >= expected - 10, qPrintable(QString::number(answered)));
         QVERIFY2(longest < 100, qPrintable(QStringLiteral("%1 ms").arg(longest)));
     }
 };

@@ -86,7 +86,10 @@ private Q_SLOTS:
                          qAbs(seen.blue() - colours[i].blue()) < 40,
                      qPrintable(seen.name()));
         }
-        QVERIFY(read_file(log_file_path()).contains(text));
+        // The log keeps its own English line.
+        QVERIFY(read_file(log_file_path())
+                    .contains(QStringLiteral("Qt platform wayland cannot embed the videos of "
+                                             "driver vlc_hw: using vlc_sw")));
         QCOMPARE(warnings.count(), 1);
     }
 };

@@ -39,7 +39,8 @@ int nesting_depth(const QByteArray &line)
 
 QString quoted(const QString &text)
 {
-    return QLatin1Char('"') + (text.size() > ECHO_MAX_SIZE ? text.left(ECHO_MAX_SIZE) + QStringLiteral("...") : text) +
+    return QLatin1Char('"') +
+           (text.size() > ECHO_MAX_SIZE ? text.left(ECHO_MAX_SIZE) + QStringLiteral("...") : text) +
            QLatin1Char('"');
 }
 
@@ -116,8 +117,7 @@ std::variant<ControlRequest, ControlParseError> parse_control_line(const QByteAr
 
 QByteArray control_reply(const QJsonValue &request_id, const QJsonValue &result)
 {
-    QJsonObject reply{{QStringLiteral("request_id"), request_id},
-                      {QStringLiteral("ok"), true}};
+    QJsonObject reply{{QStringLiteral("request_id"), request_id}, {QStringLiteral("ok"), true}};
     if (!result.isUndefined())
         reply.insert(QStringLiteral("result"), result);
     return line_of(reply);

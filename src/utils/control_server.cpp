@@ -25,6 +25,7 @@ namespace {
 
 const QString SOCKET_NAME = QStringLiteral("tesselo-control.socket");
 constexpr int STALE_CHECK_MS = 1000;
+constexpr int CONTROL_TURN_MS = 5;
 
 const Logger &logger()
 {
@@ -91,7 +92,7 @@ QString control_socket_path()
 }
 
 QByteArray send_control_request(const QString &path, const QByteArray &line, QString *error,
-                                 int timeout_ms)
+                                int timeout_ms)
 {
     if (path.isEmpty()) {
         *error = QStringLiteral("no runtime folder (XDG_RUNTIME_DIR), so no control channel");
@@ -184,7 +185,8 @@ bool ControlServer::listen(const QString &path)
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(path)) {
-        logger().warning(QStringLiteral("Cannot listen on %1: %2").arg(path, m_server->errorString()));
+        logger().warning(
+            QStringLiteral("Cannot listen on %1: %2").arg(path, m_server->errorString()));
         delete m_server;
         m_server = nullptr;
         return false;
@@ -283,20 +285,25 @@ void ControlServer::run_next()
 {
     // A request may open a dialog whose event loop fires the turn again: requests run one after
     // another, never inside each other.
-    if (m_running || m_ready.empty())
+    if (m_running)
         return;
-    const quint64 id = m_ready.front();
-    m_ready.pop_front();
-    const auto it = m_connections.find(id);
-    if (it != m_connections.end() && !it->second->lines.empty()) {
+    // Requests of all connections in turn, for a few milliseconds a turn: a flood moves fast and
+    // the window's other work still comes between.
+    QElapsedTimer turn;
+    turn.start();
+    while (!m_ready.empty() && turn.elapsed() < CONTROL_TURN_MS) {
+        const quint64 id = m_ready.front();
+        m_ready.pop_front();
+        const auto it = m_connections.find(id);
+        if (it == m_connections.end() || it->second->lines.empty())
+            continue;
         Connection &c = *it->second;
         const QByteArray line = std::move(c.lines.front());
         c.lines.pop_front();
-        if (c.lines.empty()) {
+        if (c.lines.empty())
             c.queued = false;
-        } else {
+        else
             m_ready.push_back(id);
-        }
         auto parsed = parse_control_line(line);
         if (auto *error = std::get_if<ControlParseError>(&parsed)) {
             send(id, control_error(error->request_id, error->error));

@@ -1,10 +1,10 @@
 #pragma once
 // The control channel's listening end: a local socket of this user that scripts talk to, one
 // JSON object per line (utils/control_protocol). It lives on the main thread; it takes lines
-// apart and answers malformed ones itself, and hands each good request to its owner one at a
-// time, each in an event-loop turn of its own, so that a flood never keeps the window from its
-// other work. Connections of other users are refused; a connection that sends too much, too
-// slowly, or reads its answers too slowly is closed.
+// apart and answers malformed ones itself, and hands good requests to its owner one at a time,
+// the connections in turn, for a few milliseconds of each event-loop turn, so that a flood never
+// keeps the window from its other work. Connections of other users are refused; a connection that
+// sends too much, too slowly, or reads its answers too slowly is closed.
 
 #include "utils/control_protocol.h"
 

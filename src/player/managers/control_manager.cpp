@@ -40,8 +40,7 @@ QString state_of(const VideoBlock *block)
         return QStringLiteral("failed");
     if (!block->is_video_initialized())
         return QStringLiteral("loading");
-    return block->video_params()->is_paused ? QStringLiteral("paused")
-                                            : QStringLiteral("playing");
+    return block->video_params()->is_paused ? QStringLiteral("paused") : QStringLiteral("playing");
 }
 
 // The properties a request names: "property" (one) or "properties" (a list); all when neither.
@@ -220,8 +219,8 @@ QJsonValue ControlManager::run(const ControlRequest &request, QString *error)
 {
     const QString id = request.body.value(QLatin1String("action")).toString();
     const ActionTable table = actions_table();
-    const auto entry = std::find_if(table.begin(), table.end(),
-                                    [&](const ActionEntry &e) { return e.id == id; });
+    const auto entry =
+        std::find_if(table.begin(), table.end(), [&](const ActionEntry &e) { return e.id == id; });
     if (id.isEmpty() || entry == table.end() || !entry->action.func) {
         *error = QStringLiteral("unknown action \"%1\"").arg(id.left(64));
         return {};
@@ -271,8 +270,8 @@ bool ControlManager::set_property(VideoBlock *block, const QString &name, const 
     double number = 0;
     if (name == QLatin1String("title")) {
         if (!value.isString() || value.toString().size() > TITLE_MAX_SIZE) {
-            *error = QStringLiteral("title must be a text of at most %1 characters")
-                         .arg(TITLE_MAX_SIZE);
+            *error =
+                QStringLiteral("title must be a text of at most %1 characters").arg(TITLE_MAX_SIZE);
             return false;
         }
         block->rename_to(value.toString());
@@ -303,9 +302,8 @@ bool ControlManager::set_property(VideoBlock *block, const QString &name, const 
         block->set_volume(number);
     } else if (name == QLatin1String("speed")) {
         if (!finite_number(value, MIN_RATE, MAX_RATE, &number)) {
-            *error = QStringLiteral("speed must be a number from %1 to %2")
-                         .arg(MIN_RATE)
-                         .arg(MAX_RATE);
+            *error =
+                QStringLiteral("speed must be a number from %1 to %2").arg(MIN_RATE).arg(MAX_RATE);
             return false;
         }
         block->set_rate(std::round(number * 10) / 10);
@@ -315,10 +313,11 @@ bool ControlManager::set_property(VideoBlock *block, const QString &name, const 
         double end = 0;
         const QJsonValue s = loop.value(QLatin1String("start"));
         const QJsonValue e = loop.value(QLatin1String("end"));
-        const bool ok = value.isObject() &&
-                        (s.isNull() || s.isUndefined() || finite_number(s, 0, MAX_TIME_MS, &start)) &&
-                        (e.isNull() || e.isUndefined() || finite_number(e, 0, MAX_TIME_MS, &end)) &&
-                        (!s.isDouble() || !e.isDouble() || start < end);
+        const bool ok =
+            value.isObject() &&
+            (s.isNull() || s.isUndefined() || finite_number(s, 0, MAX_TIME_MS, &start)) &&
+            (e.isNull() || e.isUndefined() || finite_number(e, 0, MAX_TIME_MS, &end)) &&
+            (!s.isDouble() || !e.isDouble() || start < end);
         if (!ok) {
             *error = QStringLiteral("loop must be {\"start\": ms or null, \"end\": ms or null} "
                                     "with start before end");
@@ -393,7 +392,8 @@ QJsonValue ControlManager::open(const ControlRequest &request, QString *error)
     // As a command line would: relative names mean nothing to the window, so they must not come.
     for (const QString &item : list)
         if (!item.contains(QLatin1String("://")) && QDir::isRelativePath(item)) {
-            *error = QStringLiteral("\"%1\" is neither an absolute path nor a URL").arg(item.left(64));
+            *error =
+                QStringLiteral("\"%1\" is neither an absolute path nor a URL").arg(item.left(64));
             return {};
         }
     Q_EMIT open_requested(list);
