@@ -159,6 +159,12 @@ private Q_SLOTS:
         QCOMPARE(first.value("muted").toBool(), false);
         QCOMPARE(first.value("loop").toObject().value("start").toInt(), 1000);
         QCOMPARE(f.blocks().at(0)->video_params()->title, std::optional<QString>("Left camera"));
+        const QJsonArray actions =
+            c.ask({{"command", "actions"}}).value("result").toObject().value("actions").toArray();
+        QVERIFY(std::any_of(actions.begin(), actions.end(), [](const QJsonValue &a) {
+            return a.toObject().value("id") == QLatin1String("Play / Pause") &&
+                   a.toObject().value("on_cells").toBool();
+        }));
         // An action of the window itself takes no target.
         reply = c.ask({{"command", "run"}, {"action", "Shuffle Grid On Load"}});
         QVERIFY2(reply.value("ok").toBool(), qPrintable(reply.value("error").toString()));

@@ -52,9 +52,9 @@ struct ControlRequest
 
 // The commands a request may name.
 inline const QStringList CONTROL_COMMANDS = {
-    QStringLiteral("list"), QStringLiteral("run"),           QStringLiteral("get"),
-    QStringLiteral("set"),  QStringLiteral("observe"),       QStringLiteral("unobserve"),
-    QStringLiteral("open"), QStringLiteral("save_playlist"),
+    QStringLiteral("list"),      QStringLiteral("actions"), QStringLiteral("run"),
+    QStringLiteral("get"),       QStringLiteral("set"),     QStringLiteral("observe"),
+    QStringLiteral("unobserve"), QStringLiteral("open"),    QStringLiteral("save_playlist"),
 };
 
 struct ControlParseError

@@ -117,6 +117,8 @@ QJsonValue ControlManager::dispatch(quint64 connection, const ControlRequest &re
     const QString &command = request.command;
     if (command == QLatin1String("list"))
         result = list();
+    else if (command == QLatin1String("actions"))
+        result = actions();
     else if (command == QLatin1String("run"))
         result = run(request, error);
     else if (command == QLatin1String("get"))
@@ -213,6 +215,24 @@ QJsonValue ControlManager::list() const
         cells.append(c);
     }
     return QJsonObject{{QStringLiteral("cells"), cells}};
+}
+
+QJsonValue ControlManager::actions() const
+{
+    QJsonArray out;
+    for (const ActionEntry &entry : actions_table()) {
+        if (!entry.action.func)
+            continue;
+        const CommandRef &func = *entry.action.func;
+        out.append(
+            QJsonObject{{QStringLiteral("id"), entry.id},
+                        {QStringLiteral("title"),
+                         entry.action.title.value(0).replace(QLatin1String("%v"), QString())},
+                        {QStringLiteral("key"), entry.action.key},
+                        {QStringLiteral("on_cells"), func.kind() == CommandRef::Kind::Call &&
+                                                         func.name() == QLatin1String("active")}});
+    }
+    return QJsonObject{{QStringLiteral("actions"), out}};
 }
 
 QJsonValue ControlManager::run(const ControlRequest &request, QString *error)

@@ -56,6 +56,7 @@ private:
     void handle(quint64 connection, const ControlRequest &request);
     QJsonValue dispatch(quint64 connection, const ControlRequest &request, QString *error);
     QJsonValue list() const;
+    QJsonValue actions() const;
     QJsonValue run(const ControlRequest &request, QString *error);
     QJsonValue get(const ControlRequest &request, QString *error) const;
     QJsonValue set(const ControlRequest &request, QString *error);
