@@ -39,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *bytes, std::size_t siz
                request.request_id.isString() || request.request_id.isDouble());
     if (request.target) {
         FUZZ_CHECK(request.target->index >= 0);
-        FUZZ_CHECK(request.target->kind != ControlTarget::Kind::ID || !request.target->id.isEmpty());
+        FUZZ_CHECK(request.target->kind != ControlTarget::Kind::ID ||
+                   !request.target->id.isEmpty());
     }
     FUZZ_CHECK(is_one_object_line(control_reply(request.request_id, request.body)));
     return 0;
