@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <atomic>
 #include <httplib.h>
+#include <mutex>
 #include <thread>
 
 namespace test_net {
@@ -160,6 +161,10 @@ public:
         : m_root(root)
     {
         m_server.set_mount_point("/", root.toStdString());
+        m_server.set_logger([this](const httplib::Request &req, const httplib::Response &) {
+            std::lock_guard lock(m_requests_mutex);
+            m_requests << QString::fromStdString(req.path);
+        });
         m_server.set_file_extension_and_mimetype_mapping("m3u8", "application/vnd.apple.mpegurl");
         m_server.set_file_extension_and_mimetype_mapping("ts", "video/mp2t");
         // A file for those who send the header only.
@@ -204,6 +209,17 @@ public:
         m_thread.join();
     }
     int port() const { return m_port; }
+    // The paths asked for, in order, since the last clear.
+    QStringList requests() const
+    {
+        std::lock_guard lock(m_requests_mutex);
+        return m_requests;
+    }
+    void clear_requests()
+    {
+        std::lock_guard lock(m_requests_mutex);
+        m_requests.clear();
+    }
     QString url(const QString &path) const
     {
         return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(path);
@@ -213,6 +229,8 @@ private:
     QString m_root;
     httplib::Server m_server;
     std::atomic_bool m_stopping{false};
+    mutable std::mutex m_requests_mutex;
+    QStringList m_requests;
     int m_port = 0;
     std::thread m_thread;
 };

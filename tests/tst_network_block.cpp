@@ -127,6 +127,35 @@ private Q_SLOTS:
         QCOMPARE(*block->default_title(), url(path));
     }
 
+    // A live stream starts where the setting says; Go to Live loads it again at its live edge,
+    // once: a later reload follows the setting again.
+    void live_start_and_go_to_live()
+    {
+        Settings().set(keys::streaming_live_start_at_edge, false);
+        auto block = make_block();
+        QSignalSpy load(block.get(), &VideoBlock::load_video);
+        block->set_video(Video::create(url("v1/live.m3u8")).value());
+        QTRY_COMPARE_WITH_TIMEOUT(load.size(), 1, 60000);
+        QVERIFY(input_at(load, 0).is_live);
+        QVERIFY(!input_at(load, 0).uri.contains(QLatin1String("live_start=edge")));
+        QTRY_VERIFY(block->is_video_initialized());
+        block->go_to_live();
+        QTRY_COMPARE_WITH_TIMEOUT(load.size(), 2, 60000);
+        QVERIFY(input_at(load, 1).uri.contains(QLatin1String("live_start=edge")));
+        QTRY_VERIFY(block->is_video_initialized());
+        block->reload();
+        QTRY_COMPARE_WITH_TIMEOUT(load.size(), 3, 60000);
+        QVERIFY(!input_at(load, 2).uri.contains(QLatin1String("live_start=edge")));
+
+        Settings().set(keys::streaming_live_start_at_edge, true);
+        auto at_edge = make_block();
+        QSignalSpy edge_load(at_edge.get(), &VideoBlock::load_video);
+        at_edge->set_video(Video::create(url("v1/live.m3u8")).value());
+        QTRY_COMPARE_WITH_TIMEOUT(edge_load.size(), 1, 60000);
+        QVERIFY(input_at(edge_load, 0).uri.contains(QLatin1String("live_start=edge")));
+        Settings().set(keys::streaming_live_start_at_edge, false);
+    }
+
     void quality_switch_and_reload()
     {
         auto block = make_block();

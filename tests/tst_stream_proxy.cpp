@@ -752,6 +752,33 @@ private Q_SLOTS:
         QCOMPARE(QDir(own_tmp).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
     }
 
+    // Live HLS starts at the start of the playlist's window (segment 0 of the four), or at the
+    // live edge when asked: among the newest segments, as the live client counts them.
+    void live_relay_starts_where_asked_data()
+    {
+        QTest::addColumn<bool>("at_edge");
+        QTest::addColumn<QStringList>("first_segment");
+        QTest::newRow("window") << false << QStringList{"/v1/index0.ts"};
+        QTest::newRow("live edge")
+            << true << QStringList{"/v1/index1.ts", "/v1/index2.ts", "/v1/index3.ts"};
+    }
+    void live_relay_starts_where_asked()
+    {
+        QFETCH(bool, at_edge);
+        QFETCH(QStringList, first_segment);
+        m_upstream->clear_requests();
+        Stream live = http_stream(up("v1/live.m3u8"));
+        live.protocol = stream_protocol::HLS;
+        live.start_at_live_edge = at_edge;
+        const QString url = m_proxy->server().add_stream(live);
+        QCOMPARE(url.contains(QLatin1String("live_start=edge")), at_edge);
+        const auto r = fetch(url, {}, 20000);
+        QCOMPARE(r.status, 200);
+        QStringList segments = m_upstream->requests().filter(QStringLiteral(".ts"));
+        QVERIFY2(!segments.isEmpty(), qPrintable(m_upstream->requests().join(' ')));
+        QVERIFY2(first_segment.contains(segments.first()), qPrintable(segments.first()));
+    }
+
     // Live HLS read by streamlink's HLS client inside the proxy, as one continuous body.
     void live_relay()
     {

@@ -51,6 +51,9 @@ struct Stream
     std::optional<StreamSessionOpts> session; // absent only on a URL played directly
     // Separate audio renditions of a video-only HLS stream; null when there are none.
     std::shared_ptr<const Streams> audio_tracks;
+    // A live stream read by the live client starts at the live edge instead of the start of the
+    // playlist's window (not part of what makes two streams the same).
+    bool start_at_live_edge = false;
 
     bool has_audio_tracks() const;
     // The same stream without its audio group.

@@ -380,6 +380,12 @@ void append_block(ActionTable &t)
             .key("F5")
             .icon({QStringLiteral("reload")})
             .func(active("reload")));
+    add(t, QStringLiteral("Go to Live"),
+        Row({tr_actions(QT_TRANSLATE_NOOP("Actions", "Go to Live"))})
+            .key("End")
+            .icon({QStringLiteral("seek-plus-10")})
+            .func(active("go_to_live"))
+            .show_if("is_active_live"));
     add(t, QStringLiteral("Auto Reload: %v"),
         Row({tr_actions(QT_TRANSLATE_NOOP("Actions", "Auto Reload")) + QStringLiteral(": %v")})
             .icon({QStringLiteral("reload")})

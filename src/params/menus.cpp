@@ -124,6 +124,7 @@ MenuItems video_active()
         act("Stream Quality"),
         act("Rename"),
         act("Reload"),
+        act("Go to Live"),
         act("Auto Reload: %v"),
         act("Close"),
     };

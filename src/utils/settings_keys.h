@@ -55,6 +55,7 @@
     X(internal_opaque_hw_overlay, "internal/opaque_hw_overlay", bool, false, 0, 0)                 \
     X(internal_fake_overlay_invisibility, "internal/fake_overlay_invisibility", bool, false, 0, 0) \
     X(streaming_hls_via_live_extractor, "streaming/hls_via_live_extractor", bool, true, 0, 0)      \
+    X(streaming_live_start_at_edge, "streaming/live_start_at_edge", bool, false, 0, 0)             \
     X(streaming_resolver_priority, "streaming/resolver_priority", URLResolver,                     \
       URLResolver::LIVE_EXTRACTOR, 0, 0)
 

@@ -225,6 +225,9 @@ QWidget *SettingsDialog::build_streaming_page()
         page);
     bind(keys::streaming_hls_via_live_extractor.name, hls);
     layout->addWidget(hls);
+    layout->addWidget(
+        check(keys::streaming_live_start_at_edge.name,
+              QT_TRANSLATE_NOOP("SettingsDialog", "Start live streams at the live edge")));
     auto *form = new QFormLayout;
     form->addRow(translate("SettingsDialog", "Priority URL resolver"),
                  combo(keys::streaming_resolver_priority.name));

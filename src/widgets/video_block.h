@@ -162,6 +162,8 @@ public Q_SLOTS:
     void set_video_url(const tesselo::ResolvedVideo &resolved);
     void load_stream_quality(const QString &wanted);
     void switch_stream_quality(const QString &quality);
+    // A live stream loads again at its live edge.
+    void go_to_live();
 
 Q_SIGNALS:
     void load_video(const tesselo::MediaInput &input);
@@ -229,7 +231,8 @@ private:
     bool m_closed = false;
     bool m_disable_click_pause = false;
     bool m_disable_wheel_seek = false;
-    bool m_failed = false; // in Error or Network error until the next reset
+    bool m_failed = false;          // in Error or Network error until the next reset
+    bool m_go_to_live_edge = false; // while go_to_live loads the stream again
     QTimer m_overlay_timer;
     QTimer m_in_progress_timer;
     QTimer m_reload_timer;

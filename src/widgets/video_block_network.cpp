@@ -1,6 +1,7 @@
 // The network path of a video block: its URL resolver, the resolved streams, the stream chosen
 // by quality (through the stream proxy when it is not played directly) and quality switches.
 #include "utils/logging.h"
+#include "utils/settings.h"
 #include "utils/url_resolve/log_mask.h"
 #include "utils/url_resolve/url_resolver.h"
 #include "widgets/video_block.h"
@@ -41,8 +42,11 @@ void VideoBlock::load_stream_quality(const QString &wanted)
     const auto chosen = m_streams.by_quality(wanted);
     if (!chosen)
         return;
-    const auto &[name, stream] = *chosen;
+    const auto &[name, chosen_stream] = *chosen;
     m_video->stream_quality = name;
+    Stream stream = chosen_stream;
+    stream.start_at_live_edge =
+        m_go_to_live_edge || Settings().get(keys::streaming_live_start_at_edge);
     QString url = stream.url;
     if (stream.protocol != stream_protocol::DIRECT) {
         // A proxy that cannot serve the stream fails this video only.
@@ -65,6 +69,16 @@ void VideoBlock::load_stream_quality(const QString &wanted)
     input.size = size();
     input.video = *m_video;
     Q_EMIT load_video(input);
+}
+
+void VideoBlock::go_to_live()
+{
+    if (!guard_streamable() || !m_video || !m_is_live)
+        return;
+    reset();
+    m_go_to_live_edge = true;
+    load_stream_quality(m_video->stream_quality);
+    m_go_to_live_edge = false;
 }
 
 void VideoBlock::switch_stream_quality(const QString &quality)

@@ -46,6 +46,7 @@ const std::vector<Operation> &table()
 {
     static const std::vector<Operation> ops = {
         {"reload", ACTIVE | ANY_STATE, plain(&VideoBlock::reload)},
+        {"go_to_live", ACTIVE, plain(&VideoBlock::go_to_live)},
         {"close", ACTIVE | ANY_STATE,
          [](VideoBlock *b, const QVariantList &a) {
              b->close(a.isEmpty() || a.at(0).toBool());

@@ -54,7 +54,11 @@ void VideoFrameDummy::paintEvent(QPaintEvent *event)
 
 void VideoFrameDummy::load_video(const MediaInput &input)
 {
-    on_load_finished(fake_media());
+    Media media = fake_media();
+    // A live input stays live, as an engine would find it.
+    if (input.is_live)
+        media.length = -1;
+    on_load_finished(media);
     Q_EMIT time_changed(0);
     Q_EMIT playback_status_changed(input.video.is_paused);
     if (!input.video.is_paused)

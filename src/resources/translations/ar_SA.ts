@@ -483,6 +483,10 @@
         <source>Clear List</source>
         <translation>مسح القائمة</translation>
     </message>
+    <message>
+        <source>Go to Live</source>
+        <translation>الانتقال إلى البث المباشر</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -1298,6 +1302,10 @@
     <message>
         <source>{PATTERN} will match subdomains &lt;b&gt;only&lt;/b&gt;</source>
         <translation>سيطابق {PATTERN} النطاقات الفرعية &lt;b&gt;فقط&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Start live streams at the live edge</source>
+        <translation>بدء البث المباشر من أحدث نقطة</translation>
     </message>
 </context>
 <context>

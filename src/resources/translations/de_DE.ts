@@ -483,6 +483,10 @@
         <source>Clear List</source>
         <translation>Liste leeren</translation>
     </message>
+    <message>
+        <source>Go to Live</source>
+        <translation>Zu Live springen</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -1286,6 +1290,10 @@
     <message>
         <source>Worst (Audio Only)</source>
         <translation>Schlechteste (nur Audio)</translation>
+    </message>
+    <message>
+        <source>Start live streams at the live edge</source>
+        <translation>Livestreams am aktuellen Live-Punkt starten</translation>
     </message>
 </context>
 <context>

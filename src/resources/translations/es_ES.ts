@@ -483,6 +483,10 @@
         <source>Clear List</source>
         <translation>Borrar lista</translation>
     </message>
+    <message>
+        <source>Go to Live</source>
+        <translation>Ir al directo</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -1286,6 +1290,10 @@
     <message>
         <source>{PATTERN} will match subdomains &lt;b&gt;only&lt;/b&gt;</source>
         <translation>{PATTERN} coincidirá &lt;b&gt;solo&lt;/b&gt; con subdominios</translation>
+    </message>
+    <message>
+        <source>Start live streams at the live edge</source>
+        <translation>Iniciar las emisiones en directo en el momento actual</translation>
     </message>
 </context>
 <context>

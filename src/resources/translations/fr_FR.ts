@@ -483,6 +483,10 @@
         <source>Clear List</source>
         <translation>Effacer la liste</translation>
     </message>
+    <message>
+        <source>Go to Live</source>
+        <translation>Aller au direct</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -1286,6 +1290,10 @@
     <message>
         <source>{PATTERN} will match subdomains &lt;b&gt;only&lt;/b&gt;</source>
         <translation>{PATTERN} correspond &lt;b&gt;uniquement&lt;/b&gt; aux sous-domaines</translation>
+    </message>
+    <message>
+        <source>Start live streams at the live edge</source>
+        <translation>Lancer les directs au moment présent</translation>
     </message>
 </context>
 <context>

@@ -483,6 +483,10 @@
         <source>Clear List</source>
         <translation>Lista törlése</translation>
     </message>
+    <message>
+        <source>Go to Live</source>
+        <translation>Ugrás az élő adásra</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -1283,6 +1287,10 @@
     <message>
         <source>{PATTERN} will match subdomains &lt;b&gt;only&lt;/b&gt;</source>
         <translation>A(z) {PATTERN} minta &lt;b&gt;csak&lt;/b&gt; az aldomainekre illeszkedik</translation>
+    </message>
+    <message>
+        <source>Start live streams at the live edge</source>
+        <translation>Élő adások indítása a legfrissebb ponttól</translation>
     </message>
 </context>
 <context>

@@ -483,6 +483,10 @@
         <source>Clear List</source>
         <translation>Cancella elenco</translation>
     </message>
+    <message>
+        <source>Go to Live</source>
+        <translation>Vai alla diretta</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -1286,6 +1290,10 @@
     <message>
         <source>{PATTERN} will match subdomains &lt;b&gt;only&lt;/b&gt;</source>
         <translation>{PATTERN} corrisponde &lt;b&gt;solo&lt;/b&gt; ai sottodomini</translation>
+    </message>
+    <message>
+        <source>Start live streams at the live edge</source>
+        <translation>Avvia le dirette dal punto più recente</translation>
     </message>
 </context>
 <context>

@@ -483,6 +483,10 @@
         <source>Clear List</source>
         <translation>リストを消去</translation>
     </message>
+    <message>
+        <source>Go to Live</source>
+        <translation>ライブに移動</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -1283,6 +1287,10 @@
     <message>
         <source>{PATTERN} will match subdomains &lt;b&gt;only&lt;/b&gt;</source>
         <translation>{PATTERN}はサブドメイン&lt;b&gt;のみ&lt;/b&gt;に一致します</translation>
+    </message>
+    <message>
+        <source>Start live streams at the live edge</source>
+        <translation>ライブ配信を最新の位置から再生する</translation>
     </message>
 </context>
 <context>

@@ -483,6 +483,10 @@
         <source>Clear List</source>
         <translation>목록 지우기</translation>
     </message>
+    <message>
+        <source>Go to Live</source>
+        <translation>실시간으로 이동</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -1283,6 +1287,10 @@
     <message>
         <source>{PATTERN} will match subdomains &lt;b&gt;only&lt;/b&gt;</source>
         <translation>{PATTERN} 패턴은 하위 도메인과&lt;b&gt;만&lt;/b&gt; 일치합니다</translation>
+    </message>
+    <message>
+        <source>Start live streams at the live edge</source>
+        <translation>실시간 스트림을 최신 지점부터 재생</translation>
     </message>
 </context>
 <context>

@@ -483,6 +483,10 @@
         <source>Clear List</source>
         <translation>Lijst wissen</translation>
     </message>
+    <message>
+        <source>Go to Live</source>
+        <translation>Naar live gaan</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -1286,6 +1290,10 @@
     <message>
         <source>{PATTERN} will match subdomains &lt;b&gt;only&lt;/b&gt;</source>
         <translation>{PATTERN} komt &lt;b&gt;alleen&lt;/b&gt; overeen met subdomeinen</translation>
+    </message>
+    <message>
+        <source>Start live streams at the live edge</source>
+        <translation>Livestreams starten op het meest recente punt</translation>
     </message>
 </context>
 <context>

@@ -483,6 +483,10 @@
         <source>Clear List</source>
         <translation>Wyczyść listę</translation>
     </message>
+    <message>
+        <source>Go to Live</source>
+        <translation>Przejdź na żywo</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -1289,6 +1293,10 @@
     <message>
         <source>{PATTERN} will match subdomains &lt;b&gt;only&lt;/b&gt;</source>
         <translation>{PATTERN} pasuje &lt;b&gt;tylko&lt;/b&gt; do subdomen</translation>
+    </message>
+    <message>
+        <source>Start live streams at the live edge</source>
+        <translation>Rozpoczynaj transmisje na żywo od bieżącego momentu</translation>
     </message>
 </context>
 <context>

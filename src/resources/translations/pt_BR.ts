@@ -483,6 +483,10 @@
         <source>Clear List</source>
         <translation>Limpar lista</translation>
     </message>
+    <message>
+        <source>Go to Live</source>
+        <translation>Ir para o ao vivo</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -1286,6 +1290,10 @@
     <message>
         <source>{PATTERN} will match subdomains &lt;b&gt;only&lt;/b&gt;</source>
         <translation>{PATTERN} corresponderá &lt;b&gt;somente&lt;/b&gt; a subdomínios</translation>
+    </message>
+    <message>
+        <source>Start live streams at the live edge</source>
+        <translation>Iniciar transmissões ao vivo no ponto mais recente</translation>
     </message>
 </context>
 <context>

@@ -483,6 +483,10 @@
         <source>Clear List</source>
         <translation>Очистить список</translation>
     </message>
+    <message>
+        <source>Go to Live</source>
+        <translation>Перейти к прямому эфиру</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -1289,6 +1293,10 @@
     <message>
         <source>{PATTERN} will match subdomains &lt;b&gt;only&lt;/b&gt;</source>
         <translation>{PATTERN} соответствует &lt;b&gt;только&lt;/b&gt; поддоменам</translation>
+    </message>
+    <message>
+        <source>Start live streams at the live edge</source>
+        <translation>Начинать прямые трансляции с текущего момента</translation>
     </message>
 </context>
 <context>

@@ -483,6 +483,10 @@
         <source>Clear List</source>
         <translation>清空列表</translation>
     </message>
+    <message>
+        <source>Go to Live</source>
+        <translation>转到直播</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -1283,6 +1287,10 @@
     <message>
         <source>{PATTERN} will match subdomains &lt;b&gt;only&lt;/b&gt;</source>
         <translation>{PATTERN} &lt;b&gt;仅&lt;/b&gt;匹配子域名</translation>
+    </message>
+    <message>
+        <source>Start live streams at the live edge</source>
+        <translation>从最新位置开始播放直播</translation>
     </message>
 </context>
 <context>

@@ -337,7 +337,7 @@ struct LiveClient
 } // namespace
 
 void hls_proxy_live(StreamProxyServer &server, const StreamSession &session, const QString &url,
-                    httplib::Response &res)
+                    bool at_live_edge, httplib::Response &res)
 {
     if (url.contains(QLatin1Char('\n')) || url.contains(QLatin1Char('\r')))
         throw std::invalid_argument("a line break in the stream's URL");
@@ -350,9 +350,13 @@ void hls_proxy_live(StreamProxyServer &server, const StreamSession &session, con
             client->config += "http-header=" + line + '\n';
     }
     client->config += "url=hls://" + url.toUtf8() + "\ndefault-stream=best\n";
-    const QStringList args{QStringLiteral("--config"),   QStringLiteral("/dev/stdin"),
-                           QStringLiteral("--stdout"),   QStringLiteral("--hls-live-restart"),
-                           QStringLiteral("--loglevel"), QStringLiteral("error")};
+    QStringList args{QStringLiteral("--config"), QStringLiteral("/dev/stdin"),
+                     QStringLiteral("--stdout"), QStringLiteral("--loglevel"),
+                     QStringLiteral("error")};
+    // From the start of the playlist's window, unless asked for the live edge (the live client's
+    // own default: a few segments before the newest).
+    if (!at_live_edge)
+        args << QStringLiteral("--hls-live-restart");
     res.status = 200;
     res.set_chunked_content_provider("video/unknown", [client, args](size_t,
                                                                      httplib::DataSink &sink) {

@@ -22,9 +22,10 @@ void http_stream_proxy(StreamProxyServer &server, const StreamSession &session, 
 // protocol "hls_proxy": the media playlist with every URI turned into a proxy URL.
 void hls_proxy(StreamProxyServer &server, const StreamSession &session, const QString &url,
                const HttpHeaders &kept, httplib::Response &res);
-// protocol "hls": the live extractor's HLS client output as one continuous body.
+// protocol "hls": the live extractor's HLS client output as one continuous body, from the start
+// of the playlist's window or from the live edge.
 void hls_proxy_live(StreamProxyServer &server, const StreamSession &session, const QString &url,
-                    httplib::Response &res);
+                    bool at_live_edge, httplib::Response &res);
 // A stream with an audio group: a multivariant playlist of the video and its best audio.
 void hls_muxed_stream(StreamProxyServer &server, const Stream &stream, httplib::Response &res);
 // The multivariant playlist text of hls_muxed_stream.

@@ -193,7 +193,8 @@ StreamProxyServer::StreamProxyServer(const ProxyLimits &limits)
                 proxy::hls_proxy(*this, *session, url, kept, res);
             } else if (protocol == stream_protocol::HLS) {
                 logger().debug(QStringLiteral("HLSProxyLive for ") + mask_url(url));
-                proxy::hls_proxy_live(*this, *session, url, res);
+                proxy::hls_proxy_live(*this, *session, url,
+                                      param("live_start") == QLatin1String("edge"), res);
             } else {
                 throw std::invalid_argument("Cannot handle protocol " + protocol.toStdString());
             }
@@ -266,6 +267,9 @@ QString StreamProxyServer::add_stream(const Stream &stream)
                 form_encode(stream.protocol) + QStringLiteral("&session_id=") +
                 form_encode(session_id) + QStringLiteral("&sig=") +
                 QString::fromLatin1(signature(session_id, stream.protocol, stream.url));
+        // Where a live stream starts changes nothing a peer could abuse: it is not signed.
+        if (stream.protocol == stream_protocol::HLS && stream.start_at_live_edge)
+            query += QStringLiteral("&live_start=edge");
     }
     return base_url() + QStringLiteral("/?") + query;
 }
