@@ -14,6 +14,7 @@
 #include "test_main.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -154,6 +155,40 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(edge_load.size(), 1, 60000);
         QVERIFY(input_at(edge_load, 0).uri.contains(QLatin1String("live_start=edge")));
         Settings().set(keys::streaming_live_start_at_edge, false);
+    }
+
+    // With the setting on, a network video takes the lowest stream at least as tall as its cell,
+    // and another when the cell grows (single-video mode), once the size settles and not more
+    // often than every ten seconds; a little smaller keeps it, and one chosen by hand wins.
+    void quality_follows_the_cell()
+    {
+        Settings().set(keys::streaming_quality_follows_cell, true);
+        const auto off =
+            qScopeGuard([] { Settings().set(keys::streaming_quality_follows_cell, false); });
+        auto block = make_block();
+        block->show();
+        QSignalSpy load(block.get(), &VideoBlock::load_video);
+        block->set_video(Video::create(url("master.m3u8")).value());
+        QTRY_COMPARE_WITH_TIMEOUT(load.size(), 1, 60000);
+        QCOMPARE(block->video_params()->stream_quality, QStringLiteral("180p"));
+        QTRY_VERIFY(block->is_video_initialized());
+
+        block->resize(640, 360);
+        QTRY_COMPARE_WITH_TIMEOUT(load.size(), 2, VideoBlock::QUALITY_SWITCH_MIN_MS + 5000);
+        QCOMPARE(block->video_params()->stream_quality, QStringLiteral("360p"));
+        QTRY_VERIFY(block->is_video_initialized());
+
+        block->resize(600, 330);
+        QTest::qWait(VideoBlock::QUALITY_SETTLE_MS * 3);
+        QCOMPARE(load.size(), 2);
+
+        block->switch_stream_quality(QStringLiteral("180p"));
+        QTRY_COMPARE(load.size(), 3);
+        QTRY_VERIFY(block->is_video_initialized());
+        block->resize(640, 400);
+        QTest::qWait(VideoBlock::QUALITY_SWITCH_MIN_MS + 1000);
+        QCOMPARE(load.size(), 3);
+        QCOMPARE(block->video_params()->stream_quality, QStringLiteral("180p"));
     }
 
     void quality_switch_and_reload()

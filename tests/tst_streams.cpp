@@ -137,6 +137,29 @@ private Q_SLOTS:
         QCOMPARE(entry->first, expected);
     }
 
+    // The stream a cell of so many lines asks for: the lowest at least as tall, else the tallest;
+    // none when no name tells its lines.
+    void for_height_data()
+    {
+        QTest::addColumn<QString>("streams");
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QString>("expected");
+        const QString four = QStringLiteral("v:360p,v:480p,v:720p60,v:1080p,a:audio_only");
+        QTest::newRow("small cell") << four << 200 << "360p";
+        QTest::newRow("exact") << four << 480 << "480p";
+        QTest::newRow("between") << four << 481 << "720p60";
+        QTest::newRow("taller than all") << four << 2000 << "1080p";
+        QTest::newRow("no line counts") << QStringLiteral("v:high,v:low") << 300 << QString();
+    }
+    void for_height()
+    {
+        QFETCH(QString, streams);
+        QFETCH(int, lines);
+        QFETCH(QString, expected);
+        const auto entry = make_streams(streams).for_height(lines);
+        QCOMPARE(entry ? entry->first : QString(), expected);
+    }
+
     void records_are_values()
     {
         HashableDict a{{QStringLiteral("Cookie"), QStringLiteral("c")}};

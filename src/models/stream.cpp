@@ -218,6 +218,24 @@ std::optional<Streams::Entry> Streams::guess_quality(const QString &quality) con
     return best();
 }
 
+std::optional<Streams::Entry> Streams::for_height(int lines) const
+{
+    std::optional<Entry> tallest;
+    qint64 tallest_lines = -1;
+    for (const Entry &e : video_streams()) {
+        const std::optional<qint64> n = leading_number(e.first);
+        if (!n)
+            continue;
+        if (*n >= lines)
+            return e; // quality order: the first that is tall enough is the lowest
+        if (*n > tallest_lines) {
+            tallest_lines = *n;
+            tallest = e;
+        }
+    }
+    return tallest;
+}
+
 bool Streams::operator==(const Streams &o) const
 {
     if (m_entries.size() != o.m_entries.size())

@@ -97,6 +97,9 @@ public:
     std::optional<Entry> by_quality(const QString &quality) const;
     // The best video entry whose leading line count does not exceed the code's; else best().
     std::optional<Entry> guess_quality(const QString &quality) const;
+    // The lowest video entry with at least that many lines, else the one with the most; absent
+    // when no video entry names its line count.
+    std::optional<Entry> for_height(int lines) const;
 
     // Over the set of entries, whatever their order.
     bool operator==(const Streams &o) const;

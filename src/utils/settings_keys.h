@@ -56,6 +56,7 @@
     X(internal_fake_overlay_invisibility, "internal/fake_overlay_invisibility", bool, false, 0, 0) \
     X(streaming_hls_via_live_extractor, "streaming/hls_via_live_extractor", bool, true, 0, 0)      \
     X(streaming_live_start_at_edge, "streaming/live_start_at_edge", bool, false, 0, 0)             \
+    X(streaming_quality_follows_cell, "streaming/quality_follows_cell", bool, false, 0, 0)         \
     X(streaming_resolver_priority, "streaming/resolver_priority", URLResolver,                     \
       URLResolver::LIVE_EXTRACTOR, 0, 0)
 

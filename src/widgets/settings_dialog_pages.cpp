@@ -228,6 +228,9 @@ QWidget *SettingsDialog::build_streaming_page()
     layout->addWidget(
         check(keys::streaming_live_start_at_edge.name,
               QT_TRANSLATE_NOOP("SettingsDialog", "Start live streams at the live edge")));
+    layout->addWidget(
+        check(keys::streaming_quality_follows_cell.name,
+              QT_TRANSLATE_NOOP("SettingsDialog", "Choose the stream quality by the cell's size")));
     auto *form = new QFormLayout;
     form->addRow(translate("SettingsDialog", "Priority URL resolver"),
                  combo(keys::streaming_resolver_priority.name));

@@ -39,6 +39,9 @@ VideoBlock::VideoBlock(VideoFrameFactory factory, QWidget *parent)
     m_in_progress_timer.setInterval(IN_PROGRESS_THRESHOLD_MS);
     connect(&m_in_progress_timer, &QTimer::timeout, this, &VideoBlock::is_in_progress_change);
     connect(&m_reload_timer, &QTimer::timeout, this, &VideoBlock::reload);
+    m_quality_timer.setSingleShot(true);
+    m_quality_timer.setInterval(QUALITY_SETTLE_MS);
+    connect(&m_quality_timer, &QTimer::timeout, this, &VideoBlock::follow_cell_size);
 
     m_frame = make_frame();
     wire_frame(m_frame);
@@ -318,6 +321,7 @@ void VideoBlock::reload()
         return;
     m_is_live = false;
     m_streams = Streams();
+    m_manual_quality = false;
     m_title.reset();
     m_default_title.reset();
     // The new frame already has the record's engine options: one frame per reload.
@@ -387,6 +391,8 @@ bool VideoBlock::event(QEvent *event)
     // still reports the pointer coming in, and from then on the overlay takes the moves.
     if (event->type() == QEvent::Enter && m_failed)
         show_overlay();
+    if (event->type() == QEvent::Resize && !m_streams.empty())
+        m_quality_timer.start();
     if (event->type() == QEvent::Type(OVERLAY_ACTIVITY_EVENT)) {
         show_overlay();
         return true;

@@ -7,6 +7,7 @@
 #include "models/video_block_mime.h"
 #include "widgets/video_frame.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QVariantList>
 #include <QWidget>
@@ -30,6 +31,8 @@ class VideoBlock final : public QWidget
 public:
     static constexpr int IN_PROGRESS_THRESHOLD_MS = 500;
     static constexpr int LOOP_START_TOLERANCE_MS = 100;
+    static constexpr int QUALITY_SETTLE_MS = 500;
+    static constexpr int QUALITY_SWITCH_MIN_MS = 10000;
 
     explicit VideoBlock(VideoFrameFactory factory, QWidget *parent = nullptr);
     ~VideoBlock() override;
@@ -161,6 +164,7 @@ public Q_SLOTS:
     // Network videos
     void set_video_url(const tesselo::ResolvedVideo &resolved);
     void load_stream_quality(const QString &wanted);
+    // A quality chosen by hand: the cell's size no longer picks one until the next reload.
     void switch_stream_quality(const QString &quality);
     // A live stream loads again at its live edge.
     void go_to_live();
@@ -206,6 +210,11 @@ private:
     bool guard_with_video_tracks() const;
     bool guard_local_file() const { return is_local_file(); }
     bool guard_streamable() const { return !m_streams.empty(); }
+    // Network videos (video_block_network.cpp).
+    void change_stream_quality(const QString &quality);
+    // The quality the cell's size asks for now; none when it keeps the one it has.
+    std::optional<QString> quality_for_cell() const;
+    void follow_cell_size();
 
     VideoFrameVLC *make_frame();
     void wire_frame(VideoFrameVLC *frame);
@@ -236,6 +245,11 @@ private:
     QTimer m_overlay_timer;
     QTimer m_in_progress_timer;
     QTimer m_reload_timer;
+    // The stream quality following the cell's size: a change of size waits for the size to
+    // settle, and switches come at most once per QUALITY_SWITCH_MIN_MS.
+    QTimer m_quality_timer;
+    QElapsedTimer m_quality_clock;
+    bool m_manual_quality = false; // chosen in the menu: kept until the next reload
     QStackedLayout *m_layout = nullptr;
     VideoStatus *m_status = nullptr;
     VideoFrameVLC *m_frame = nullptr;

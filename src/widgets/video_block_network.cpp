@@ -6,6 +6,8 @@
 #include "utils/url_resolve/url_resolver.h"
 #include "widgets/video_block.h"
 
+#include <cmath>
+
 namespace tesselo {
 
 // A resolution under way is abandoned, not waited for: the old resolver is disconnected first,
@@ -34,7 +36,10 @@ void VideoBlock::set_video_url(const ResolvedVideo &resolved)
         set_title(resolved.title);
     m_streams = resolved.streams;
     m_is_live = resolved.is_live;
-    load_stream_quality(m_video->stream_quality);
+    const std::optional<QString> for_cell = quality_for_cell();
+    if (for_cell)
+        m_quality_clock.start();
+    load_stream_quality(for_cell.value_or(m_video->stream_quality));
 }
 
 void VideoBlock::load_stream_quality(const QString &wanted)
@@ -83,10 +88,65 @@ void VideoBlock::go_to_live()
 
 void VideoBlock::switch_stream_quality(const QString &quality)
 {
+    if (!guard_streamable() || !m_video)
+        return;
+    m_manual_quality = true;
+    change_stream_quality(quality);
+}
+
+void VideoBlock::change_stream_quality(const QString &quality)
+{
     if (!guard_streamable() || !m_video || quality == m_video->stream_quality)
         return;
     reset();
     load_stream_quality(quality);
+}
+
+std::optional<QString> VideoBlock::quality_for_cell() const
+{
+    if (m_manual_quality || m_streams.empty() ||
+        !Settings().get(keys::streaming_quality_follows_cell))
+        return std::nullopt;
+    // In device pixels: a picture as tall as the cell shows on screen.
+    const int lines = int(std::ceil(height() * devicePixelRatioF()));
+    const auto wanted = m_streams.for_height(lines);
+    if (!wanted || (m_video && wanted->first == m_video->stream_quality))
+        return std::nullopt;
+    // Down only when even a quarter more lines would need less than the stream has: a cell that
+    // shrinks a little keeps its picture.
+    const auto current = m_video ? m_streams.by_quality(m_video->stream_quality) : std::nullopt;
+    const auto lines_of = [](const QString &name) {
+        bool ok = false;
+        int digits = 0;
+        while (digits < name.size() && name.at(digits).isDigit())
+            ++digits;
+        const int n = name.left(digits).toInt(&ok);
+        return ok ? n : -1;
+    };
+    if (current && m_video && current->first == m_video->stream_quality) {
+        const int have = lines_of(current->first);
+        const auto roomy = m_streams.for_height(int(lines * 1.25));
+        if (have >= lines && roomy && lines_of(roomy->first) >= have)
+            return std::nullopt;
+    }
+    return wanted->first;
+}
+
+void VideoBlock::follow_cell_size()
+{
+    if (!guard_initialized() || !m_video)
+        return;
+    const std::optional<QString> wanted = quality_for_cell();
+    if (!wanted)
+        return;
+    // At most one switch per period: a window dragged through many sizes reloads once.
+    if (m_quality_clock.isValid() && m_quality_clock.elapsed() < QUALITY_SWITCH_MIN_MS) {
+        m_quality_timer.start(int(QUALITY_SWITCH_MIN_MS - m_quality_clock.elapsed()));
+        return;
+    }
+    m_quality_clock.start();
+    logger().info(QStringLiteral("The cell's size asks for stream quality %1").arg(*wanted));
+    change_stream_quality(*wanted);
 }
 
 } // namespace tesselo

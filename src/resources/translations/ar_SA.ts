@@ -1307,6 +1307,10 @@
         <source>Start live streams at the live edge</source>
         <translation>بدء البث المباشر من أحدث نقطة</translation>
     </message>
+    <message>
+        <source>Choose the stream quality by the cell&apos;s size</source>
+        <translation>اختيار جودة البث حسب حجم الخلية</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

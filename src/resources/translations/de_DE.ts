@@ -1295,6 +1295,10 @@
         <source>Start live streams at the live edge</source>
         <translation>Livestreams am aktuellen Live-Punkt starten</translation>
     </message>
+    <message>
+        <source>Choose the stream quality by the cell&apos;s size</source>
+        <translation>Streamqualität nach Zellengröße wählen</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

@@ -1295,6 +1295,10 @@
         <source>Start live streams at the live edge</source>
         <translation>Iniciar las emisiones en directo en el momento actual</translation>
     </message>
+    <message>
+        <source>Choose the stream quality by the cell&apos;s size</source>
+        <translation>Elegir la calidad de la transmisión según el tamaño de la celda</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

@@ -1295,6 +1295,10 @@
         <source>Start live streams at the live edge</source>
         <translation>Lancer les directs au moment présent</translation>
     </message>
+    <message>
+        <source>Choose the stream quality by the cell&apos;s size</source>
+        <translation>Choisir la qualité du flux selon la taille de la cellule</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

@@ -1292,6 +1292,10 @@
         <source>Start live streams at the live edge</source>
         <translation>Élő adások indítása a legfrissebb ponttól</translation>
     </message>
+    <message>
+        <source>Choose the stream quality by the cell&apos;s size</source>
+        <translation>Adásminőség választása a cella mérete szerint</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

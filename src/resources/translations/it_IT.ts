@@ -1295,6 +1295,10 @@
         <source>Start live streams at the live edge</source>
         <translation>Avvia le dirette dal punto più recente</translation>
     </message>
+    <message>
+        <source>Choose the stream quality by the cell&apos;s size</source>
+        <translation>Scegli la qualità dello stream in base alla dimensione della cella</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

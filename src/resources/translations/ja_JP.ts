@@ -1292,6 +1292,10 @@
         <source>Start live streams at the live edge</source>
         <translation>ライブ配信を最新の位置から再生する</translation>
     </message>
+    <message>
+        <source>Choose the stream quality by the cell&apos;s size</source>
+        <translation>セルのサイズに合わせてストリームの画質を選ぶ</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

@@ -1292,6 +1292,10 @@
         <source>Start live streams at the live edge</source>
         <translation>실시간 스트림을 최신 지점부터 재생</translation>
     </message>
+    <message>
+        <source>Choose the stream quality by the cell&apos;s size</source>
+        <translation>셀 크기에 맞춰 스트림 화질 선택</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

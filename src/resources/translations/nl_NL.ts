@@ -1295,6 +1295,10 @@
         <source>Start live streams at the live edge</source>
         <translation>Livestreams starten op het meest recente punt</translation>
     </message>
+    <message>
+        <source>Choose the stream quality by the cell&apos;s size</source>
+        <translation>Streamkwaliteit kiezen op basis van de celgrootte</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

@@ -1298,6 +1298,10 @@
         <source>Start live streams at the live edge</source>
         <translation>Rozpoczynaj transmisje na żywo od bieżącego momentu</translation>
     </message>
+    <message>
+        <source>Choose the stream quality by the cell&apos;s size</source>
+        <translation>Dobieraj jakość strumienia do rozmiaru komórki</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

@@ -1295,6 +1295,10 @@
         <source>Start live streams at the live edge</source>
         <translation>Iniciar transmissões ao vivo no ponto mais recente</translation>
     </message>
+    <message>
+        <source>Choose the stream quality by the cell&apos;s size</source>
+        <translation>Escolher a qualidade da transmissão pelo tamanho da célula</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

@@ -1298,6 +1298,10 @@
         <source>Start live streams at the live edge</source>
         <translation>Начинать прямые трансляции с текущего момента</translation>
     </message>
+    <message>
+        <source>Choose the stream quality by the cell&apos;s size</source>
+        <translation>Выбирать качество потока по размеру ячейки</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

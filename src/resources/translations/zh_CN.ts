@@ -1292,6 +1292,10 @@
         <source>Start live streams at the live edge</source>
         <translation>从最新位置开始播放直播</translation>
     </message>
+    <message>
+        <source>Choose the stream quality by the cell&apos;s size</source>
+        <translation>按单元格大小选择流媒体质量</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
