@@ -263,7 +263,16 @@ private Q_SLOTS:
         QCOMPARE(c.events("cell_closed").at(0).value("cell").toString(), gone);
         QTRY_VERIFY(!c.events("grid").isEmpty());
 
+        // Time events while a cell plays, rising.
+        Client timed(server()->path());
+        timed.ask(
+            {{"command", "observe"}, {"target", f.blocks().last()->id()}, {"property", "time"}});
+        QTRY_VERIFY(timed.events("changed").size() >= 3);
+        const QList<QJsonObject> times = timed.events("changed");
+        QVERIFY(times.at(2).value("value").toDouble() > times.at(1).value("value").toDouble());
+
         c.socket().disconnectFromServer();
+        timed.socket().disconnectFromServer();
         QTRY_COMPARE(server()->connection_count(), 0);
     }
 
