@@ -2,6 +2,7 @@
 
 #include "params/env.h"
 #include "utils/logging.h"
+#include "utils/private_folder.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,10 +13,7 @@
 #include <QTimer>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
-#include <fcntl.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -34,28 +32,6 @@ const Logger &logger()
 }
 
 #ifdef Q_OS_UNIX
-// A folder only this user can enter: made so, or an existing one checked to be this user's and
-// closed to others. Whoever owns the folder could listen in the window's place.
-bool private_folder(const QString &folder)
-{
-    const QByteArray native = QFile::encodeName(folder);
-    if (!QFileInfo::exists(folder)) {
-        QDir().mkpath(QFileInfo(folder).absolutePath());
-        if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-            return false;
-    }
-    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st
-    {
-    };
-    const bool ours = ::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() &&
-                      ((st.st_mode & 0777) == 0700 || ::fchmod(fd, 0700) == 0);
-    ::close(fd);
-    return ours;
-}
-
 // The user at the other end of a connected local socket, or -1.
 long long peer_uid(qintptr fd)
 {
@@ -164,7 +140,7 @@ bool ControlServer::listen(const QString &path)
     if (path.isEmpty())
         return false;
 #ifdef Q_OS_UNIX
-    if (!private_folder(QFileInfo(path).path())) {
+    if (make_private_folder(QFileInfo(path).path()) != PrivateFolder::OK) {
         logger().warning(
             QStringLiteral("Control folder %1 is not this user's alone; no control channel")
                 .arg(QFileInfo(path).path()));

@@ -7,6 +7,7 @@
 #include "params/env.h"
 #include "utils/crash.h"
 #include "utils/logging.h"
+#include "utils/private_folder.h"
 #include "utils/single_instance_platform.h"
 
 #include <QDir>
@@ -91,40 +92,30 @@ std::optional<ucred> peer_credentials(int fd)
     return cred;
 }
 
-// Creates the folder (with missing parents) for this user alone, or checks that an existing one
-// is a real folder of this user, and takes away what others may do in it. A folder that belongs
-// to someone else is refused: whoever owns it could listen in the primary's place.
+// The folder of the socket, for this user alone; each refusal is logged.
 bool ensure_private_folder(const QString &folder)
 {
-    const QByteArray native = QFile::encodeName(folder);
-    if (!QFileInfo::exists(folder)) {
-        QDir().mkpath(QFileInfo(folder).absolutePath());
-        if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
-            logger().warning(QStringLiteral("Couldn't create single instance folder %1: %2")
-                                 .arg(folder, QString::fromLocal8Bit(std::strerror(errno))));
-            return false;
-        }
-    }
-    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) {
+    int error = 0;
+    switch (make_private_folder(folder, &error)) {
+    case PrivateFolder::OK:
+        return true;
+    case PrivateFolder::CANNOT_CREATE:
+        logger().warning(QStringLiteral("Couldn't create single instance folder %1: %2")
+                             .arg(folder, QString::fromLocal8Bit(std::strerror(error))));
+        return false;
+    case PrivateFolder::NOT_A_FOLDER:
         logger().warning(QStringLiteral("Single instance folder %1 is not a folder").arg(folder));
         return false;
-    }
-    const Fd dir(fd);
-    struct stat st
-    {
-    };
-    if (::fstat(dir.get(), &st) != 0 || st.st_uid != ::geteuid()) {
+    case PrivateFolder::OTHER_OWNER:
         logger().warning(
             QStringLiteral("Single instance folder %1 belongs to another user; not using it")
                 .arg(folder));
         return false;
-    }
-    if ((st.st_mode & 0777) != 0700 && ::fchmod(dir.get(), 0700) != 0) {
+    case PrivateFolder::CANNOT_RESTRICT:
         logger().warning(QStringLiteral("Couldn't restrict single instance folder %1").arg(folder));
         return false;
     }
-    return true;
+    return false;
 }
 
 // Connects with the send time-out set, which a Unix socket's connect honours too, so a primary
