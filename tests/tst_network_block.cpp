@@ -6,6 +6,8 @@
 #include "utils/stream_proxy/stream_proxy.h"
 #include "utils/url_resolve/extractor_process.h"
 #include "utils/url_resolve/url_resolver.h"
+#include "widgets/overlay_block.h"
+#include "widgets/overlay_widget.h"
 #include "widgets/status.h"
 #include "widgets/video_block.h"
 #include "widgets/video_frame_dummy.h"
@@ -128,22 +130,33 @@ private Q_SLOTS:
         QCOMPARE(*block->default_title(), url(path));
     }
 
-    // A live stream starts where the setting says; Go to Live loads it again at its live edge,
-    // once: a later reload follows the setting again.
+    // A live stream starts where the setting says, and the cell shows how far behind live it
+    // plays; Go to Live loads it again at its live edge, once: a later reload follows the setting
+    // again.
     void live_start_and_go_to_live()
     {
         Settings().set(keys::streaming_live_start_at_edge, false);
         auto block = make_block();
+        block->show();
         QSignalSpy load(block.get(), &VideoBlock::load_video);
         block->set_video(Video::create(url("v1/live.m3u8")).value());
         QTRY_COMPARE_WITH_TIMEOUT(load.size(), 1, 60000);
         QVERIFY(input_at(load, 0).is_live);
         QVERIFY(!input_at(load, 0).uri.contains(QLatin1String("live_start=edge")));
         QTRY_VERIFY(block->is_video_initialized());
+        // The window's start: the playlist's four segments of 2 s behind the newest's end.
+        QTRY_VERIFY_WITH_TIMEOUT(block->behind_live_ms().has_value(), 10000);
+        QVERIFY2(*block->behind_live_ms() >= 7500 && *block->behind_live_ms() < 12000,
+                 qPrintable(QString::number(*block->behind_live_ms())));
+        QTRY_VERIFY(block->overlay()->time_label()->text().contains(QChar(0x2212)));
         block->go_to_live();
         QTRY_COMPARE_WITH_TIMEOUT(load.size(), 2, 60000);
         QVERIFY(input_at(load, 1).uri.contains(QLatin1String("live_start=edge")));
         QTRY_VERIFY(block->is_video_initialized());
+        // At the edge: nothing to show.
+        QTest::qWait(1500);
+        QVERIFY(!block->behind_live_ms());
+        QVERIFY(!block->overlay()->time_label()->text().contains(QChar(0x2212)));
         block->reload();
         QTRY_COMPARE_WITH_TIMEOUT(load.size(), 3, 60000);
         QVERIFY(!input_at(load, 2).uri.contains(QLatin1String("live_start=edge")));

@@ -121,7 +121,12 @@ void OverlayBlock::set_position(qint64 position, qint64 length)
         m_progress->setEnabled(false);
         m_progress->hide();
         m_placeholder->show();
-        m_time->set_text(position_txt);
+        // A live stream behind its edge says by how much: "12:04  −1:30".
+        m_time->set_text(m_behind_live ? position_txt + QStringLiteral("  \u2212") +
+                                             get_time_txt(*m_behind_live / 1000)
+                                       : position_txt);
+        m_time->setToolTip(m_behind_live ? translate("Video Info", "Behind the live edge")
+                                         : QString());
         m_time->show();
         return;
     }
@@ -133,6 +138,11 @@ void OverlayBlock::set_position(qint64 position, qint64 length)
     // A zero length (nothing known yet) shows the start rather than dividing by it.
     m_progress->set_position(length > 0 ? qreal(position) / length : 0.0);
     update_time_visibility();
+}
+
+void OverlayBlock::set_behind_live(std::optional<qint64> ms)
+{
+    m_behind_live = ms;
 }
 
 void OverlayBlock::update_time_visibility()

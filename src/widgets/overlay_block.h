@@ -4,6 +4,7 @@
 // through its slots and listens to its signals; it is half transparent and child of the block.
 
 #include <QWidget>
+#include <optional>
 
 class QTimer;
 class QGraphicsOpacityEffect;
@@ -58,6 +59,8 @@ Q_SIGNALS:
 public Q_SLOTS:
     // Time label and progress; a length of -1 marks a live stream (no progress, no hover time).
     void set_position(qint64 position, qint64 length);
+    // How far a live stream plays behind its live edge; none at the edge (or not known).
+    void set_behind_live(std::optional<qint64> ms);
     void set_loop_start(qreal fraction);
     void set_loop_end(qreal fraction);
     void set_label(const QString &text);
@@ -90,6 +93,7 @@ private:
     OverlayVolumeBar *m_volume_bar = nullptr;
     OverlayPlayPauseButton *m_play_pause = nullptr;
     OverlayShortLabel *m_time = nullptr;
+    std::optional<qint64> m_behind_live;
     OverlayProgressBar *m_progress = nullptr;
     QWidget *m_placeholder = nullptr;
     OverlayVolumeButton *m_volume_button = nullptr;

@@ -295,6 +295,10 @@ void VideoBlock::crash(const QString &text)
 void VideoBlock::reset()
 {
     m_failed = false;
+    m_behind_at_start.reset();
+    m_behind_live.reset();
+    m_live_clock.invalidate();
+    m_overlay->set_behind_live(std::nullopt);
     m_overlay->set_failed(false);
     clear_pause_request();
     set_status(QStringLiteral("processing"));

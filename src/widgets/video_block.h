@@ -33,6 +33,8 @@ public:
     static constexpr int LOOP_START_TOLERANCE_MS = 100;
     static constexpr int QUALITY_SETTLE_MS = 500;
     static constexpr int QUALITY_SWITCH_MIN_MS = 10000;
+    // Up to this much beyond the live client's own lag still counts as at the edge.
+    static constexpr int LIVE_EDGE_MARGIN_MS = 1000;
 
     explicit VideoBlock(VideoFrameFactory factory, QWidget *parent = nullptr);
     ~VideoBlock() override;
@@ -51,6 +53,8 @@ public:
     bool is_live() const { return m_is_live; }
     bool is_pause_requested() const { return m_pause_requested; }
     bool is_failed() const { return m_failed; }
+    // How far a live cell plays behind its live edge; none at the edge or when not known.
+    std::optional<qint64> behind_live_ms() const { return m_behind_live; }
     TrackMap<VideoTrack> video_tracks() const;
     TrackMap<AudioTrack> audio_tracks() const;
     QSize size_tuple() const { return size(); }
@@ -215,6 +219,8 @@ private:
     // The quality the cell's size asks for now; none when it keeps the one it has.
     std::optional<QString> quality_for_cell() const;
     void follow_cell_size();
+    void read_live_window(const Stream &stream);
+    void update_behind_live(qint64 ms);
 
     VideoFrameVLC *make_frame();
     void wire_frame(VideoFrameVLC *frame);
@@ -242,6 +248,14 @@ private:
     bool m_disable_wheel_seek = false;
     bool m_failed = false;          // in Error or Network error until the next reset
     bool m_go_to_live_edge = false; // while go_to_live loads the stream again
+    // Behind live: where the stream started behind its edge (once its playlist is read), the
+    // edge's own lag, and the clocks that measure what has been lost since.
+    std::optional<qint64> m_behind_at_start;
+    qint64 m_live_edge_ms = 0;
+    QElapsedTimer m_live_clock;
+    qint64 m_live_time0 = 0;
+    std::optional<qint64> m_behind_live;
+    int m_live_epoch = 0;
     QTimer m_overlay_timer;
     QTimer m_in_progress_timer;
     QTimer m_reload_timer;

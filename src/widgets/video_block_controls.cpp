@@ -76,6 +76,8 @@ void VideoBlock::on_time_changed(int ms)
 {
     if (!guard_initialized())
         return;
+    if (m_is_live)
+        update_behind_live(ms); // before the overlay shows the time
     set_time_value(ms);
     if (m_is_live)
         return;

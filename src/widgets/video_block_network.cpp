@@ -2,11 +2,15 @@
 // by quality (through the stream proxy when it is not played directly) and quality switches.
 #include "utils/logging.h"
 #include "utils/settings.h"
+#include "utils/stream_proxy/live_window.h"
 #include "utils/url_resolve/log_mask.h"
 #include "utils/url_resolve/url_resolver.h"
+#include "widgets/overlay_block.h"
 #include "widgets/video_block.h"
 
+#include <QThread>
 #include <cmath>
+#include <memory>
 
 namespace tesselo {
 
@@ -67,6 +71,8 @@ void VideoBlock::load_stream_quality(const QString &wanted)
             return;
         }
     }
+    if (m_is_live && stream.protocol == stream_protocol::HLS)
+        read_live_window(stream);
     MediaInput input;
     input.uri = url;
     input.is_live = m_is_live;
@@ -74,6 +80,43 @@ void VideoBlock::load_stream_quality(const QString &wanted)
     input.size = size();
     input.video = *m_video;
     Q_EMIT load_video(input);
+}
+
+void VideoBlock::read_live_window(const Stream &stream)
+{
+    // Read off the main thread; the answer counts only for the load that asked.
+    const int epoch = ++m_live_epoch;
+    const QString url = stream.url;
+    const HashableDict headers =
+        stream.session ? stream.session->session_headers.value_or(HashableDict()) : HashableDict();
+    const bool at_edge = stream.start_at_live_edge;
+    auto result = std::make_shared<std::optional<LiveWindow>>();
+    QThread *reader = QThread::create(
+        [result, url, headers] { *result = tesselo::read_live_window(url, headers); });
+    connect(reader, &QThread::finished, this, [this, result, epoch, at_edge] {
+        if (epoch != m_live_epoch || !*result)
+            return;
+        m_behind_at_start = at_edge ? (*result)->edge_ms : (*result)->window_ms;
+        m_live_edge_ms = (*result)->edge_ms;
+    });
+    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
+    reader->start();
+}
+
+void VideoBlock::update_behind_live(qint64 ms)
+{
+    if (!m_behind_at_start)
+        return;
+    if (!m_live_clock.isValid()) {
+        m_live_clock.start();
+        m_live_time0 = ms;
+    }
+    // What the clock ran more than the picture (a pause, a stall) adds to where it started.
+    const qint64 behind =
+        std::max<qint64>(0, *m_behind_at_start + m_live_clock.elapsed() - (ms - m_live_time0));
+    m_behind_live = behind > m_live_edge_ms + LIVE_EDGE_MARGIN_MS ? std::optional<qint64>(behind)
+                                                                  : std::nullopt;
+    m_overlay->set_behind_live(m_behind_live);
 }
 
 void VideoBlock::go_to_live()

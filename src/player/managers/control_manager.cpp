@@ -212,6 +212,9 @@ QJsonValue ControlManager::list() const
         c.insert(QStringLiteral("location"),
                  b->video_params() ? b->video_params()->uri.text() : QString());
         c.insert(QStringLiteral("active"), b->is_active());
+        c.insert(QStringLiteral("live"), b->is_live());
+        c.insert(QStringLiteral("behind_live"),
+                 b->behind_live_ms() ? QJsonValue(double(*b->behind_live_ms())) : QJsonValue());
         cells.append(c);
     }
     return QJsonObject{{QStringLiteral("cells"), cells}};

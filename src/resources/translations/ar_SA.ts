@@ -1452,6 +1452,10 @@
         <source>Crop: L%1 T%2 R%3 B%4</source>
         <translation>الاقتصاص: يسار %1 أعلى %2 يمين %3 أسفل %4</translation>
     </message>
+    <message>
+        <source>Behind the live edge</source>
+        <translation>متأخر عن البث المباشر</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>

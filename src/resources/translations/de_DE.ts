@@ -1440,6 +1440,10 @@
         <source>Crop: L%1 T%2 R%3 B%4</source>
         <translation>Zuschnitt: L%1 O%2 R%3 U%4</translation>
     </message>
+    <message>
+        <source>Behind the live edge</source>
+        <translation>Rückstand zum Live-Punkt</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>

@@ -1440,6 +1440,10 @@
         <source>Crop: L%1 T%2 R%3 B%4</source>
         <translation>Recorte: Izq %1 Sup %2 Der %3 Inf %4</translation>
     </message>
+    <message>
+        <source>Behind the live edge</source>
+        <translation>Retraso respecto al directo</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>

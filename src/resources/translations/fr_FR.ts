@@ -1440,6 +1440,10 @@
         <source>Crop: L%1 T%2 R%3 B%4</source>
         <translation>Rognage&#xa0;: G%1 H%2 D%3 B%4</translation>
     </message>
+    <message>
+        <source>Behind the live edge</source>
+        <translation>Retard sur le direct</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>

@@ -1437,6 +1437,10 @@
         <source>Crop: L%1 T%2 R%3 B%4</source>
         <translation>Vágás: B%1 F%2 J%3 A%4</translation>
     </message>
+    <message>
+        <source>Behind the live edge</source>
+        <translation>Lemaradás az élő adástól</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>

@@ -1440,6 +1440,10 @@
         <source>Crop: L%1 T%2 R%3 B%4</source>
         <translation>Ritaglio: S%1 A%2 D%3 B%4</translation>
     </message>
+    <message>
+        <source>Behind the live edge</source>
+        <translation>Ritardo rispetto alla diretta</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>

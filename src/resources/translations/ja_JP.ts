@@ -1437,6 +1437,10 @@
         <source>Crop: L%1 T%2 R%3 B%4</source>
         <translation>クロップ: 左%1 上%2 右%3 下%4</translation>
     </message>
+    <message>
+        <source>Behind the live edge</source>
+        <translation>ライブからの遅れ</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>

@@ -1437,6 +1437,10 @@
         <source>Crop: L%1 T%2 R%3 B%4</source>
         <translation>자르기: 좌%1 상%2 우%3 하%4</translation>
     </message>
+    <message>
+        <source>Behind the live edge</source>
+        <translation>실시간 대비 지연</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>

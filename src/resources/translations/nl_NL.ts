@@ -1440,6 +1440,10 @@
         <source>Crop: L%1 T%2 R%3 B%4</source>
         <translation>Bijsnijden: L%1 B%2 R%3 O%4</translation>
     </message>
+    <message>
+        <source>Behind the live edge</source>
+        <translation>Achterstand op live</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>

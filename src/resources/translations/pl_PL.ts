@@ -1443,6 +1443,10 @@
         <source>Crop: L%1 T%2 R%3 B%4</source>
         <translation>Przycięcie: L%1 G%2 P%3 D%4</translation>
     </message>
+    <message>
+        <source>Behind the live edge</source>
+        <translation>Opóźnienie względem transmisji na żywo</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>

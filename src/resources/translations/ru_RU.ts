@@ -1443,6 +1443,10 @@
         <source>Crop: L%1 T%2 R%3 B%4</source>
         <translation>Обрезка: Л%1 В%2 П%3 Н%4</translation>
     </message>
+    <message>
+        <source>Behind the live edge</source>
+        <translation>Отставание от прямого эфира</translation>
+    </message>
 </context>
 <context>
     <name>Video Status</name>
