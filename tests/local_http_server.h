@@ -11,6 +11,7 @@
 #include <QString>
 #include <QtTest>
 #include <atomic>
+#include <functional>
 #include <httplib.h>
 #include <mutex>
 #include <thread>
@@ -164,6 +165,8 @@ public:
         m_server.set_logger([this](const httplib::Request &req, const httplib::Response &) {
             std::lock_guard lock(m_requests_mutex);
             m_requests << QString::fromStdString(req.path);
+            if (m_on_request)
+                m_on_request(m_requests.last());
         });
         m_server.set_file_extension_and_mimetype_mapping("m3u8", "application/vnd.apple.mpegurl");
         m_server.set_file_extension_and_mimetype_mapping("ts", "video/mp2t");
@@ -220,6 +223,12 @@ public:
         std::lock_guard lock(m_requests_mutex);
         m_requests.clear();
     }
+    // Called on the server's thread with each path once it is answered.
+    void on_request(std::function<void(const QString &)> hook)
+    {
+        std::lock_guard lock(m_requests_mutex);
+        m_on_request = std::move(hook);
+    }
     QString url(const QString &path) const
     {
         return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(path);
@@ -231,6 +240,7 @@ private:
     std::atomic_bool m_stopping{false};
     mutable std::mutex m_requests_mutex;
     QStringList m_requests;
+    std::function<void(const QString &)> m_on_request;
     int m_port = 0;
     std::thread m_thread;
 };

@@ -14,9 +14,14 @@
 #include "test_main.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QUrlQuery>
 #include <QtTest>
+
+#include <atomic>
+#include <cstdio>
+#include <thread>
 
 #include <future>
 #include <poll.h>
@@ -777,6 +782,76 @@ private Q_SLOTS:
         QStringList segments = m_upstream->requests().filter(QStringLiteral(".ts"));
         QVERIFY2(!segments.isEmpty(), qPrintable(m_upstream->requests().join(' ')));
         QVERIFY2(first_segment.contains(segments.first()), qPrintable(segments.first()));
+    }
+
+    // The same with a window that slides: a playlist of four 2 s segments that this test moves on
+    // by one segment every 2 s. From the window's start, the first segment fetched is the oldest
+    // of the window the live client read; at the edge, a newer one.
+    void sliding_live_relay_starts_where_asked_data()
+    {
+        QTest::addColumn<bool>("at_edge");
+        QTest::newRow("window") << false;
+        QTest::newRow("live edge") << true;
+    }
+    void sliding_live_relay_starts_where_asked()
+    {
+        QFETCH(bool, at_edge);
+        const QString www = m_dir.filePath(QStringLiteral("www"));
+        QDir(www).mkpath(QStringLiteral("slide"));
+        constexpr int SEGMENTS = 40;
+        for (int k = 0; k < SEGMENTS; ++k) {
+            const QString copy = QStringLiteral("%1/slide/seg%2.ts").arg(www).arg(k);
+            if (!QFile::exists(copy))
+                QVERIFY(QFile::copy(QStringLiteral("%1/v1/index%2.ts").arg(www).arg(k % 4), copy));
+        }
+        std::atomic<int> first{1};
+        std::atomic<bool> stop{false};
+        const auto write_window = [&](int n) {
+            QByteArray text = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n"
+                              "#EXT-X-MEDIA-SEQUENCE:" +
+                              QByteArray::number(n) + "\n";
+            for (int k = n; k < n + 4; ++k)
+                text += "#EXTINF:2.0,\nseg" + QByteArray::number(k) + ".ts\n";
+            QFile tmp(www + QStringLiteral("/slide/index.tmp"));
+            if (tmp.open(QIODevice::WriteOnly) && tmp.write(text) == text.size()) {
+                tmp.close();
+                ::rename(QFile::encodeName(tmp.fileName()).constData(),
+                         QFile::encodeName(www + QStringLiteral("/slide/index.m3u8")).constData());
+            }
+        };
+        write_window(first);
+        std::thread slider([&] {
+            while (!stop) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+                if (first + 4 < SEGMENTS)
+                    write_window(++first);
+            }
+        });
+        const auto join = qScopeGuard([&] {
+            stop = true;
+            slider.join();
+            m_upstream->on_request({});
+        });
+        std::atomic<int> window_start{-1};
+        m_upstream->on_request([&](const QString &path) {
+            if (path == QLatin1String("/slide/index.m3u8") && window_start < 0)
+                window_start = first.load();
+        });
+        m_upstream->clear_requests();
+        Stream live = http_stream(up("slide/index.m3u8"));
+        live.protocol = stream_protocol::HLS;
+        live.start_at_live_edge = at_edge;
+        const auto r = fetch(m_proxy->server().add_stream(live), {}, 20000);
+        QCOMPARE(r.status, 200);
+        const QStringList segments = m_upstream->requests().filter(QStringLiteral("/slide/seg"));
+        QVERIFY2(!segments.isEmpty(), qPrintable(m_upstream->requests().join(' ')));
+        const int fetched = segments.first().mid(10).chopped(3).toInt();
+        if (at_edge)
+            QVERIFY2(fetched > window_start, qPrintable(QStringLiteral("%1 in a window from %2")
+                                                            .arg(fetched)
+                                                            .arg(window_start.load())));
+        else
+            QCOMPARE(fetched, window_start.load());
     }
 
     // Live HLS read by streamlink's HLS client inside the proxy, as one continuous body.
