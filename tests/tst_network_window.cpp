@@ -19,6 +19,7 @@
 #include "test_main.h"
 
 #include <QMimeData>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -132,6 +133,41 @@ private Q_SLOTS:
         VideoBlock *second = blocks->at(1);
         QTRY_VERIFY_WITH_TIMEOUT(second->is_video_initialized(), 60000);
         QCOMPARE(second->streams().size(), 2);
+    }
+
+    // Nine network videos in a 3 × 3 grid take the stream their small cells need; the one that
+    // fills the window in single-video mode takes a taller one.
+    void quality_follows_the_grid_into_single_video_mode()
+    {
+        Settings().set(keys::player_video_driver, VideoDriver::DUMMY);
+        Settings().set(keys::streaming_quality_follows_cell, true);
+        const auto off =
+            qScopeGuard([] { Settings().set(keys::streaming_quality_follows_cell, false); });
+        Player player;
+        player.resize(960, 540);
+        player.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&player));
+        for (int i = 0; i < 9; ++i)
+            drop_url(player, url("master.m3u8") + QStringLiteral("?cell=%1").arg(i));
+        VideoBlocks *blocks = player.context().value(ctx::video_blocks);
+        QCOMPARE(blocks->size(), 9);
+        for (VideoBlock *b : blocks->list()) {
+            QTRY_VERIFY_WITH_TIMEOUT(b->is_video_initialized(), 60000);
+            QVERIFY2(b->height() <= 180, qPrintable(QString::number(b->height())));
+            QCOMPARE(b->video_params()->stream_quality, QStringLiteral("180p"));
+        }
+        VideoBlock *chosen = blocks->at(4);
+        const QPoint centre = chosen->geometry().center();
+        QCursor::setPos(player.mapToGlobal(centre));
+        QMouseEvent move(QEvent::MouseMove, centre, player.mapToGlobal(centre), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(&player, &move);
+        player.commands().run(QStringLiteral("toggle_single_video"));
+        QTRY_VERIFY(chosen->height() > 360);
+        QTRY_COMPARE_WITH_TIMEOUT(chosen->video_params()->stream_quality, QStringLiteral("360p"),
+                                  VideoBlock::QUALITY_SWITCH_MIN_MS + 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(chosen->is_video_initialized(), 60000);
+        QCOMPARE(blocks->at(0)->video_params()->stream_quality, QStringLiteral("180p"));
     }
 
     void audio_group_submenu()
