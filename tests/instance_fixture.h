@@ -217,6 +217,24 @@ public:
         return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
     }
 
+    // Runs a start that is expected to end by itself; its standard output, and its exit code in
+    // code (-1 when it did not end).
+    QByteArray run_output(const QStringList &args, int *code)
+    {
+        QProcess p;
+        prepare(p, QString());
+        p.start(QStringLiteral(TESSELO_BINARY), args);
+        p.waitForStarted();
+        if (!p.waitForFinished(20000)) {
+            p.kill();
+            p.waitForFinished();
+            *code = -1;
+            return {};
+        }
+        *code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        return p.readAllStandardOutput();
+    }
+
 private:
     void prepare(QProcess &p, const QString &cwd) const
     {

@@ -7,6 +7,7 @@
 #include "utils/control_server.h"
 
 #include "grid_fixture.h"
+#include "instance_fixture.h"
 #include "loop_gaps.h"
 #include "test_main.h"
 
@@ -316,6 +317,49 @@ private Q_SLOTS:
                    {QStringLiteral("--send"), QStringLiteral("{\"command\": \"nothing\"}")});
         QTRY_COMPARE_WITH_TIMEOUT(send.state(), QProcess::NotRunning, 10000);
         QCOMPARE(send.exitCode(), 1);
+    }
+
+    // The real program as the window, and scripts in processes of their own: what one script
+    // does, the next one reads back.
+    void the_running_program_answers_its_scripts()
+    {
+        instance_fixture::Setup setup;
+        QProcess *window = setup.start_primary({setup.media("a.mp4"), setup.media("b.mp4")});
+        const QString control = setup.folder() + QStringLiteral("/tesselo-control.socket");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            setup.logged(window->processId(),
+                         QStringLiteral("ControlServer | INFO | Control channel on ") + control),
+            20000);
+        int code = 0;
+        const auto send = [&](const char *json) {
+            const QJsonObject reply =
+                QJsonDocument::fromJson(
+                    setup.run_output({QStringLiteral("--send"), QString::fromUtf8(json)}, &code))
+                    .object();
+            return reply;
+        };
+        const auto loaded = [&] {
+            const QJsonArray cells = cells_of(send("{\"command\": \"list\"}"));
+            return cells.size() == 2 &&
+                   std::all_of(cells.begin(), cells.end(), [](const QJsonValue &c) {
+                       return c.toObject().value("state").toString() == QLatin1String("playing");
+                   });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(loaded(), 20000);
+        QCOMPARE(code, 0);
+        QVERIFY(send("{\"command\": \"run\", \"action\": \"Play / Pause\", \"target\": "
+                     "\"all\"}")
+                    .value("ok")
+                    .toBool());
+        const QJsonArray cells =
+            cells_of(send("{\"command\": \"get\", \"target\": \"all\", \"property\": "
+                          "\"paused\"}"));
+        QCOMPARE(cells.size(), 2);
+        for (const QJsonValue &c : cells)
+            QCOMPARE(c.toObject().value("paused").toBool(), true);
+        QCOMPARE(send("{\"command\": \"run\", \"action\": \"No such\"}").value("ok").toBool(true),
+                 false);
+        QCOMPARE(code, 1);
     }
 
     // The example script of the README lists the cells and pauses the one furthest on.
