@@ -804,8 +804,10 @@ private Q_SLOTS:
             if (!QFile::exists(copy))
                 QVERIFY(QFile::copy(QStringLiteral("%1/v1/index%2.ts").arg(www).arg(k % 4), copy));
         }
+        // Declared before the guard below, which takes the hook away before they go.
         std::atomic<int> first{1};
         std::atomic<bool> stop{false};
+        std::atomic<int> window_start{-1};
         const auto write_window = [&](int n) {
             QByteArray text = "#EXTM3U\n#EXT-X-VERSION:3\n#EXT-X-TARGETDURATION:2\n"
                               "#EXT-X-MEDIA-SEQUENCE:" +
@@ -828,11 +830,10 @@ private Q_SLOTS:
             }
         });
         const auto join = qScopeGuard([&] {
+            m_upstream->on_request({});
             stop = true;
             slider.join();
-            m_upstream->on_request({});
         });
-        std::atomic<int> window_start{-1};
         m_upstream->on_request([&](const QString &path) {
             if (path == QLatin1String("/slide/index.m3u8") && window_start < 0)
                 window_start = first.load();
