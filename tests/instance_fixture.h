@@ -203,28 +203,20 @@ public:
     // Runs a start that is expected to end by itself; its exit code (-1 when it did not end).
     int run(const QStringList &args, const QString &cwd = QString(), qint64 *pid = nullptr)
     {
+        int code = 0;
+        run_output(args, &code, cwd, pid);
+        return code;
+    }
+    // The same, with its standard output.
+    QByteArray run_output(const QStringList &args, int *code, const QString &cwd = QString(),
+                          qint64 *pid = nullptr)
+    {
         QProcess p;
         prepare(p, cwd);
         p.start(QStringLiteral(TESSELO_BINARY), args);
         p.waitForStarted();
         if (pid)
             *pid = p.processId();
-        if (!p.waitForFinished(20000)) {
-            p.kill();
-            p.waitForFinished();
-            return -1;
-        }
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    }
-
-    // Runs a start that is expected to end by itself; its standard output, and its exit code in
-    // code (-1 when it did not end).
-    QByteArray run_output(const QStringList &args, int *code)
-    {
-        QProcess p;
-        prepare(p, QString());
-        p.start(QStringLiteral(TESSELO_BINARY), args);
-        p.waitForStarted();
         if (!p.waitForFinished(20000)) {
             p.kill();
             p.waitForFinished();

@@ -15,6 +15,7 @@
 #include "widgets/status.h"
 #include "widgets/video_block.h"
 
+#include "catalogues/catalogue.h"
 #include "grid_fixture.h"
 #include "test_main.h"
 
@@ -33,7 +34,6 @@
 #include <QTextDocument>
 #include <QTimer>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 #include <functional>
 
@@ -53,35 +53,15 @@ QString message_key(const QString &context, const QString &source, const QString
     return context + QChar(0x1f) + source + QChar(0x1f) + disambiguation;
 }
 
-// The finished translations of a catalogue source, by context, source text and disambiguation.
+// The finished translations of a catalogue source (the first form of a plural), by context,
+// source text and disambiguation; an unfinished one is empty.
 QHash<QString, QString> read_catalogue(const QString &code)
 {
     QHash<QString, QString> out;
-    QFile file(catalogue_path(code));
-    if (!file.open(QIODevice::ReadOnly))
-        return out;
-    QXmlStreamReader xml(&file);
-    QString context, source, comment, translation;
-    bool finished = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
-            continue;
-        const auto name = xml.name();
-        if (name == QLatin1String("name"))
-            context = xml.readElementText();
-        else if (name == QLatin1String("message"))
-            source.clear(), comment.clear();
-        else if (name == QLatin1String("source"))
-            source = xml.readElementText();
-        else if (name == QLatin1String("comment"))
-            comment = xml.readElementText();
-        else if (name == QLatin1String("translation")) {
-            finished = xml.attributes().value(QLatin1String("type")).isEmpty();
-            translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
-            out.insert(message_key(context, source, comment), finished ? translation : QString());
-        }
-    }
+    if (const auto cat = catalogue::read(catalogue_path(code)))
+        for (const catalogue::Message &m : cat->messages)
+            out.insert(message_key(m.context, m.source, m.comment),
+                       m.is_finished() ? m.translations.value(0) : QString());
     return out;
 }
 

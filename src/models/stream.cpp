@@ -39,6 +39,8 @@ private:
     quint64 m_h = 0xcbf29ce484222325ULL;
 };
 
+} // namespace
+
 // The leading decimal digits of a text as a number; absent when it does not begin with a digit.
 std::optional<qint64> leading_number(const QString &text)
 {
@@ -51,8 +53,6 @@ std::optional<qint64> leading_number(const QString &text)
     const qint64 value = text.left(std::min(n, 18)).toLongLong(&ok);
     return ok ? std::optional<qint64>(value) : std::nullopt;
 }
-
-} // namespace
 
 qint64 value_hash(const HashableDict &dict)
 {

@@ -28,6 +28,10 @@ using HashableDict = QMap<QString, QString>;
 // it); not stable across versions.
 qint64 value_hash(const HashableDict &dict);
 
+// The leading decimal digits of a text as a number ("720p60" gives 720, a stream's lines);
+// absent when it does not begin with a digit.
+std::optional<qint64> leading_number(const QString &text);
+
 struct StreamSessionOpts
 {
     QString service; // resolver tag, "-", the extractor's plugin or site module

@@ -157,21 +157,10 @@ std::optional<QString> VideoBlock::quality_for_cell() const
         return std::nullopt;
     // Down only when even a quarter more lines would need less than the stream has: a cell that
     // shrinks a little keeps its picture.
-    const auto current = m_video ? m_streams.by_quality(m_video->stream_quality) : std::nullopt;
-    const auto lines_of = [](const QString &name) {
-        bool ok = false;
-        int digits = 0;
-        while (digits < name.size() && name.at(digits).isDigit())
-            ++digits;
-        const int n = name.left(digits).toInt(&ok);
-        return ok ? n : -1;
-    };
-    if (current && m_video && current->first == m_video->stream_quality) {
-        const int have = lines_of(current->first);
-        const auto roomy = m_streams.for_height(int(lines * 1.25));
-        if (have >= lines && roomy && lines_of(roomy->first) >= have)
-            return std::nullopt;
-    }
+    const qint64 have = m_video ? leading_number(m_video->stream_quality).value_or(-1) : -1;
+    const auto roomy = m_streams.for_height(int(lines * 1.25));
+    if (have >= lines && roomy && leading_number(roomy->first).value_or(0) >= have)
+        return std::nullopt;
     return wanted->first;
 }
 

@@ -74,6 +74,7 @@ std::optional<QStringList> requested_properties(const QJsonObject &body, QString
 ControlManager::ControlManager(Context &context, QWidget *parent)
     : ManagerBase(context, parent)
     , m_server(new ControlServer(this))
+    , m_actions(actions_table())
 {
     connect(m_server, &ControlServer::request, this, &ControlManager::handle);
     connect(m_server, &ControlServer::disconnected, this,
@@ -223,7 +224,7 @@ QJsonValue ControlManager::list() const
 QJsonValue ControlManager::actions() const
 {
     QJsonArray out;
-    for (const ActionEntry &entry : actions_table()) {
+    for (const ActionEntry &entry : m_actions) {
         if (!entry.action.func)
             continue;
         const CommandRef &func = *entry.action.func;
@@ -241,10 +242,9 @@ QJsonValue ControlManager::actions() const
 QJsonValue ControlManager::run(const ControlRequest &request, QString *error)
 {
     const QString id = request.body.value(QLatin1String("action")).toString();
-    const ActionTable table = actions_table();
-    const auto entry =
-        std::find_if(table.begin(), table.end(), [&](const ActionEntry &e) { return e.id == id; });
-    if (id.isEmpty() || entry == table.end() || !entry->action.func) {
+    const auto entry = std::find_if(m_actions.begin(), m_actions.end(),
+                                    [&](const ActionEntry &e) { return e.id == id; });
+    if (id.isEmpty() || entry == m_actions.end() || !entry->action.func) {
         *error = QStringLiteral("unknown action \"%1\"").arg(id.left(64));
         return {};
     }

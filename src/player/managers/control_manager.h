@@ -6,6 +6,7 @@
 // playlist to a file the script names. Nothing a script sends runs a program or touches any file
 // but that playlist.
 
+#include "params/actions.h"
 #include "player/manager_base.h"
 #include "utils/control_protocol.h"
 
@@ -73,6 +74,8 @@ private:
     void broadcast(const QByteArray &event);
 
     ControlServer *m_server;
+    // The window's action table, built once as the actions manager builds it.
+    const ActionTable m_actions;
     QTimer m_observe_timer;
     std::map<quint64, Observer> m_observers;
     std::map<QString, CellSeen> m_cells_seen;
