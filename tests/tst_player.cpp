@@ -57,7 +57,7 @@ public:
         add({"status", status, percent});
     }
     void error_state(const QString &text) { add({"error", text, 0}); }
-    void time_changed_emit(qint64 ms) { add({"time", {}, ms}); }
+    void time_changed_emit(qint64 ms, qint64) { add({"time", {}, ms}); }
     void length_changed_emit(qint64 ms) { add({"length", {}, ms}); }
     void playback_status_changed_emit(bool is_paused) { add({"paused", {}, is_paused ? 1 : 0}); }
     void load_video_done(const Media &media)

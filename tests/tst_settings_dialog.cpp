@@ -215,6 +215,7 @@ private Q_SLOTS:
             {keys::playlist_shuffle_on_load.name, "Playlist"},
             {keys::playlist_disable_click_pause.name, "Playlist"},
             {keys::playlist_disable_wheel_seek.name, "Playlist"},
+            {keys::playlist_sync_hold_buffering.name, "Playlist"},
             {keys::video_defaults_aspect.name, "Video"},
             {keys::video_defaults_transform.name, "Video"},
             {keys::video_defaults_repeat.name, "Video"},

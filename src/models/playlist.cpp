@@ -66,6 +66,8 @@ json::Value Playlist::parameters_json(bool with_window) const
     o.emplace_back(QStringLiteral("shuffle_on_load"), shuffle_on_load);
     o.emplace_back(QStringLiteral("disable_click_pause"), disable_click_pause);
     o.emplace_back(QStringLiteral("disable_wheel_seek"), disable_wheel_seek);
+    if (sync_lock)
+        o.emplace_back(QStringLiteral("sync_lock"), true);
     return o;
 }
 
@@ -131,7 +133,7 @@ bool Playlist::operator==(const Playlist &o) const
     return grid_state == o.grid_state && window_state == o.window_state && videos == o.videos &&
            snapshots == o.snapshots && seek_sync_mode == o.seek_sync_mode &&
            shuffle_on_load == o.shuffle_on_load && disable_click_pause == o.disable_click_pause &&
-           disable_wheel_seek == o.disable_wheel_seek;
+           disable_wheel_seek == o.disable_wheel_seek && sync_lock == o.sync_lock;
 }
 
 } // namespace tesselo

@@ -75,6 +75,8 @@ struct Playlist
     bool shuffle_on_load;
     bool disable_click_pause;
     bool disable_wheel_seek;
+    // The transport lock; written only when on, so the parameter line reads as before otherwise.
+    bool sync_lock = false;
 
     // Defaults: the grid state and the two mouse switches as the settings were when the
     // program started (see note_startup_settings), the seek mode and the shuffle switch as the

@@ -165,6 +165,7 @@ Validated<Playlist> parameters_from_json(const QJsonObject &obj, QVector<Skipped
     read_bool(obj, "shuffle_on_load", p.shuffle_on_load, errors);
     read_bool(obj, "disable_click_pause", p.disable_click_pause, errors);
     read_bool(obj, "disable_wheel_seek", p.disable_wheel_seek, errors);
+    read_bool(obj, "sync_lock", p.sync_lock, errors);
 
     if (!errors.isEmpty())
         return ValidationFailure{errors};

@@ -111,8 +111,8 @@ bool Video::operator==(const Video &o) const
            is_muted == o.is_muted && is_paused == o.is_paused && scale == o.scale &&
            crop == o.crop && volume == o.volume && transform == o.transform &&
            stream_quality == o.stream_quality && auto_reload_timer_min == o.auto_reload_timer_min &&
-           audio_track_id == o.audio_track_id && video_track_id == o.video_track_id &&
-           audio_channel_mode == o.audio_channel_mode;
+           sync_offset == o.sync_offset && audio_track_id == o.audio_track_id &&
+           video_track_id == o.video_track_id && audio_channel_mode == o.audio_channel_mode;
 }
 
 namespace {

@@ -62,6 +62,9 @@ struct Video
     std::optional<int> audio_track_id;
     std::optional<int> video_track_id;
     AudioChannelMode audio_channel_mode = AudioChannelMode::UNSET;
+    // Where the video stands against the others while their transport is locked: at a common
+    // moment m it plays m + sync_offset.
+    qint64 sync_offset = 0;
 
     // A placeholder with the built-in defaults and an empty location, for containers and
     // queued signals; it reads no settings. Real records come from create() or from_json().

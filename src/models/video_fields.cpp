@@ -297,6 +297,14 @@ const std::vector<VideoField> &video_fields()
         {"audio_channel_mode", write_member<&V::audio_channel_mode>,
          absent_member<&V::audio_channel_mode>, read_member<&V::audio_channel_mode>, nullptr,
          member_equals<&V::audio_channel_mode>},
+        // Left out of a playlist at zero, so a playlist without a lock reads as before.
+        {"sync_offset", write_member<&V::sync_offset>,
+         [](const V &v) { return v.sync_offset == 0; }, read_member<&V::sync_offset>,
+         [](const char *name, const V &v, QVector<FieldError> &e) {
+             check_between(name, double(v.sync_offset), -double(MAX_SYNC_OFFSET_MS),
+                           double(MAX_SYNC_OFFSET_MS), e);
+         },
+         member_equals<&V::sync_offset>},
     };
     return fields;
 }

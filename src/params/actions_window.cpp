@@ -27,6 +27,27 @@ void append_window_actions(ActionTable &t)
                 .func(call("set_seek_sync_mode", {enum_arg(s.mode)}))
                 .check_if(call("is_seek_sync_mode_set_to", {enum_arg(s.mode)})));
 
+    // The transport lock and the offsets of the videos in it.
+    add(t, QStringLiteral("Sync Lock"),
+        Row({tr_actions(QT_TRANSLATE_NOOP("Actions", "Sync Lock"))})
+            .key("L")
+            .icon({QStringLiteral("seek-sync-time")})
+            .func("toggle_sync_lock")
+            .check_if("is_sync_locked")
+            .enable_if(OR({"is_sync_locked", "is_sync_possible"})));
+    add(t, QStringLiteral("Set Offset Here"),
+        Row({tr_actions(QT_TRANSLATE_NOOP("Actions", "Set Offset Here"))})
+            .key("Shift+L")
+            .icon({QStringLiteral("empty")})
+            .func("set_offset_here")
+            .enable_if(AND({"is_sync_possible", "is_active_seekable"})));
+    add(t, QStringLiteral("Set Offset"),
+        Row({tr_actions(QT_TRANSLATE_NOOP("Actions", "Set Offset…"))})
+            .key("Ctrl+L")
+            .icon({QStringLiteral("empty")})
+            .func("ask_offset")
+            .enable_if("is_active_seekable"));
+
     add(t, QStringLiteral("Shuffle Grid"),
         Row({tr_actions(QT_TRANSLATE_NOOP("Actions", "Shuffle"))})
             .key("Alt+R")

@@ -15,6 +15,8 @@ inline const QSize PLAYER_INITIAL_SIZE(640, 360);
 inline const QSize PLAYER_MIN_VIDEO_SIZE(100, 90);
 inline constexpr int OVERLAY_ACTIVITY_EVENT = 2000;
 inline constexpr int VIDEO_END_LOOP_MARGIN_MS = 500;
+// A day either way: more than any recording of one event needs.
+inline constexpr qint64 MAX_SYNC_OFFSET_MS = 24LL * 3600 * 1000;
 
 enum class GridMode { AUTO_ROWS, AUTO_COLS };
 enum class VideoAspect { FIT, STRETCH, NONE };

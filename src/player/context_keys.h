@@ -34,6 +34,8 @@ inline constexpr ContextKey<GridState> grid_state{"grid_state"};
 inline constexpr ContextKey<Snapshots> snapshots{"snapshots"};
 // The active-block manager: the block under the mouse, or null.
 inline constexpr ContextKey<VideoBlock *> active_block{"active_block"};
+// The sync manager: whether the transport of every video is locked.
+inline constexpr ContextKey<bool> is_sync_locked{"is_sync_locked"};
 // The single-video mode manager.
 inline constexpr ContextKey<bool> is_single_mode{"is_single_mode"};
 // The window state manager: whether the window was maximised before it went full screen.
@@ -54,6 +56,7 @@ inline constexpr const char *all_names[] = {
     grid_state.name(),
     snapshots.name(),
     active_block.name(),
+    is_sync_locked.name(),
     is_single_mode.name(),
     is_maximized_pre_fullscreen.name(),
     window_state.name(),

@@ -21,9 +21,11 @@
 #include "player/managers/single_mode_manager.h"
 #include "player/managers/snapshots_manager.h"
 #include "player/managers/stream_proxy_manager.h"
+#include "player/managers/sync_manager.h"
 #include "player/managers/video_blocks_manager.h"
 #include "player/managers/video_driver_manager.h"
 #include "player/managers/window_state_manager.h"
+#include "widgets/video_block.h"
 
 namespace tesselo {
 
@@ -62,6 +64,7 @@ void Player::fill_tables()
         {QStringLiteral("mouse_hide"), factory<MouseHideManager>()},
         {QStringLiteral("drag_n_drop"), factory<DragNDropManager>()},
         {QStringLiteral("single_mode"), factory<SingleModeManager>()},
+        {QStringLiteral("sync"), factory<SyncManager>()},
         {QStringLiteral("log"), factory<LogManager>()},
         {QStringLiteral("add_videos"), factory<AddVideosManager>()},
         {QStringLiteral("recent_list"), factory<RecentListManager>()},
@@ -241,6 +244,17 @@ void Player::fill_tables()
                   &InstanceListenerManager::cleanup),
          }},
 #endif
+        // The transport lock takes in every new block; a playlist brings its lock.
+        {QStringLiteral("sync"),
+         {
+             link("video_blocks", &VideoBlocksManager::video_count_changed, "sync",
+                  &SyncManager::adopt_blocks),
+             link("video_blocks", &VideoBlocksManager::videos_reloaded, "sync",
+                  &SyncManager::adopt_blocks),
+             link("playlist", &PlaylistManager::sync_lock_loaded, "sync",
+                  &SyncManager::set_sync_lock),
+             link("control", &ControlManager::offset_set, "sync", &SyncManager::offset_changed),
+         }},
         // Scripts on the control channel.
         {QStringLiteral("control"),
          {

@@ -39,7 +39,7 @@ struct ControlTarget
 inline const QStringList CONTROL_PROPERTIES = {
     QStringLiteral("time"),  QStringLiteral("paused"), QStringLiteral("volume"),
     QStringLiteral("muted"), QStringLiteral("speed"),  QStringLiteral("title"),
-    QStringLiteral("loop"),
+    QStringLiteral("loop"),  QStringLiteral("offset"),
 };
 
 struct ControlRequest

@@ -30,6 +30,7 @@
     X(playlist_shuffle_on_load, "playlist/shuffle_on_load", bool, false, 0, 0)                     \
     X(playlist_disable_click_pause, "playlist/disable_click_pause", bool, false, 0, 0)             \
     X(playlist_disable_wheel_seek, "playlist/disable_wheel_seek", bool, false, 0, 0)               \
+    X(playlist_sync_hold_buffering, "playlist/sync_hold_buffering", bool, true, 0, 0)              \
     X(video_defaults_aspect, "video_defaults/aspect", VideoAspect, VideoAspect::FIT, 0, 0)         \
     X(video_defaults_transform, "video_defaults/transform", VideoTransform, VideoTransform::NONE,  \
       0, 0)                                                                                        \

@@ -432,7 +432,7 @@ void VlcPlayerBase::load_video_st4_loaded()
         m_is_video_initialized = true;
         notify_load_video_done(*m_media);
         notify_playback_status_changed(m_paused.load());
-        notify_time_changed(initial_time);
+        notify_time_changed(initial_time, 0);
     });
 }
 

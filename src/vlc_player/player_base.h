@@ -98,7 +98,8 @@ protected:
 
     virtual void notify_update_status(const QString &status, int percent) = 0;
     virtual void notify_error(const QString &error) = 0;
-    virtual void notify_time_changed(qint64 new_time) = 0;
+    // sampled_us: the steady clock when libVLC reported the time; 0 when it was not played.
+    virtual void notify_time_changed(qint64 new_time, qint64 sampled_us) = 0;
     // A local file whose length libVLC learnt only while playing.
     virtual void notify_length_changed(qint64 length) = 0;
     // The decoder's picture differs from what the demuxer described at load (a Theora or MPEG-2

@@ -33,9 +33,11 @@ namespace tesselo {
     X(check_video_dimensions, ())
 TESSELO_PROTOCOL(PlayerMessages, TESSELO_PLAYER_MESSAGES)
 
-// Player to driver: the player's reports, each re-emitted by the driver as its signal.
+// Player to driver: the player's reports, each re-emitted by the driver as its signal. A time
+// report carries the steady clock's microseconds at which libVLC reached that time (0 for a
+// time that was set, not played): locked cells compare their clocks by it.
 #define TESSELO_DRIVER_MESSAGES(X)                                                                 \
-    X(time_changed_emit, (qint64))                                                                 \
+    X(time_changed_emit, (qint64, qint64))                                                         \
     X(length_changed_emit, (qint64))                                                               \
     X(video_dimensions_changed_emit, (int, QSize))                                                 \
     X(playback_status_changed_emit, (bool))                                                        \

@@ -344,6 +344,11 @@ void VlcPlayerBase::cb_error(const libvlc_event_t &)
 
 void VlcPlayerBase::cb_time_changed(const libvlc_event_t &event)
 {
+    // libVLC reports the time as it reaches it, so the moment of the report is what makes the
+    // time comparable between players: taken first.
+    const qint64 sampled_us = std::chrono::duration_cast<std::chrono::microseconds>(
+                                  std::chrono::steady_clock::now().time_since_epoch())
+                                  .count();
     const qint64 new_time = event.u.media_player_time_changed.new_time;
     if (new_time == 0)
         return;
@@ -373,7 +378,7 @@ void VlcPlayerBase::cb_time_changed(const libvlc_event_t &event)
         m_next_dimensions_check = now + DIMENSIONS_CHECK_INTERVAL_MS;
         unless_released([&] { loopback_check_video_dimensions(); });
     }
-    unless_released([&] { notify_time_changed(new_time); });
+    unless_released([&] { notify_time_changed(new_time, sampled_us); });
 }
 
 void VlcPlayerBase::check_video_dimensions()

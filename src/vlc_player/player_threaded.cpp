@@ -49,9 +49,9 @@ void VlcPlayerThreaded::notify_error(const QString &error)
     cmd_send(DriverMessages::error_state, error);
 }
 
-void VlcPlayerThreaded::notify_time_changed(qint64 new_time)
+void VlcPlayerThreaded::notify_time_changed(qint64 new_time, qint64 sampled_us)
 {
-    cmd_send(DriverMessages::time_changed_emit, new_time);
+    cmd_send(DriverMessages::time_changed_emit, new_time, sampled_us);
 }
 
 void VlcPlayerThreaded::notify_length_changed(qint64 length)

@@ -28,7 +28,7 @@ protected:
 
     void notify_update_status(const QString &status, int percent) override;
     void notify_error(const QString &error) override;
-    void notify_time_changed(qint64 new_time) override;
+    void notify_time_changed(qint64 new_time, qint64 sampled_us) override;
     void notify_length_changed(qint64 length) override;
     void notify_video_dimensions_changed(int track_id, const QSize &size) override;
     void notify_playback_status_changed(bool is_paused) override;

@@ -43,7 +43,12 @@ public:
 
     // The player's reports arrive through these; each emits one signal with its arguments.
     // Their names are also the names of the messages a player sends back to a threaded driver.
-    void time_changed_emit(qint64 new_time) { Q_EMIT time_changed(int(new_time)); }
+    void time_changed_emit(qint64 new_time, qint64 sampled_us)
+    {
+        Q_EMIT time_changed(int(new_time));
+        if (sampled_us > 0)
+            Q_EMIT clock_sample(new_time, sampled_us);
+    }
     void length_changed_emit(qint64 length) { Q_EMIT length_changed(length); }
     void video_dimensions_changed_emit(int track_id, const QSize &size)
     {
@@ -63,6 +68,8 @@ public:
 
 Q_SIGNALS:
     void time_changed(int ms);
+    // A played time and the steady clock's microseconds when the player reached it.
+    void clock_sample(qint64 ms, qint64 sampled_us);
     void length_changed(qint64 length);
     // The picture of a video track turned out to have other proportions than loading reported.
     void video_dimensions_changed(int track_id, const QSize &size);

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
+#include <QLocale>
 #include <QResizeEvent>
 #include <QStackedLayout>
 #include <QTimer>
@@ -134,7 +135,19 @@ void OverlayBlock::set_position(qint64 position, qint64 length)
     m_progress->show();
     m_placeholder->hide();
     m_hover_time->set_length(length);
-    m_time->set_text(position_txt + QStringLiteral(" / ") + length_txt);
+    QString text = position_txt + QStringLiteral(" / ") + length_txt;
+    if (m_sync_offset) {
+        // "+1.250": milliseconds count when cells are set against each other.
+        const QString seconds = QLocale().toString(double(qAbs(*m_sync_offset)) / 1000.0, 'f', 3);
+        text += QStringLiteral("  ") +
+                translate("Video Info", "Offset {OFFSET} s")
+                    .replace(QStringLiteral("{OFFSET}"),
+                             (*m_sync_offset < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) +
+                                 seconds);
+    }
+    m_time->set_text(text);
+    m_time->setToolTip(m_sync_offset ? translate("Video Info", "Offset in the sync lock")
+                                     : QString());
     // A zero length (nothing known yet) shows the start rather than dividing by it.
     m_progress->set_position(length > 0 ? qreal(position) / length : 0.0);
     update_time_visibility();
@@ -143,6 +156,11 @@ void OverlayBlock::set_position(qint64 position, qint64 length)
 void OverlayBlock::set_behind_live(std::optional<qint64> ms)
 {
     m_behind_live = ms;
+}
+
+void OverlayBlock::set_sync_offset(std::optional<qint64> ms)
+{
+    m_sync_offset = ms;
 }
 
 void OverlayBlock::update_time_visibility()

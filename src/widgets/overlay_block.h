@@ -61,6 +61,8 @@ public Q_SLOTS:
     void set_position(qint64 position, qint64 length);
     // How far a live stream plays behind its live edge; none at the edge (or not known).
     void set_behind_live(std::optional<qint64> ms);
+    // The block's offset in the transport lock, shown after the time; none while unlocked.
+    void set_sync_offset(std::optional<qint64> ms);
     void set_loop_start(qreal fraction);
     void set_loop_end(qreal fraction);
     void set_label(const QString &text);
@@ -94,6 +96,7 @@ private:
     OverlayPlayPauseButton *m_play_pause = nullptr;
     OverlayShortLabel *m_time = nullptr;
     std::optional<qint64> m_behind_live;
+    std::optional<qint64> m_sync_offset;
     OverlayProgressBar *m_progress = nullptr;
     QWidget *m_placeholder = nullptr;
     OverlayVolumeButton *m_volume_button = nullptr;

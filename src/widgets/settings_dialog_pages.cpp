@@ -168,6 +168,11 @@ QWidget *SettingsDialog::build_playlist_page()
     sync->addRow(translate("SettingsDialog", "Seek sync mode"),
                  combo(keys::playlist_seek_sync_mode.name));
     layout->addLayout(sync);
+    layout->addWidget(
+        check(keys::playlist_sync_hold_buffering.name,
+              QT_TRANSLATE_NOOP(
+                  "SettingsDialog",
+                  "Sync lock: hold the other videos while one buffers (else leave it out)")));
 
     layout->addWidget(heading(translate("SettingsDialog", "Grid"), page));
     auto *grid = new QFormLayout;

@@ -112,6 +112,7 @@ void VideoBlock::wire_frame(VideoFrameVLC *frame)
 {
     connect(frame, &VideoFrameVLC::video_ready, this, &VideoBlock::load_video_finish);
     connect(frame, &VideoFrameVLC::time_changed, this, &VideoBlock::on_time_changed);
+    connect(frame, &VideoFrameVLC::clock_sample, this, &VideoBlock::on_clock_sample);
     connect(frame, &VideoFrameVLC::playback_status_changed, this, &VideoBlock::on_playback_status);
     connect(frame, &VideoFrameVLC::error, this, &VideoBlock::video_driver_error);
     connect(frame, &VideoFrameVLC::crash, this, &VideoBlock::crash);
@@ -295,6 +296,9 @@ void VideoBlock::crash(const QString &text)
 void VideoBlock::reset()
 {
     m_failed = false;
+    m_clock.clear();
+    m_paused_clock.reset();
+    m_sync_rate_factor = 1.0;
     m_behind_at_start.reset();
     m_behind_live.reset();
     m_live_clock.invalidate();

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QStackedLayout;
 
@@ -83,6 +84,30 @@ public:
     void set_disable_wheel_seek(bool on) { m_disable_wheel_seek = on; }
     // The stream proxy's add_stream, handed in by the collection.
     void set_add_stream(AddStream add_stream) { m_add_stream = std::move(add_stream); }
+
+    // The transport lock (video_block_sync.cpp). While locked, a pause, seek, speed or loop
+    // change made on this block is announced (sync_lead_*) for the others to follow.
+    bool is_sync_locked() const { return m_sync_locked; }
+    void set_sync_locked(bool locked);
+    qint64 sync_offset() const { return m_video ? m_video->sync_offset : 0; }
+    void set_sync_offset(qint64 ms);
+    // Runs an operation the lock makes this block follow: it announces nothing.
+    void follow(const std::function<void()> &operation);
+    // The steady clock the players' time reports are taken on, in microseconds.
+    static qint64 steady_now_us();
+    // The time the player plays at the steady clock's now_us, from its recent reports; none
+    // while it is paused, has not reported since it started, seeked or changed speed.
+    std::optional<qint64> clock_ms(qint64 now_us) const;
+    // When the player last reported its time, and when it last started playing (steady µs).
+    qint64 last_clock_us() const { return m_clock.empty() ? 0 : m_clock.back().sampled_us; }
+    qint64 playing_since_us() const { return m_playing_since_us; }
+    // The time at the report of the last pause, from the clock; none when unknown.
+    std::optional<qint64> paused_clock_ms() const { return m_paused_clock; }
+    // Drift control's nudge of the speed, on top of the record's; never recorded.
+    double sync_rate_factor() const { return m_sync_rate_factor; }
+    void set_sync_rate_factor(double factor);
+    // The speed the player plays at.
+    double effective_rate() const;
 
     // Network videos (video_block_network.cpp).
     const Streams &streams() const { return m_streams; }
@@ -193,6 +218,12 @@ Q_SIGNALS:
     void is_in_progress_change();
     void is_active_change(bool active);
     void is_audio_present_change(bool present);
+    // Transport changes made on a locked block, for the others to follow.
+    void sync_lead_pause(bool paused);
+    void sync_lead_seek(qint64 ms);
+    void sync_lead_rate(double rate);
+    void sync_lead_loop();
+    void sync_offset_change(qint64 ms);
     // A warning for the user (a message box over the window).
     void warning(const QString &text);
 
@@ -221,6 +252,12 @@ private:
     void follow_cell_size();
     void read_live_window(const Stream &stream);
     void update_behind_live(qint64 ms);
+    // The lock (video_block_sync.cpp).
+    bool is_leading() const;
+    void on_clock_sample(qint64 ms, qint64 sampled_us);
+    void restart_clock();
+    void note_playback_for_clock(bool is_paused);
+    void show_sync_offset();
 
     VideoFrameVLC *make_frame();
     void wire_frame(VideoFrameVLC *frame);
@@ -271,6 +308,20 @@ private:
     VideoURLResolver *m_url_resolver = nullptr;
     Streams m_streams;
     AddStream m_add_stream;
+    // The lock: the player's recent time reports since it last started, seeked or changed
+    // speed, the nudge drift control applies and whether an operation is being followed.
+    struct ClockSample
+    {
+        qint64 ms;
+        qint64 sampled_us;
+    };
+    std::vector<ClockSample> m_clock;
+    qint64 m_playing_since_us = 0;
+    qint64 m_clock_from_us = 0;
+    std::optional<qint64> m_paused_clock;
+    double m_sync_rate_factor = 1.0;
+    bool m_sync_locked = false;
+    int m_following = 0;
 };
 
 } // namespace tesselo

@@ -90,9 +90,12 @@ void VideoBlock::set_rate(double rate, bool silent)
     if (!guard_initialized() || !guard_seekable())
         return;
     m_video->rate = rate;
-    m_frame->send(PlayerMessages::set_playback_rate, rate);
+    m_frame->send(PlayerMessages::set_playback_rate, effective_rate());
+    restart_clock();
     if (!silent)
         Q_EMIT info_change(translate("Video Info", "Speed: %L1").arg(rate, 0, 'f', 1));
+    if (is_leading())
+        Q_EMIT sync_lead_rate(rate);
 }
 
 void VideoBlock::scale_increase()
@@ -304,6 +307,8 @@ void VideoBlock::apply_snapshot(const Video &video)
 {
     if (!m_video || video.uri != m_video->uri)
         return;
+    // Every block applies its own saved state: none of it is announced to the lock.
+    ++m_following;
     set_title(video.title.value_or(m_default_title.value_or(QString())));
     set_color(video.color.name(QColor::HexRgb));
     if (video.video_track_id)
@@ -328,6 +333,8 @@ void VideoBlock::apply_snapshot(const Video &video)
     if (m_is_live)
         set_auto_reload_timer(video.auto_reload_timer_min);
     m_video = video;
+    --m_following;
+    show_sync_offset();
 }
 
 } // namespace tesselo

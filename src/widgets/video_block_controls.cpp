@@ -55,6 +55,8 @@ void VideoBlock::set_pause(bool paused)
     m_pause_requested = true;
     m_in_progress_timer.start();
     m_frame->set_pause(paused);
+    if (is_leading())
+        Q_EMIT sync_lead_pause(paused);
 }
 
 void VideoBlock::play_pause()
@@ -68,6 +70,7 @@ void VideoBlock::on_playback_status(bool is_paused)
     clear_pause_request();
     if (!m_video)
         return;
+    note_playback_for_clock(is_paused);
     m_video->is_paused = is_paused;
     Q_EMIT is_paused_change(is_paused);
 }
@@ -85,10 +88,11 @@ void VideoBlock::on_time_changed(int ms)
     // A loop without span is no loop: nothing to hold the time in.
     if (!is_loop_span(start, end))
         return;
+    // Every locked block keeps its own loop at its offset, so going round is not announced.
     if (ms < start - LOOP_START_TOLERANCE_MS)
-        seek(start);
+        follow([&] { seek(start); });
     else if (ms > end)
-        end_of_loop_action();
+        follow([&] { end_of_loop_action(); });
 }
 
 void VideoBlock::end_of_loop_action()
@@ -113,7 +117,12 @@ void VideoBlock::seek(qint64 ms)
         return;
     const qint64 target = clamp_seek_target(ms, loop_start(), loop_end(), length());
     m_frame->set_time(int(target));
+    restart_clock();
+    if (m_video->is_paused)
+        m_paused_clock = target;
     set_time_value(target);
+    if (is_leading())
+        Q_EMIT sync_lead_seek(target);
 }
 
 void VideoBlock::seek_percent(double fraction)
@@ -156,6 +165,9 @@ void VideoBlock::manual_seek(const QString &operation, const QVariantList &args)
     if (!guard_initialized() || !guard_seekable())
         return;
     op.call(this, args);
+    // The lock moves the others already, each at its offset.
+    if (m_sync_locked)
+        return;
     const bool frame_step = operation.endsWith(QLatin1String("_frame"));
     if (frame_step && guard_with_video_tracks())
         Q_EMIT sync_paused(true);
@@ -232,6 +244,8 @@ void VideoBlock::set_loop_start_time(std::optional<qint64> ms)
         return;
     m_video->loop_start = ms;
     Q_EMIT loop_start_change(ms ? double(*ms) / double(length()) : 0.0);
+    if (is_leading())
+        Q_EMIT sync_lead_loop();
 }
 
 void VideoBlock::set_loop_end_time(std::optional<qint64> ms)
@@ -244,6 +258,8 @@ void VideoBlock::set_loop_end_time(std::optional<qint64> ms)
         return;
     m_video->loop_end = ms;
     Q_EMIT loop_end_change(ms ? double(*ms) / double(length()) : 100.0);
+    if (is_leading())
+        Q_EMIT sync_lead_loop();
 }
 
 void VideoBlock::reset_loop()

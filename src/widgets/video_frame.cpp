@@ -97,6 +97,11 @@ void VideoFrameVLC::setup(const QStringList &vlc_options)
         if (!m_cleanup_requested)
             Q_EMIT time_changed(ms);
     });
+    connect(m_video_driver, &VLCVideoDriver::clock_sample, this,
+            [this](qint64 ms, qint64 sampled_us) {
+                if (!m_cleanup_requested)
+                    Q_EMIT clock_sample(ms, sampled_us);
+            });
     connect(m_video_driver, &VLCVideoDriver::load_finished, this, &VideoFrameVLC::on_load_finished);
     connect(m_video_driver, &VLCVideoDriver::snapshot_taken, this,
             &VideoFrameVLC::on_snapshot_taken);

@@ -101,6 +101,8 @@ public:
 
 Q_SIGNALS:
     void time_changed(int ms);
+    // A played time and the steady clock's microseconds when the player reached it.
+    void clock_sample(qint64 ms, qint64 sampled_us);
     void playback_status_changed(bool is_paused);
     void video_ready();
     void error(const QString &text);

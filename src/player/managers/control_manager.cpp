@@ -189,6 +189,8 @@ QJsonValue ControlManager::property(VideoBlock *block, const QString &name) cons
     if (name == QLatin1String("loop"))
         return QJsonObject{{QStringLiteral("start"), optional_ms(v->loop_start)},
                            {QStringLiteral("end"), optional_ms(v->loop_end)}};
+    if (name == QLatin1String("offset"))
+        return double(v->sync_offset);
     return {};
 }
 
@@ -298,6 +300,19 @@ bool ControlManager::set_property(VideoBlock *block, const QString &name, const 
             return false;
         }
         block->rename_to(value.toString());
+        return true;
+    }
+    // The offset is the record's: a cell that has not loaded keeps it for when it has.
+    if (name == QLatin1String("offset")) {
+        if (!finite_number(value, -double(MAX_SYNC_OFFSET_MS), double(MAX_SYNC_OFFSET_MS),
+                           &number)) {
+            *error = QStringLiteral("offset must be a number of milliseconds from %1 to %2")
+                         .arg(-MAX_SYNC_OFFSET_MS)
+                         .arg(MAX_SYNC_OFFSET_MS);
+            return false;
+        }
+        block->set_sync_offset(qint64(std::llround(number)));
+        Q_EMIT offset_set(block);
         return true;
     }
     if (!block->is_video_initialized())

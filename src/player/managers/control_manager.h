@@ -39,6 +39,8 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void open_requested(const QStringList &items);
+    // A script set a cell's offset: the lock moves it to its new place.
+    void offset_set(tesselo::VideoBlock *block);
 
 private:
     struct Observer

@@ -170,6 +170,7 @@ bool PlaylistManager::load_playlist(const Playlist &playlist)
     Q_EMIT shuffle_on_load_loaded(playlist.shuffle_on_load);
     Q_EMIT disable_click_pause_loaded(playlist.disable_click_pause);
     Q_EMIT disable_wheel_seek_loaded(playlist.disable_wheel_seek);
+    Q_EMIT sync_lock_loaded(playlist.sync_lock);
     Q_EMIT alert();
     return true;
 }
@@ -186,6 +187,7 @@ Playlist PlaylistManager::current_playlist() const
     playlist.shuffle_on_load = context().value(ctx::is_shuffle_on_load);
     playlist.disable_click_pause = context().value(ctx::is_disable_click_pause);
     playlist.disable_wheel_seek = context().value(ctx::is_disable_wheel_seek);
+    playlist.sync_lock = context().value(ctx::is_sync_locked);
     VideoList videos = context().value(ctx::video_blocks)->videos();
     // Under shuffle the grid's order is this run's chance; the file keeps a stable one.
     if (playlist.shuffle_on_load)

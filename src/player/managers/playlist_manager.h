@@ -58,6 +58,7 @@ Q_SIGNALS:
     void shuffle_on_load_loaded(bool on);
     void disable_click_pause_loaded(bool on);
     void disable_wheel_seek_loaded(bool on);
+    void sync_lock_loaded(bool on);
     void videos_loaded(const tesselo::VideoList &videos);
     void alert();
     void error(const QString &text);

@@ -105,8 +105,9 @@ void SingleModeManager::enter()
     for (VideoBlock *b : blocks()) {
         if (b == active)
             continue;
-        remember_and_pause(b);
+        // Hidden first: a block the user does not see pauses for itself alone.
         b->hide();
+        remember_and_pause(b);
     }
     Q_EMIT mode_changed();
 }
@@ -153,8 +154,8 @@ void SingleModeManager::step(int direction)
     VideoBlock *target = all.at((current + direction + all.size()) % all.size());
     if (target == shown)
         return;
-    remember_and_pause(shown);
     shown->hide();
+    remember_and_pause(shown);
     give_back(target);
     target->show();
 }

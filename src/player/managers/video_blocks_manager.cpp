@@ -223,7 +223,15 @@ void VideoBlocksManager::broadcast(const QString &operation, const QVariantList 
 {
     const block_ops::Operation &op = block_ops::get(operation, block_ops::ALL);
     // A copy: an operation may close a block and so change the collection.
-    const QList<VideoBlock *> blocks = m_blocks.list();
+    QList<VideoBlock *> blocks = m_blocks.list();
+    // Under the lock one block's seek moves the others to their offsets; each seeking on its
+    // own would undo them.
+    if (context().value(ctx::is_sync_locked) && block_ops::has(operation, block_ops::MANUAL_SEEK)) {
+        const auto leader = std::find_if(blocks.cbegin(), blocks.cend(), [](const VideoBlock *b) {
+            return b->is_video_initialized() && !b->is_failed() && !b->is_live();
+        });
+        blocks = leader == blocks.cend() ? QList<VideoBlock *>() : QList<VideoBlock *>{*leader};
+    }
     for (VideoBlock *b : blocks)
         op.call(b, args);
     const auto it = announced().find(operation);
