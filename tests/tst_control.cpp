@@ -159,6 +159,19 @@ private Q_SLOTS:
         QCOMPARE(first.value("title").toString(), QStringLiteral("Left camera"));
         QCOMPARE(first.value("muted").toBool(), false);
         QCOMPARE(first.value("loop").toObject().value("start").toInt(), 1000);
+        // A cell's offset in the transport lock, as the record keeps it.
+        reply =
+            c.ask({{"command", "set"}, {"target", 2}, {"property", "offset"}, {"value", -1250}});
+        QVERIFY2(reply.value("ok").toBool(), qPrintable(reply.value("error").toString()));
+        QCOMPARE(f.blocks().at(2)->video_params()->sync_offset, -1250);
+        QCOMPARE(
+            cells_of(
+                c.ask({{"command", "get"}, {"target", 2}, {"properties", QJsonArray{"offset"}}}))
+                .at(0)
+                .toObject()
+                .value("offset")
+                .toInt(),
+            -1250);
         QCOMPARE(f.blocks().at(0)->video_params()->title, std::optional<QString>("Left camera"));
         const QJsonArray actions =
             c.ask({{"command", "actions"}}).value("result").toObject().value("actions").toArray();
@@ -199,6 +212,10 @@ private Q_SLOTS:
             << QByteArray("{\"command\": \"set\", \"target\": 0, \"property\": \"speed\", "
                           "\"value\": \"fast\"}")
             << "speed must be a number";
+        QTest::newRow("offset beyond a day")
+            << QByteArray("{\"command\": \"set\", \"target\": 0, \"property\": \"offset\", "
+                          "\"value\": 86400001}")
+            << "offset must be a number of milliseconds";
         QTest::newRow("deep nesting") << QByteArray("{\"command\": \"list\", \"x\": "
                                                     "[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]}")
                                       << "request nested too deeply";

@@ -207,6 +207,8 @@ private Q_SLOTS:
         url.auto_reload_timer_min = 30;
         Video odd = video(path("{ODD}"));
         odd.audio_track_id = -1;
+        a.sync_offset = -1500;
+        url.sync_offset = 250;
 
         Playlist playlist;
         playlist.grid_state = GridState(GridMode::AUTO_COLS, false, 3);
@@ -223,6 +225,7 @@ private Q_SLOTS:
         playlist.shuffle_on_load = true;
         playlist.disable_click_pause = true;
         playlist.disable_wheel_seek = true;
+        playlist.sync_lock = true;
 
         const QString file = m_dir.filePath(QStringLiteral("round trip.tsls"));
         const auto written = playlist.save(file);
@@ -241,6 +244,11 @@ private Q_SLOTS:
             params.contains(QLatin1String("\"size\": 3}, \"window_state\": [true, false, "
                                           "\"AdnQywADAAAAAAA/AAAA+w==\"], \"snapshots\": {\"0\"")),
             save_window);
+        // The lock's members come last, where a reader that does not know them skips them;
+        // a zero offset is left out.
+        QVERIFY(v0.endsWith(QLatin1String("\"sync_offset\": -1500}")));
+        QVERIFY(!lines.value(4).contains(QLatin1String("sync_offset")));
+        QVERIFY(params.endsWith(QLatin1String("\"sync_lock\": true}")));
         QVERIFY(!text.contains(QStringLiteral("Über"))); // non-ASCII only as escapes
         QCOMPARE(lines.size(), 2 + 3 + 3 + 1);           // last line ends too
 
@@ -421,6 +429,22 @@ private Q_SLOTS:
         QCOMPARE(some->seek_sync_mode, SeekSyncMode::PERCENT);
         QCOMPARE(some->disable_click_pause, true);
         QCOMPARE(some->disable_wheel_seek, false);
+        // A playlist from before the lock: unlocked, every offset zero.
+        QCOMPARE(some->sync_lock, false);
+        QCOMPARE(some->videos->at(0).sync_offset, 0);
+
+        // The lock's members are read with the others' rules: a wrong type is refused, an
+        // offset beyond a day leaves its video out.
+        Playlist::Notes notes;
+        const auto wrong = Playlist::parse(
+            fill(QStringLiteral("#TESSELO\n#P:{\"sync_lock\": 1}\n#V0:{\"sync_offset\": "
+                                "86400001}\n#V1:{\"sync_offset\": -86400000}\n{A}\n{A}\n")),
+            &notes);
+        QVERIFY2(wrong.ok(), WHY(wrong));
+        QCOMPARE(wrong->sync_lock, false);
+        QCOMPARE(notes.unreadable_lines.size(), 1);
+        QCOMPARE(wrong->videos->size(), 1);
+        QCOMPARE(wrong->videos->at(0).sync_offset, -86400000);
     }
 
     void defaults_follow_their_settings()

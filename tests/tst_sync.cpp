@@ -263,7 +263,8 @@ private Q_SLOTS:
         auto *drivers = player.manager<VideoDriverManager>(QStringLiteral("video_driver"));
         ProcessManager *pm = drivers->process_manager();
         VideoBlock *stalled = blocks.at(2);
-        auto *driver = qobject_cast<VLCVideoDriverThreaded *>(stalled->video_driver()->video_driver());
+        auto *driver =
+            qobject_cast<VLCVideoDriverThreaded *>(stalled->video_driver()->video_driver());
         QVERIFY(driver);
         const pid_t pid = pm->worker_pid(driver->worker_id());
         QVERIFY(pid > 0);
@@ -329,8 +330,8 @@ private Q_SLOTS:
             QTest::qWait(1000);
             const Spread now = spread(sync, blocks);
             if (reporting)
-                report.write(QByteArray::number(s + 1) + ' ' + QByteArray::number(now.worst) +
-                             ' ' + QByteArray::number(now.known) + '\n');
+                report.write(QByteArray::number(s + 1) + ' ' + QByteArray::number(now.worst) + ' ' +
+                             QByteArray::number(now.known) + '\n');
             if (s >= 20)
                 worst_after_settling = std::max(worst_after_settling, now.worst);
         }

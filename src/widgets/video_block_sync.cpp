@@ -49,8 +49,7 @@ void VideoBlock::set_sync_offset(qint64 ms)
 
 void VideoBlock::show_sync_offset()
 {
-    m_overlay->set_sync_offset(m_sync_locked ? std::optional<qint64>(sync_offset())
-                                             : std::nullopt);
+    m_overlay->set_sync_offset(m_sync_locked ? std::optional<qint64>(sync_offset()) : std::nullopt);
     if (m_video && is_video_initialized())
         Q_EMIT time_change(time(), length());
 }

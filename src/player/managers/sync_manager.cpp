@@ -288,10 +288,9 @@ void SyncManager::control()
     const qint64 now_us = VideoBlock::steady_now_us();
     // A locked pause: once every video reports it (or the wait is over), all show one moment.
     if (m_align_leader) {
-        const bool all_paused =
-            std::none_of(parts.cbegin(), parts.cend(), [](const VideoBlock *b) {
-                return !b->isHidden() && (plays(b) || b->is_pause_requested());
-            });
+        const bool all_paused = std::none_of(parts.cbegin(), parts.cend(), [](const VideoBlock *b) {
+            return !b->isHidden() && (plays(b) || b->is_pause_requested());
+        });
         if (all_paused || m_align_clock.elapsed() > ALIGN_WAIT_MS) {
             VideoBlock *leader = m_align_leader;
             m_align_leader.clear();
@@ -403,7 +402,8 @@ void SyncManager::steer(VideoBlock *b, VideoBlock *ref, qint64 now_us)
     if (m_after_seek.remove(b) && std::llabs(error) < 4 * SEEK_GAP_MS)
         lead = std::clamp(lead - error, qint64(0), qint64(1000));
     if (std::llabs(error) > SEEK_GAP_MS) {
-        logger().debug(QStringLiteral("Sync: video %1 is %2 ms off, seeking").arg(b->id()).arg(error));
+        logger().debug(
+            QStringLiteral("Sync: video %1 is %2 ms off, seeking").arg(b->id()).arg(error));
         b->set_sync_rate_factor(1.0);
         b->follow([&] { b->seek(target + lead); });
         m_after_seek.insert(b);
