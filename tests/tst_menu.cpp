@@ -80,10 +80,10 @@ private Q_SLOTS:
             << 2 << false << VIDEO_ALL + QStringList{"---"} + PROGRAM;
         // Audio is left out whole: a dummy video has no audio track.
         QTest::newRow("active block") << 2 << true
-                                      << QStringList{"Play",   "---",     "Enter Single Mode",
-                                                     "---",    "Video >", "Playback >",
-                                                     "Rename", "Reload",  "Close",
-                                                     "---"} +
+                                      << QStringList{"Play",          "---",    "Enter Single Mode",
+                                                     "Make Featured", "---",    "Video >",
+                                                     "Playback >",    "Rename", "Reload",
+                                                     "Close",         "---"} +
                                              VIDEO_ALL + QStringList{"---"} + PROGRAM;
         // No single-video entry; the separator after it is not doubled.
         QTest::newRow("the only block") << 1 << true
@@ -129,8 +129,9 @@ private Q_SLOTS:
                  (QStringList{"Zoom In", "Zoom Out", "Zoom Reset"}));
         // Checked entries read the current state.
         const QMenu *grid = submenu(menu.get(), QStringLiteral("Grid"));
-        QCOMPARE(outline(grid), (QStringList{"Shuffle", "Shuffle On Load", "---", "Rows First",
-                                             "Columns First", "---", "Fit Cells", "Size: Auto"}));
+        QCOMPARE(outline(grid),
+                 (QStringList{"Shuffle", "Shuffle On Load", "---", "Rows First", "Columns First",
+                              "---", "Fit Cells", "Size: Auto", "---", "Featured Layout"}));
         QVERIFY(grid->actions().at(3)->isChecked());
         QVERIFY(!grid->actions().at(4)->isChecked());
     }
