@@ -3,6 +3,7 @@
 // real dialogs.
 #include "models/playlist.h"
 #include "player/managers/playlist_manager.h"
+#include "player/managers/window_state_manager.h"
 
 #include "grid_fixture.h"
 #include "test_main.h"
@@ -519,11 +520,17 @@ private Q_SLOTS:
     void window_closes_when_the_playlist_lets_it()
     {
         f.add(2);
+        // The window's close ends the process; the suite goes on to its next case.
+        int exits = 0;
+        f.player()
+            .manager<WindowStateManager>(QStringLiteral("window_state"))
+            ->set_exit_handler([&] { ++exits; });
         DialogScript script({button(QMessageBox::No)});
         QVERIFY(f.player().close());
         QVERIFY(!f.player().isVisible());
         QVERIFY(f.blocks().isEmpty());
         QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(exits, 1);
     }
 
     // Saving and loading again in a fresh window brings the arrangement back: grid, switches,
