@@ -136,6 +136,27 @@ private Q_SLOTS:
         QVERIFY(!grid->actions().at(4)->isChecked());
     }
 
+    // Make Featured is left out over the cell that is already large, and only there; the
+    // layout's switch shows its state.
+    void make_featured_only_where_it_changes_something()
+    {
+        f.add(3, true);
+        auto entries = [this](const VideoBlock *under) {
+            f.hover(under);
+            const auto menu = build();
+            const QMenu *grid = submenu(menu.get(), QStringLiteral("Grid"));
+            return std::make_pair(outline(menu.get()).contains(QStringLiteral("Make Featured")),
+                                  grid->actions().last()->isChecked());
+        };
+        QCOMPARE(entries(f.blocks().at(0)), std::make_pair(true, false));
+        f.run(QStringLiteral("make_featured"));
+        QCOMPARE(entries(f.blocks().at(0)), std::make_pair(false, true));
+        QCOMPARE(entries(f.blocks().at(2)), std::make_pair(true, true));
+        f.run(QStringLiteral("make_featured"));
+        QCOMPARE(entries(f.blocks().at(0)), std::make_pair(true, true));
+        QCOMPARE(entries(f.blocks().at(2)), std::make_pair(false, true));
+    }
+
     // The active block's current aspect, transform and track are checked when the menu opens,
     // and show a check mark in place of their icon (a menu draws an icon where the check
     // indicator would be); the other entries of each choice are checkable and unchecked.

@@ -30,7 +30,6 @@ public:
     ~FeaturedLayout() override;
 
     void set_featured(QWidget *widget);
-    QWidget *featured() const { return m_featured; }
 
     void addItem(QLayoutItem *item) override;
     int count() const override { return m_items.size(); }
