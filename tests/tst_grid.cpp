@@ -1,12 +1,14 @@
 // The grid: dimensions, cell rectangles and minimum sizes for every mode, fit and size, the
-// empty hint, single-video mode and the grid commands.
+// empty hint, single-video mode, the grid commands and the featured layout.
 #include "dialogs/input_dialogs.h"
+#include "widgets/featured_layout.h"
 
 #include "grid_fixture.h"
 #include "test_main.h"
 
 #include <QGridLayout>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -57,6 +59,34 @@ private:
     {
         f.grid()->set_grid_state(GridState(mode, fit, size));
         f.settle();
+    }
+
+    void feature(bool on, const QUuid &video = QUuid())
+    {
+        GridState state = f.grid()->grid_state();
+        state.is_featured = on;
+        state.featured_video = video;
+        f.grid()->set_grid_state(state);
+        f.settle();
+    }
+
+    // The blocks in the order the featured layout places them: the large cell's first.
+    QList<VideoBlock *> featured_order(VideoBlock *large) const
+    {
+        QList<VideoBlock *> order = f.blocks().list();
+        order.removeOne(large);
+        order.prepend(large);
+        return order;
+    }
+
+    // Each block where featured_cells puts it in the window, the large one first.
+    void verify_featured(VideoBlock *large) const
+    {
+        const QList<VideoBlock *> order = featured_order(large);
+        const QVector<QRect> cells = tesselo::featured_cells(f.player().rect(), order.size());
+        QCOMPARE(cells.size(), order.size());
+        for (int i = 0; i < order.size(); ++i)
+            QCOMPARE(order.at(i)->geometry(), cells.at(i));
     }
 
 private Q_SLOTS:
@@ -195,6 +225,237 @@ private Q_SLOTS:
         // Every block has its cell, hidden or not.
         for (VideoBlock *b : f.blocks())
             QVERIFY(is_placed(b));
+    }
+
+    // first/last: the strip's first and last cell; null without a strip.
+    void featured_cell_rectangles_data()
+    {
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QRect>("large");
+        QTest::addColumn<QRect>("first");
+        QTest::addColumn<QRect>("last");
+        const QSize wide(1200, 720), tall(720, 1200);
+        QTest::newRow("wide, 1") << wide << 1 << QRect(0, 0, 1200, 720) << QRect() << QRect();
+        QTest::newRow("wide, 2") << wide << 2 << QRect(0, 0, 900, 720) << QRect(900, 0, 300, 720)
+                                 << QRect(900, 0, 300, 720);
+        QTest::newRow("wide, 4") << wide << 4 << QRect(0, 0, 900, 720) << QRect(900, 0, 300, 240)
+                                 << QRect(900, 480, 300, 240);
+        // Five cells still fit one column; eight show larger pictures in two, a third wide.
+        QTest::newRow("wide, 6") << wide << 6 << QRect(0, 0, 900, 720) << QRect(900, 0, 300, 144)
+                                 << QRect(900, 576, 300, 144);
+        QTest::newRow("wide, 9") << wide << 9 << QRect(0, 0, 800, 720) << QRect(800, 0, 200, 180)
+                                 << QRect(1000, 540, 200, 180);
+        QTest::newRow("tall, 1") << tall << 1 << QRect(0, 0, 720, 1200) << QRect() << QRect();
+        QTest::newRow("tall, 2") << tall << 2 << QRect(0, 0, 720, 900) << QRect(0, 900, 720, 300)
+                                 << QRect(0, 900, 720, 300);
+        // Three cells in one row would be narrow: two rows of two, the last one short.
+        QTest::newRow("tall, 4") << tall << 4 << QRect(0, 0, 720, 800) << QRect(0, 800, 360, 200)
+                                 << QRect(0, 1000, 360, 200);
+        QTest::newRow("tall, 9") << tall << 9 << QRect(0, 0, 720, 800) << QRect(0, 800, 240, 133)
+                                 << QRect(240, 1066, 240, 134);
+        // A square counts as wide.
+        QTest::newRow("square, 3") << QSize(1000, 1000) << 3 << QRect(0, 0, 750, 1000)
+                                   << QRect(750, 0, 250, 500) << QRect(750, 500, 250, 500);
+    }
+    void featured_cell_rectangles()
+    {
+        QFETCH(QSize, area);
+        QFETCH(int, count);
+        QFETCH(QRect, large);
+        QFETCH(QRect, first);
+        QFETCH(QRect, last);
+        const QVector<QRect> cells = tesselo::featured_cells(QRect(QPoint(0, 0), area), count);
+        QCOMPARE(cells.size(), count);
+        QCOMPARE(cells.first(), large);
+        if (count > 1) {
+            QCOMPARE(cells.at(1), first);
+            QCOMPARE(cells.last(), last);
+        }
+        // No two cells overlap, every one is inside the area, and the strip's cells follow each
+        // other along their line, then to the next line, away from the large cell.
+        const bool beside = area.width() >= area.height();
+        for (int i = 0; i < count; ++i) {
+            QVERIFY(QRect(QPoint(0, 0), area).contains(cells.at(i)));
+            for (int j = i + 1; j < count; ++j)
+                QVERIFY(!cells.at(i).intersects(cells.at(j)));
+        }
+        for (int i = 2; i < count; ++i) {
+            const QRect a = cells.at(i - 1), b = cells.at(i);
+            const bool next_in_line = beside ? (b.left() == a.left() && b.top() == a.bottom() + 1)
+                                             : (b.top() == a.top() && b.left() == a.right() + 1);
+            const bool next_line = beside ? b.left() == a.right() + 1 : b.top() == a.bottom() + 1;
+            QVERIFY2(next_in_line || next_line, qPrintable(QStringLiteral("cell %1").arg(i)));
+        }
+        // Offsets move every cell.
+        const QVector<QRect> moved = tesselo::featured_cells(QRect(QPoint(7, 9), area), count);
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(moved.at(i), cells.at(i).translated(7, 9));
+        QVERIFY(tesselo::featured_cells(QRect(QPoint(0, 0), area), 0).isEmpty());
+    }
+
+    // The window lays its blocks out by featured_cells, the first block large by default, in a
+    // window as wide as tall as well; a left-to-right grid in a right-to-left language too.
+    void featured_layout_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("right_to_left");
+        for (int count : {1, 2, 4, 9}) {
+            for (const QSize &size : {QSize(1200, 720), QSize(720, 1200)}) {
+                for (bool rtl : {false, true})
+                    QTest::addRow("%d, %dx%d%s", count, size.width(), size.height(),
+                                  rtl ? ", right to left" : "")
+                        << count << size << rtl;
+            }
+        }
+    }
+    void featured_layout()
+    {
+        QFETCH(int, count);
+        QFETCH(QSize, size);
+        QFETCH(bool, right_to_left);
+        if (right_to_left)
+            QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        const auto ltr = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        Player &w = f.window();
+        QCOMPARE(w.isRightToLeft(), right_to_left);
+        w.resize(size);
+        f.add(count);
+        QVERIFY(!f.run(QStringLiteral("is_featured_layout")).toBool());
+        f.run(QStringLiteral("switch_featured_layout"));
+        f.settle();
+        QVERIFY(f.run(QStringLiteral("is_featured_layout")).toBool());
+        QCOMPARE(w.size(), size);
+        QCOMPARE(f.grid()->featured_block(), f.blocks().first());
+        verify_featured(f.blocks().first());
+        QCOMPARE(f.blocks().first()->geometry().topLeft(), QPoint(0, 0));
+        QCOMPARE(w.minimumSize(), QSize(640, 360));
+        for (VideoBlock *b : f.blocks())
+            QVERIFY(is_placed(b));
+        // Off again: the grid as it was.
+        f.run(QStringLiteral("switch_featured_layout"));
+        f.settle();
+        const GridDimensions dims =
+            grid_dimensions(count, f.grid()->grid_state().mode, f.grid()->grid_state().size);
+        QCOMPARE(f.grid()->dimensions(), dims);
+        QCOMPARE(f.blocks().first()->geometry().size(),
+                 QSize(size.width() / dims.cols, size.height() / dims.rows));
+    }
+
+    // The strip goes below the large cell as soon as the window is taller than wide, and back.
+    void featured_strip_follows_the_window_shape()
+    {
+        Player &w = f.window();
+        f.add(4);
+        feature(true);
+        QVERIFY(f.blocks().at(1)->geometry().left() >= f.blocks().at(0)->geometry().right());
+        for (const QSize &size : {QSize(900, 901), QSize(901, 900), QSize(640, 1000)}) {
+            w.resize(size);
+            f.settle();
+            QCOMPARE(w.size(), size);
+            verify_featured(f.blocks().first());
+            const bool below = size.height() > size.width();
+            QCOMPARE(f.blocks().at(1)->geometry().top() > f.blocks().at(0)->geometry().bottom(),
+                     below);
+        }
+    }
+
+    // The cell under the pointer becomes the large one, turning the layout on; the choice
+    // follows its video through reorders, shuffles and reloads.
+    void make_featured_takes_the_active_block()
+    {
+        Player &w = f.window();
+        f.add(5);
+        VideoBlock *third = f.blocks().at(2);
+        const QUuid third_id = third->video_params()->id;
+        QVERIFY(!f.run(QStringLiteral("is_active_featured")).toBool());
+        f.hover(QPoint(-5, -5));
+        f.run(QStringLiteral("make_featured")); // nothing under the pointer: nothing changes
+        QVERIFY(!f.grid()->is_featured_layout());
+        f.hover(third);
+        QCOMPARE(f.active_manager()->active_block(), third);
+        f.run(QStringLiteral("make_featured"));
+        f.settle();
+        QVERIFY(f.grid()->is_featured_layout());
+        QCOMPARE(f.grid()->grid_state().featured_video, third_id);
+        QCOMPARE(f.grid()->featured_block(), third);
+        verify_featured(third);
+        // The others keep their order in the strip.
+        QCOMPARE(featured_order(third),
+                 (QList<VideoBlock *>{third, f.blocks().at(0), f.blocks().at(1), f.blocks().at(3),
+                                      f.blocks().at(4)}));
+        f.hover(third);
+        QVERIFY(f.run(QStringLiteral("is_active_featured")).toBool());
+
+        f.blocks_manager()->shuffle_video_blocks();
+        f.settle();
+        QCOMPARE(f.grid()->featured_block(), third);
+        verify_featured(third);
+
+        f.blocks_manager()->reload_videos();
+        f.delete_later_now();
+        QCOMPARE(f.blocks().size(), 5);
+        VideoBlock *again = f.blocks().by_video_id(third_id);
+        QVERIFY(again);
+        QCOMPARE(f.grid()->featured_block(), again);
+        verify_featured(again);
+
+        // Another cell taken while the layout is off turns it on.
+        feature(false, third_id);
+        VideoBlock *other = f.blocks().at(f.blocks().index(again) == 0 ? 1 : 0);
+        f.hover(other);
+        f.run(QStringLiteral("make_featured"));
+        f.settle();
+        QVERIFY(f.grid()->is_featured_layout());
+        verify_featured(other);
+        QCOMPARE(w.size(), WINDOW_SIZE);
+    }
+
+    // Closing the large cell's video makes the first cell the large one, and that one stays
+    // large when the grid is reordered.
+    void featured_block_closed()
+    {
+        f.window();
+        f.add(4);
+        feature(true, f.blocks().at(2)->video_params()->id);
+        QCOMPARE(f.grid()->featured_block(), f.blocks().at(2));
+        f.blocks().at(2)->close();
+        f.delete_later_now();
+        QCOMPARE(f.blocks().size(), 3);
+        VideoBlock *first = f.blocks().first();
+        QCOMPARE(f.grid()->featured_block(), first);
+        QCOMPARE(f.grid()->grid_state().featured_video, first->video_params()->id);
+        verify_featured(first);
+        // Another cell comes first; the large one is still the same.
+        for (int i = 0; i < 50 && f.blocks().first() == first; ++i)
+            f.blocks_manager()->shuffle_video_blocks();
+        f.settle();
+        QVERIFY(f.blocks().first() != first);
+        QCOMPARE(f.grid()->featured_block(), first);
+        verify_featured(first);
+    }
+
+    // Single-video mode shows one block over the whole window; leaving it brings the featured
+    // layout back. A block in the strip shown alone fills the window as well.
+    void single_mode_over_the_featured_layout()
+    {
+        f.window();
+        f.add(4);
+        feature(true, f.blocks().at(1)->video_params()->id);
+        for (VideoBlock *alone : {f.blocks().at(1), f.blocks().at(3)}) {
+            f.hover(alone);
+            f.run(QStringLiteral("toggle_single_video"));
+            f.settle();
+            QVERIFY(f.single()->is_single_mode());
+            QCOMPARE(alone->geometry(), QRect(QPoint(0, 0), WINDOW_SIZE));
+            for (VideoBlock *b : f.blocks())
+                QCOMPARE(b->isHidden(), b != alone);
+            f.run(QStringLiteral("toggle_single_video"));
+            f.settle();
+            QVERIFY(!f.single()->is_single_mode());
+            verify_featured(f.blocks().at(1));
+        }
     }
 
     void empty_window_shows_the_hint()

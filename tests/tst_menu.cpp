@@ -80,10 +80,10 @@ private Q_SLOTS:
             << 2 << false << VIDEO_ALL + QStringList{"---"} + PROGRAM;
         // Audio is left out whole: a dummy video has no audio track.
         QTest::newRow("active block") << 2 << true
-                                      << QStringList{"Play",   "---",     "Enter Single Mode",
-                                                     "---",    "Video >", "Playback >",
-                                                     "Rename", "Reload",  "Close",
-                                                     "---"} +
+                                      << QStringList{"Play",          "---",    "Enter Single Mode",
+                                                     "Make Featured", "---",    "Video >",
+                                                     "Playback >",    "Rename", "Reload",
+                                                     "Close",         "---"} +
                                              VIDEO_ALL + QStringList{"---"} + PROGRAM;
         // No single-video entry; the separator after it is not doubled.
         QTest::newRow("the only block") << 1 << true
@@ -129,10 +129,32 @@ private Q_SLOTS:
                  (QStringList{"Zoom In", "Zoom Out", "Zoom Reset"}));
         // Checked entries read the current state.
         const QMenu *grid = submenu(menu.get(), QStringLiteral("Grid"));
-        QCOMPARE(outline(grid), (QStringList{"Shuffle", "Shuffle On Load", "---", "Rows First",
-                                             "Columns First", "---", "Fit Cells", "Size: Auto"}));
+        QCOMPARE(outline(grid),
+                 (QStringList{"Shuffle", "Shuffle On Load", "---", "Rows First", "Columns First",
+                              "---", "Fit Cells", "Size: Auto", "---", "Featured Layout"}));
         QVERIFY(grid->actions().at(3)->isChecked());
         QVERIFY(!grid->actions().at(4)->isChecked());
+    }
+
+    // Make Featured is left out over the cell that is already large, and only there; the
+    // layout's switch shows its state.
+    void make_featured_only_where_it_changes_something()
+    {
+        f.add(3, true);
+        auto entries = [this](const VideoBlock *under) {
+            f.hover(under);
+            const auto menu = build();
+            const QMenu *grid = submenu(menu.get(), QStringLiteral("Grid"));
+            return std::make_pair(outline(menu.get()).contains(QStringLiteral("Make Featured")),
+                                  grid->actions().last()->isChecked());
+        };
+        QCOMPARE(entries(f.blocks().at(0)), std::make_pair(true, false));
+        f.run(QStringLiteral("make_featured"));
+        QCOMPARE(entries(f.blocks().at(0)), std::make_pair(false, true));
+        QCOMPARE(entries(f.blocks().at(2)), std::make_pair(true, true));
+        f.run(QStringLiteral("make_featured"));
+        QCOMPARE(entries(f.blocks().at(0)), std::make_pair(true, true));
+        QCOMPARE(entries(f.blocks().at(2)), std::make_pair(false, true));
     }
 
     // The active block's current aspect, transform and track are checked when the menu opens,

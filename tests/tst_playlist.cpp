@@ -6,6 +6,8 @@
 
 #include "test_files.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 #ifdef Q_OS_LINUX
@@ -51,6 +53,49 @@ QStringList titles(const VideoList &videos)
         out << v.title.value_or(QString());
     return out;
 }
+
+// GridState::from_json of the builds before the featured layout, word for word but for the
+// modes, which are the texts those builds knew: a mode they do not know rejects the grid state
+// (and with it the whole "#P" line), any member they do not know is passed over.
+std::optional<GridState> older_grid_state_from_json(const QJsonObject &obj)
+{
+    static const QStringList OLDER_MODES{QStringLiteral("auto_rows"), QStringLiteral("auto_cols")};
+    GridState g;
+    if (obj.contains(QLatin1String("mode"))) {
+        const QJsonValue v = obj.value(QLatin1String("mode"));
+        const auto mode = v.isString() && OLDER_MODES.contains(v.toString())
+                              ? enum_from_text<GridMode>(v.toString())
+                              : std::nullopt;
+        if (!mode)
+            return std::nullopt;
+        g.mode = *mode;
+    }
+    if (obj.contains(QLatin1String("is_fit"))) {
+        const QJsonValue v = obj.value(QLatin1String("is_fit"));
+        if (!v.isBool())
+            return std::nullopt;
+        g.is_fit = v.toBool();
+    }
+    if (obj.contains(QLatin1String("size"))) {
+        const QJsonValue v = obj.value(QLatin1String("size"));
+        const double d = v.toDouble(-1);
+        if (!v.isDouble() || d != double(qint64(d)) || d < 0 || d > 1000000)
+            return std::nullopt;
+        g.size = int(d);
+    }
+    return g;
+}
+
+// The parameter line of a playlist with the featured layout on, its second video large, and a
+// snapshot of the same grid, as this build writes it.
+const char *const FEATURED_PARAMETERS =
+    "#P:{\"grid_state\": {\"mode\": \"auto_cols\", \"is_fit\": true, \"size\": 0, "
+    "\"featured\": true, \"featured_video\": \"a81e6b4f-09c2-4d3b-8e5f-7b6a5c4d3e2f\"}, "
+    "\"snapshots\": {\"4\": {\"grid_state\": {\"mode\": \"auto_cols\", \"is_fit\": true, "
+    "\"size\": 0, \"featured\": true, \"featured_video\": "
+    "\"a81e6b4f-09c2-4d3b-8e5f-7b6a5c4d3e2f\"}, \"videos\": []}}, \"seek_sync_mode\": "
+    "\"disabled\", \"shuffle_on_load\": false, \"disable_click_pause\": false, "
+    "\"disable_wheel_seek\": false}";
 } // namespace
 
 class tst_Playlist : public QObject
@@ -356,6 +401,10 @@ private Q_SLOTS:
             << p("{\"disable_wheel_seek\": null}") << OK << a << untitled;
         QTest::newRow("#P grid mode")
             << p("{\"grid_state\": {\"mode\": \"diagonal\"}}") << OK << a << untitled;
+        QTest::newRow("#P featured layout switch as text")
+            << p("{\"grid_state\": {\"featured\": \"on\"}}") << OK << a << untitled;
+        QTest::newRow("#P featured video not an id")
+            << p("{\"grid_state\": {\"featured_video\": \"second\"}}") << OK << a << untitled;
         QTest::newRow("#P window state of two")
             << p("{\"window_state\": [true, false]}") << OK << a << untitled;
         QTest::newRow("#P snapshots list") << p("{\"snapshots\": []}") << OK << a << untitled;
@@ -445,6 +494,119 @@ private Q_SLOTS:
         QCOMPARE(notes.unreadable_lines.size(), 1);
         QCOMPARE(wrong->videos->size(), 1);
         QCOMPARE(wrong->videos->at(0).sync_offset, -86400000);
+    }
+
+    // The featured layout's members sit inside the grid state, in the parameter line and in
+    // snapshots alike, written only when the layout is on or a video was chosen.
+    void featured_members_round_trip_data()
+    {
+        QTest::addColumn<bool>("featured");
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<QString>("members"); // what follows "size": 2 in each grid state
+        const QString id = QStringLiteral("\"featured_video\": "
+                                          "\"a81e6b4f-09c2-4d3b-8e5f-7b6a5c4d3e2f\"}");
+        QTest::newRow("off") << false << false << "}";
+        QTest::newRow("on, the first cell") << true << false << ", \"featured\": true}";
+        QTest::newRow("off, a cell chosen") << false << true << ", " + id;
+        QTest::newRow("on, a cell chosen") << true << true << ", \"featured\": true, " + id;
+    }
+    void featured_members_round_trip()
+    {
+        QFETCH(bool, featured);
+        QFETCH(bool, chosen);
+        QFETCH(QString, members);
+        Playlist playlist;
+        playlist.videos = example_videos();
+        playlist.grid_state = GridState(GridMode::AUTO_ROWS, false, 2);
+        playlist.grid_state.is_featured = featured;
+        if (chosen)
+            playlist.grid_state.featured_video = playlist.videos->at(1).id;
+        playlist.snapshots = Snapshots{{7, Snapshot(playlist.grid_state, *playlist.videos)}};
+
+        const auto text = playlist.dumps();
+        QVERIFY(text.ok());
+        const QString params = text.value().split(QLatin1Char('\n')).value(1);
+        const QString grid = "{\"mode\": \"auto_rows\", \"is_fit\": false, \"size\": 2" + members;
+        QVERIFY2(params.startsWith("#P:{\"grid_state\": " + grid + ", \"snapshots\""),
+                 qPrintable(params));
+        QVERIFY2(params.contains("{\"7\": {\"grid_state\": " + grid + ", \"videos\""),
+                 qPrintable(params));
+
+        const auto back = Playlist::parse(text.value());
+        QVERIFY2(back.ok(), WHY(back));
+        QCOMPARE(back->grid_state.is_featured, featured);
+        QCOMPARE(back->grid_state.featured_video,
+                 chosen ? QUuid(QStringLiteral("a81e6b4f-09c2-4d3b-8e5f-7b6a5c4d3e2f")) : QUuid());
+        QVERIFY(back->snapshots->value(7).grid_state == playlist.grid_state);
+        QVERIFY(back.value() == playlist);
+        QCOMPARE(back->dumps().value(), text.value());
+    }
+
+    // A playlist with the featured layout is one an older build opens whole: its grid state
+    // passes the older reader with the ordinary mode, so the parameter line is not skipped.
+    void featured_playlist_opens_in_an_older_build()
+    {
+        Playlist playlist;
+        playlist.videos = example_videos();
+        playlist.grid_state = GridState(GridMode::AUTO_COLS, true, 0);
+        playlist.grid_state.is_featured = true;
+        playlist.grid_state.featured_video = playlist.videos->at(1).id;
+        playlist.snapshots = Snapshots{{4, Snapshot(playlist.grid_state, {})}};
+        const auto text = playlist.dumps();
+        QVERIFY(text.ok());
+        const QString params = text.value().split(QLatin1Char('\n')).value(1);
+        QCOMPARE(params, QString::fromLatin1(FEATURED_PARAMETERS));
+
+        QJsonParseError error{};
+        const QJsonObject obj = QJsonDocument::fromJson(params.mid(3).toUtf8(), &error).object();
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QList<QJsonObject> grids{obj.value(QLatin1String("grid_state")).toObject(),
+                                       obj.value(QLatin1String("snapshots"))
+                                           .toObject()
+                                           .value(QLatin1String("4"))
+                                           .toObject()
+                                           .value(QLatin1String("grid_state"))
+                                           .toObject()};
+        for (const QJsonObject &grid : grids) {
+            const auto older = older_grid_state_from_json(grid);
+            QVERIFY(older);
+            QCOMPARE(older->mode, GridMode::AUTO_COLS);
+            QCOMPARE(older->is_fit, true);
+            QCOMPARE(older->size, 0);
+        }
+        // What the older reader would make of the layout written as a mode of its own.
+        QVERIFY(
+            !older_grid_state_from_json({{QStringLiteral("mode"), QStringLiteral("featured")}}));
+        // This build reads the same line with the layout on.
+        const auto back = Playlist::parse(text.value());
+        QVERIFY2(back.ok(), WHY(back));
+        QVERIFY(back->grid_state.is_featured);
+        QCOMPARE(back->grid_state.featured_video, playlist.videos->at(1).id);
+        QVERIFY(back.value() == playlist);
+    }
+
+    // A playlist of an older build has the featured layout off and the first cell large; a
+    // featured member of the wrong kind rejects the grid state as any other member would.
+    void older_playlist_reads_featured_off()
+    {
+        const QString golden = read_file(QFINDTESTDATA("data/playlist_two_videos.tsls"));
+        QVERIFY(!golden.isEmpty());
+        const auto old = Playlist::parse(golden);
+        QVERIFY2(old.ok(), WHY(old));
+        QVERIFY(!old->grid_state.is_featured);
+        QVERIFY(old->grid_state.featured_video.isNull());
+
+        auto grid = [](const char *json) {
+            return GridState::from_json(QJsonDocument::fromJson(json).object());
+        };
+        QVERIFY(grid("{\"mode\": \"auto_rows\"}"));
+        QVERIFY(!grid("{\"mode\": \"auto_rows\"}")->is_featured);
+        QVERIFY(grid("{\"featured\": false}"));
+        QVERIFY(!grid("{\"featured\": \"yes\"}"));
+        QVERIFY(!grid("{\"featured\": null}"));
+        QVERIFY(!grid("{\"featured_video\": \"first\"}"));
+        QVERIFY(!grid("{\"featured_video\": 3}"));
+        QVERIFY(!grid("{\"featured_video\": null}"));
     }
 
     void defaults_follow_their_settings()

@@ -3,6 +3,7 @@
 // real dialogs.
 #include "models/playlist.h"
 #include "player/managers/playlist_manager.h"
+#include "player/managers/window_state_manager.h"
 
 #include "grid_fixture.h"
 #include "test_main.h"
@@ -519,25 +520,36 @@ private Q_SLOTS:
     void window_closes_when_the_playlist_lets_it()
     {
         f.add(2);
+        // The window's close ends the process; the suite goes on to its next case.
+        int exits = 0;
+        f.player()
+            .manager<WindowStateManager>(QStringLiteral("window_state"))
+            ->set_exit_handler([&] { ++exits; });
         DialogScript script({button(QMessageBox::No)});
         QVERIFY(f.player().close());
         QVERIFY(!f.player().isVisible());
         QVERIFY(f.blocks().isEmpty());
         QCOMPARE(script.seen.size(), 1);
+        QCOMPARE(exits, 1);
     }
 
     // Saving and loading again in a fresh window brings the arrangement back: grid, switches,
     // every record with its id. A playlist saved under shuffle keeps its videos in location
     // order and, loaded while the switch is off, comes back in file order with the switch on.
+    // The featured layout's large cell is the same video whatever the order.
     void save_and_reload_round_trip_data()
     {
         QTest::addColumn<bool>("shuffle");
-        QTest::newRow("in grid order") << false;
-        QTest::newRow("shuffle on load") << true;
+        QTest::addColumn<bool>("featured");
+        QTest::newRow("in grid order") << false << false;
+        QTest::newRow("shuffle on load") << true << false;
+        QTest::newRow("featured layout") << false << true;
+        QTest::newRow("featured layout, shuffle on load") << true << true;
     }
     void save_and_reload_round_trip()
     {
         QFETCH(bool, shuffle);
+        QFETCH(bool, featured);
         VideoList videos = f.videos(4);
         std::reverse(videos.begin(), videos.end());
         videos[0].title = QStringLiteral("Concert");
@@ -547,7 +559,10 @@ private Q_SLOTS:
         videos[3].scale = 1.2;
         f.blocks_manager()->add_videos(videos);
         f.settle();
-        const GridState grid(GridMode::AUTO_COLS, false, 3);
+        GridState grid(GridMode::AUTO_COLS, false, 3);
+        grid.is_featured = featured;
+        if (featured)
+            grid.featured_video = videos[1].id;
         f.grid()->set_grid_state(grid);
         f.run(QStringLiteral("set_disable_wheel_seek"), {true});
         f.run(QStringLiteral("set_shuffle_on_load"), {shuffle});
@@ -568,6 +583,8 @@ private Q_SLOTS:
                       [](const Video &a, const Video &b) { return a.uri.text() < b.uri.text(); });
         QCOMPARE(f.blocks().videos(), expected);
         QCOMPARE(f.grid()->grid_state(), grid);
+        QCOMPARE(f.grid()->featured_block()->video_params()->id,
+                 featured ? videos[1].id : f.blocks().first()->video_params()->id);
         QCOMPARE(f.run(QStringLiteral("is_disable_wheel_seek")).toBool(), true);
         QCOMPARE(f.run(QStringLiteral("is_shuffle_on_load")).toBool(), shuffle);
         QVERIFY(!manager()->is_changed());

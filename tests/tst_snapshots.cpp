@@ -6,6 +6,7 @@
 #include "player/managers/playlist_manager.h"
 #include "player/managers/snapshots_manager.h"
 #include "widgets/dynamic_action.h"
+#include "widgets/featured_layout.h"
 
 #include "grid_fixture.h"
 #include "test_main.h"
@@ -145,6 +146,26 @@ private Q_SLOTS:
         }
         // A snapshot stays after loading and can be loaded again.
         QVERIFY(exists(1));
+    }
+
+    // The featured layout and its large cell come back with the snapshot.
+    void load_restores_the_featured_layout()
+    {
+        f.add(3, true);
+        GridState featured(GridMode::AUTO_ROWS, true, 0);
+        featured.is_featured = true;
+        featured.featured_video = f.blocks().at(2)->video_params()->id;
+        f.grid()->set_grid_state(featured);
+        run("save_snapshot", 1);
+        f.grid()->set_grid_state(GridState(GridMode::AUTO_ROWS, true, 0));
+        QVERIFY(!f.grid()->is_featured_layout());
+
+        run("load_snapshot", 1);
+        f.settle();
+        QCOMPARE(f.grid()->grid_state(), featured);
+        QCOMPARE(f.grid()->featured_block(), f.blocks().at(2));
+        QCOMPARE(f.blocks().at(2)->geometry(),
+                 featured_cells(f.player().rect(), f.blocks().size()).first());
     }
 
     // Any change in the number of videos empties the store, and the load and delete entries

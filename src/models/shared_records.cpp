@@ -12,9 +12,15 @@ GridState::GridState()
 
 json::Value GridState::to_json() const
 {
-    return json::Object{{QStringLiteral("mode"), enum_text(mode)},
-                        {QStringLiteral("is_fit"), is_fit},
-                        {QStringLiteral("size"), size}};
+    json::Object o{{QStringLiteral("mode"), enum_text(mode)},
+                   {QStringLiteral("is_fit"), is_fit},
+                   {QStringLiteral("size"), size}};
+    if (is_featured)
+        o.emplace_back(QStringLiteral("featured"), true);
+    if (!featured_video.isNull())
+        o.emplace_back(QStringLiteral("featured_video"),
+                       featured_video.toString(QUuid::WithoutBraces));
+    return o;
 }
 
 std::optional<GridState> GridState::from_json(const QJsonObject &obj)
@@ -39,6 +45,19 @@ std::optional<GridState> GridState::from_json(const QJsonObject &obj)
         if (!v.isDouble() || d != double(qint64(d)) || d < 0 || d > 1000000)
             return std::nullopt;
         g.size = int(d);
+    }
+    if (obj.contains(QLatin1String("featured"))) {
+        const QJsonValue v = obj.value(QLatin1String("featured"));
+        if (!v.isBool())
+            return std::nullopt;
+        g.is_featured = v.toBool();
+    }
+    if (obj.contains(QLatin1String("featured_video"))) {
+        const QJsonValue v = obj.value(QLatin1String("featured_video"));
+        const QUuid id = v.isString() ? QUuid::fromString(v.toString()) : QUuid();
+        if (id.isNull())
+            return std::nullopt;
+        g.featured_video = id;
     }
     return g;
 }

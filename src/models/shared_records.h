@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QMetaType>
 #include <QString>
+#include <QUuid>
 #include <optional>
 
 namespace tesselo {
@@ -39,11 +40,16 @@ struct WindowState
 };
 
 // The grid's shape. Absent fields take the current settings at the moment the record is made.
+// The featured layout (one large cell beside a strip of the others) is a switch beside the mode
+// rather than a mode of its own: a reader that knows only the modes still takes the record.
 struct GridState
 {
     GridMode mode;
     bool is_fit;
     int size;
+    bool is_featured = false;
+    // The record id of the large cell's video; null, or an id no cell has, stands for the first.
+    QUuid featured_video;
 
     GridState(); // all fields from the settings
     GridState(GridMode grid_mode, bool fit, int grid_size)
@@ -52,13 +58,17 @@ struct GridState
         , size(grid_size)
     {}
 
+    // "featured" and "featured_video" are written only when on or set, so a file that does not
+    // use the featured layout reads the same as before it existed.
     json::Value to_json() const;
-    // Missing members take their setting; a member of the wrong type or value rejects the record.
+    // Missing members take their setting (the featured layout: off, the first cell); a member of
+    // the wrong type or value rejects the record.
     static std::optional<GridState> from_json(const QJsonObject &obj);
 
     bool operator==(const GridState &o) const
     {
-        return mode == o.mode && is_fit == o.is_fit && size == o.size;
+        return mode == o.mode && is_fit == o.is_fit && size == o.size &&
+               is_featured == o.is_featured && featured_video == o.featured_video;
     }
     bool operator!=(const GridState &o) const { return !(*this == o); }
 };

@@ -69,6 +69,13 @@ void append_playback(ActionTable &t)
             .icon({QStringLiteral("next-video")})
             .func("next_single_video")
             .show_if("is_single_mode"));
+    // Hidden where it would change nothing: on the cell that is already large.
+    add(t, QStringLiteral("Make Featured"),
+        Row({tr_actions(QT_TRANSLATE_NOOP("Actions", "Make Featured"))})
+            .key("Shift+G")
+            .icon({QStringLiteral("make-featured")})
+            .func("make_featured")
+            .show_if(AND({"is_more_than_one_video", NOT("is_active_featured")})));
     add(t, QStringLiteral("Play Previous File"),
         Row({tr_actions(QT_TRANSLATE_NOOP("Actions", "Play Previous File"))})
             .key("PgUp")

@@ -73,6 +73,12 @@ void append_window_actions(ActionTable &t)
             .icon({QStringLiteral("grid-fit")})
             .func("switch_is_grid_fit")
             .check_if("is_grid_fit"));
+    add(t, QStringLiteral("Featured Layout"),
+        Row({tr_actions(QT_TRANSLATE_NOOP("Actions", "Featured Layout"))})
+            .key("G")
+            .icon({QStringLiteral("grid-featured")})
+            .func("switch_featured_layout")
+            .check_if("is_featured_layout"));
     add(t, QStringLiteral("Size: %v"),
         Row({tr_actions(QT_TRANSLATE_NOOP("Actions", "Size: %v"))})
             .icon({QStringLiteral("grid-size")})

@@ -114,6 +114,7 @@ MenuItems video_active()
         act("Single Mode ON / OFF"),
         act("Previous Video"),
         act("Next Video"),
+        act("Make Featured"),
         sep(),
         sub("Audio", audio),
         sub("Video", video),
@@ -162,7 +163,8 @@ MenuItems video_all()
             {act("Seek Sync (Disabled)"), act("Seek Sync (Percent)"), act("Seek Sync (Timecode)"),
              sep(), act("Sync Lock"), act("Set Offset Here"), act("Set Offset")}),
         sub("Grid", {act("Shuffle Grid"), act("Shuffle Grid On Load"), sep(), act("Rows First"),
-                     act("Columns First"), sep(), act("Fit Cells"), act("Size: %v")}),
+                     act("Columns First"), sep(), act("Fit Cells"), act("Size: %v"), sep(),
+                     act("Featured Layout")}),
         snapshots(),
         sub("Playlist Settings", {act("Disable Click Pause"), act("Disable Wheel Seek")}),
     };

@@ -5,6 +5,7 @@
 #include "params/env.h"
 #include "utils/qt_helpers.h"
 #include "utils/variant_args.h"
+#include "widgets/featured_layout.h"
 #include "widgets/video_block.h"
 #include "widgets/video_blocks.h"
 
@@ -125,6 +126,20 @@ CommandMap GridManager::commands()
          }},
         {QStringLiteral("is_grid_fit"),
          [this](const QVariantList &) { return QVariant(is_grid_fit()); }},
+        {QStringLiteral("switch_featured_layout"),
+         [this](const QVariantList &) {
+             switch_featured_layout();
+             return QVariant();
+         }},
+        {QStringLiteral("is_featured_layout"),
+         [this](const QVariantList &) { return QVariant(is_featured_layout()); }},
+        {QStringLiteral("make_featured"),
+         [this](const QVariantList &) {
+             make_featured();
+             return QVariant();
+         }},
+        {QStringLiteral("is_active_featured"),
+         [this](const QVariantList &) { return QVariant(is_active_featured()); }},
     };
 }
 
@@ -175,6 +190,37 @@ void GridManager::switch_is_grid_fit()
     reload_video_grid();
 }
 
+void GridManager::switch_featured_layout()
+{
+    m_state.is_featured = !m_state.is_featured;
+    reload_video_grid();
+}
+
+void GridManager::make_featured()
+{
+    VideoBlock *active = context().value(ctx::active_block);
+    if (!active || !blocks().contains(active) || !active->video_params())
+        return;
+    // Choosing the large cell means wanting to see it large.
+    m_state.is_featured = true;
+    m_state.featured_video = active->video_params()->id;
+    reload_video_grid();
+}
+
+VideoBlock *GridManager::featured_block() const
+{
+    if (blocks().isEmpty())
+        return nullptr;
+    VideoBlock *chosen = blocks().by_video_id(m_state.featured_video);
+    return chosen ? chosen : blocks().first();
+}
+
+bool GridManager::is_active_featured() const
+{
+    VideoBlock *active = context().value(ctx::active_block);
+    return m_state.is_featured && active && active == featured_block();
+}
+
 void GridManager::set_grid_state(const GridState &state)
 {
     m_state = state;
@@ -214,6 +260,18 @@ void GridManager::reload_video_grid()
         m_dims = {1, 1};
         m_layout->addWidget(m_hint, 0, 0);
         m_hint->show();
+        adapt_grid();
+        m_layout->activate();
+        return;
+    }
+    // The large cell's video was closed: the first cell takes its place, and keeps it through
+    // later reorders. Without blocks (a reload between closing and adding them back) the choice
+    // stays for the blocks to come.
+    if (!m_state.featured_video.isNull() && !blocks().by_video_id(m_state.featured_video) &&
+        blocks().first()->video_params())
+        m_state.featured_video = blocks().first()->video_params()->id;
+    if (m_state.is_featured) {
+        populate_featured();
         adapt_grid();
         m_layout->activate();
         return;
@@ -266,6 +324,24 @@ void GridManager::populate(const GridDimensions &dims)
         m_layout->addLayout(box, 0, column(dims.cols - 1), dims.rows, 1);
     for (int i = full; i < count; ++i)
         box->insertWidget(mirrored && rows_first ? 0 : box->count(), list.at(i), 1);
+}
+
+void GridManager::populate_featured()
+{
+    // The cells change with the window's shape, so no cell has a minimum of its own; the window
+    // keeps the minimum of one cell.
+    m_dims = {1, 1};
+    m_minimum_size = window_minimum(m_dims);
+    Q_EMIT minimum_size_changed(m_minimum_size);
+    auto *featured = new FeaturedLayout;
+    featured->setSpacing(0);
+    featured->setContentsMargins(0, 0, 0, 0);
+    m_layout->addLayout(featured, 0, 0);
+    for (VideoBlock *b : blocks()) {
+        b->setMinimumSize(0, 0);
+        featured->addWidget(b);
+    }
+    featured->set_featured(featured_block());
 }
 
 void GridManager::adapt_grid()

@@ -1,6 +1,7 @@
 #pragma once
-// Lays the video blocks out in a grid of equal cells in collection order, keeps the window's
-// minimum size large enough for every cell and shows a hint while there are no videos.
+// Lays the video blocks out in a grid of equal cells in collection order, or in the featured
+// layout (one large cell, the others in a strip), keeps the window's minimum size large enough
+// for every cell and shows a hint while there are no videos.
 
 #include "models/shared_records.h"
 #include "player/manager_base.h"
@@ -48,6 +49,13 @@ public:
     QString get_grid_size() const;
     void switch_is_grid_fit();
     bool is_grid_fit() const { return m_state.is_fit; }
+    void switch_featured_layout();
+    bool is_featured_layout() const { return m_state.is_featured; }
+    // Makes the block under the pointer the large cell, turning the featured layout on.
+    void make_featured();
+    bool is_active_featured() const;
+    // The block in the large cell (also while the layout is off), or null without blocks.
+    VideoBlock *featured_block() const;
 
 public Q_SLOTS:
     void reload_video_grid();
@@ -63,6 +71,7 @@ private:
     int visible_count() const;
     void reset_layout();
     void populate(const GridDimensions &dims);
+    void populate_featured();
     QSize window_minimum(const GridDimensions &dims) const;
 
     GridState m_state;
