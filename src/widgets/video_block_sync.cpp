@@ -23,7 +23,7 @@ namespace {
 constexpr std::size_t CLOCK_SAMPLES = 4;
 // A seek or a change of speed reaches the player a little later: reports from meanwhile may
 // still tell the old course.
-constexpr qint64 CLOCK_SETTLE_US = 150'000;
+constexpr qint64 CLOCK_SETTLE_US = 150000;
 
 } // namespace
 

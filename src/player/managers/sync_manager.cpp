@@ -192,8 +192,10 @@ void SyncManager::lead_pause(VideoBlock *leader, bool paused)
     // The user's pause or play ends every hold of this manager.
     m_held.clear();
     m_waiting.clear();
+    // A hidden video pauses along; it plays again when it is shown (single-video mode may
+    // have paused it for itself).
     for (VideoBlock *b : participants())
-        if (b != leader && !b->isHidden())
+        if (b != leader && (paused || !b->isHidden()))
             b->follow([&] { b->set_pause(paused); });
     if (paused) {
         m_align_leader = leader;
@@ -317,7 +319,22 @@ void SyncManager::control()
         });
         ref = next == parts.cend() ? nullptr : *next;
     }
-    if (!ref || !plays(ref))
+    if (!ref || ref->is_pause_requested())
+        return;
+    // A video that came back playing (single-video mode gives back what it took) or paused
+    // takes the reference's state again.
+    const bool ref_plays = plays(ref);
+    for (VideoBlock *b : parts) {
+        if (b == ref || b->isHidden() || b->is_pause_requested() || m_waiting.contains(b) ||
+            plays(b) == ref_plays)
+            continue;
+        b->follow([&] { b->set_pause(!ref_plays); });
+        if (!ref_plays && !m_align_leader) {
+            m_align_leader = ref;
+            m_align_clock.start();
+        }
+    }
+    if (!ref_plays)
         return;
     ref->set_sync_rate_factor(1.0);
     for (VideoBlock *b : parts)

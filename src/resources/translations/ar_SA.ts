@@ -487,6 +487,26 @@
         <source>Go to Live</source>
         <translation>الانتقال إلى البث المباشر</translation>
     </message>
+    <message>
+        <source>Make Featured</source>
+        <translation>جعله مميزًا</translation>
+    </message>
+    <message>
+        <source>Sync Lock</source>
+        <translation>قفل المزامنة</translation>
+    </message>
+    <message>
+        <source>Set Offset Here</source>
+        <translation>تعيين الإزاحة هنا</translation>
+    </message>
+    <message>
+        <source>Set Offset…</source>
+        <translation>تعيين الإزاحة…</translation>
+    </message>
+    <message>
+        <source>Featured Layout</source>
+        <translation>تخطيط مميز</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -714,6 +734,18 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>ضبط حجم الشبكة</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Set Offset</source>
+        <comment>Header</comment>
+        <translation>تعيين الإزاحة</translation>
+    </message>
+    <message>
+        <source>Offset (ms):</source>
+        <translation>الإزاحة (مللي ثانية):</translation>
     </message>
 </context>
 <context>
@@ -1311,6 +1343,10 @@
         <source>Choose the stream quality by the cell&apos;s size</source>
         <translation>اختيار جودة البث حسب حجم الخلية</translation>
     </message>
+    <message>
+        <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
+        <translation>قفل المزامنة: إيقاف مقاطع الفيديو الأخرى مؤقتًا أثناء تخزين أحدها مؤقتًا (وإلا فاستبعاده)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1455,6 +1491,14 @@
     <message>
         <source>Behind the live edge</source>
         <translation>متأخر عن البث المباشر</translation>
+    </message>
+    <message>
+        <source>Offset {OFFSET} s</source>
+        <translation>الإزاحة {OFFSET} ث</translation>
+    </message>
+    <message>
+        <source>Offset in the sync lock</source>
+        <translation>الإزاحة في قفل المزامنة</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,26 @@
         <source>Go to Live</source>
         <translation>Zu Live springen</translation>
     </message>
+    <message>
+        <source>Make Featured</source>
+        <translation>Zum Hauptbild machen</translation>
+    </message>
+    <message>
+        <source>Sync Lock</source>
+        <translation>Wiedergabe koppeln</translation>
+    </message>
+    <message>
+        <source>Set Offset Here</source>
+        <translation>Versatz hier setzen</translation>
+    </message>
+    <message>
+        <source>Set Offset…</source>
+        <translation>Versatz festlegen…</translation>
+    </message>
+    <message>
+        <source>Featured Layout</source>
+        <translation>Hauptbild-Anordnung</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -710,6 +730,18 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>Rastergröße festlegen</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Set Offset</source>
+        <comment>Header</comment>
+        <translation>Versatz festlegen</translation>
+    </message>
+    <message>
+        <source>Offset (ms):</source>
+        <translation>Versatz (ms):</translation>
     </message>
 </context>
 <context>
@@ -1299,6 +1331,10 @@
         <source>Choose the stream quality by the cell&apos;s size</source>
         <translation>Streamqualität nach Zellengröße wählen</translation>
     </message>
+    <message>
+        <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
+        <translation>Gekoppelte Wiedergabe: die anderen Videos anhalten, während eines puffert (sonst wird es ausgelassen)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1443,6 +1479,14 @@
     <message>
         <source>Behind the live edge</source>
         <translation>Rückstand zum Live-Punkt</translation>
+    </message>
+    <message>
+        <source>Offset {OFFSET} s</source>
+        <translation>Versatz {OFFSET} s</translation>
+    </message>
+    <message>
+        <source>Offset in the sync lock</source>
+        <translation>Versatz in der gekoppelten Wiedergabe</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,26 @@
         <source>Go to Live</source>
         <translation>Ir al directo</translation>
     </message>
+    <message>
+        <source>Make Featured</source>
+        <translation>Destacar</translation>
+    </message>
+    <message>
+        <source>Sync Lock</source>
+        <translation>Bloqueo de sincronía</translation>
+    </message>
+    <message>
+        <source>Set Offset Here</source>
+        <translation>Fijar desfase aquí</translation>
+    </message>
+    <message>
+        <source>Set Offset…</source>
+        <translation>Fijar desfase…</translation>
+    </message>
+    <message>
+        <source>Featured Layout</source>
+        <translation>Diseño destacado</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -710,6 +730,18 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>Establecer tamaño de la cuadrícula</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Set Offset</source>
+        <comment>Header</comment>
+        <translation>Fijar desfase</translation>
+    </message>
+    <message>
+        <source>Offset (ms):</source>
+        <translation>Desfase (ms):</translation>
     </message>
 </context>
 <context>
@@ -1299,6 +1331,10 @@
         <source>Choose the stream quality by the cell&apos;s size</source>
         <translation>Elegir la calidad de la transmisión según el tamaño de la celda</translation>
     </message>
+    <message>
+        <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
+        <translation>Bloqueo de sincronía: detener los demás vídeos mientras uno carga el búfer (si no, dejarlo fuera)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1443,6 +1479,14 @@
     <message>
         <source>Behind the live edge</source>
         <translation>Retraso respecto al directo</translation>
+    </message>
+    <message>
+        <source>Offset {OFFSET} s</source>
+        <translation>Desfase {OFFSET} s</translation>
+    </message>
+    <message>
+        <source>Offset in the sync lock</source>
+        <translation>Desfase en el bloqueo de sincronía</translation>
     </message>
 </context>
 <context>

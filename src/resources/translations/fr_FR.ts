@@ -487,6 +487,26 @@
         <source>Go to Live</source>
         <translation>Aller au direct</translation>
     </message>
+    <message>
+        <source>Make Featured</source>
+        <translation>Mettre en vedette</translation>
+    </message>
+    <message>
+        <source>Sync Lock</source>
+        <translation>Verrouiller la synchro</translation>
+    </message>
+    <message>
+        <source>Set Offset Here</source>
+        <translation>Définir le décalage ici</translation>
+    </message>
+    <message>
+        <source>Set Offset…</source>
+        <translation>Définir le décalage…</translation>
+    </message>
+    <message>
+        <source>Featured Layout</source>
+        <translation>Disposition vedette</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -710,6 +730,18 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>Taille de la grille</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Set Offset</source>
+        <comment>Header</comment>
+        <translation>Définir le décalage</translation>
+    </message>
+    <message>
+        <source>Offset (ms):</source>
+        <translation>Décalage (ms) :</translation>
     </message>
 </context>
 <context>
@@ -1299,6 +1331,10 @@
         <source>Choose the stream quality by the cell&apos;s size</source>
         <translation>Choisir la qualité du flux selon la taille de la cellule</translation>
     </message>
+    <message>
+        <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
+        <translation>Synchro verrouillée : mettre les autres vidéos en pause pendant qu'une vidéo se met en mémoire tampon (sinon, la laisser de côté)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1443,6 +1479,14 @@
     <message>
         <source>Behind the live edge</source>
         <translation>Retard sur le direct</translation>
+    </message>
+    <message>
+        <source>Offset {OFFSET} s</source>
+        <translation>Décalage {OFFSET} s</translation>
+    </message>
+    <message>
+        <source>Offset in the sync lock</source>
+        <translation>Décalage dans la synchro verrouillée</translation>
     </message>
 </context>
 <context>

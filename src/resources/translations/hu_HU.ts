@@ -487,6 +487,26 @@
         <source>Go to Live</source>
         <translation>Ugrás az élő adásra</translation>
     </message>
+    <message>
+        <source>Make Featured</source>
+        <translation>Kiemelés</translation>
+    </message>
+    <message>
+        <source>Sync Lock</source>
+        <translation>Szinkronzár</translation>
+    </message>
+    <message>
+        <source>Set Offset Here</source>
+        <translation>Eltolás beállítása itt</translation>
+    </message>
+    <message>
+        <source>Set Offset…</source>
+        <translation>Eltolás beállítása…</translation>
+    </message>
+    <message>
+        <source>Featured Layout</source>
+        <translation>Kiemelt elrendezés</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -709,6 +729,18 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>Rácsméret beállítása</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Set Offset</source>
+        <comment>Header</comment>
+        <translation>Eltolás beállítása</translation>
+    </message>
+    <message>
+        <source>Offset (ms):</source>
+        <translation>Eltolás (ms):</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1328,10 @@
         <source>Choose the stream quality by the cell&apos;s size</source>
         <translation>Adásminőség választása a cella mérete szerint</translation>
     </message>
+    <message>
+        <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
+        <translation>Szinkronzár: a többi videó várjon, amíg az egyik pufferel (különben hagyja ki)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1440,6 +1476,14 @@
     <message>
         <source>Behind the live edge</source>
         <translation>Lemaradás az élő adástól</translation>
+    </message>
+    <message>
+        <source>Offset {OFFSET} s</source>
+        <translation>Eltolás {OFFSET} mp</translation>
+    </message>
+    <message>
+        <source>Offset in the sync lock</source>
+        <translation>Eltolás a szinkronzárban</translation>
     </message>
 </context>
 <context>

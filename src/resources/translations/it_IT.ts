@@ -487,6 +487,26 @@
         <source>Go to Live</source>
         <translation>Vai alla diretta</translation>
     </message>
+    <message>
+        <source>Make Featured</source>
+        <translation>Metti in evidenza</translation>
+    </message>
+    <message>
+        <source>Sync Lock</source>
+        <translation>Blocco sincronia</translation>
+    </message>
+    <message>
+        <source>Set Offset Here</source>
+        <translation>Imposta scarto qui</translation>
+    </message>
+    <message>
+        <source>Set Offset…</source>
+        <translation>Imposta scarto…</translation>
+    </message>
+    <message>
+        <source>Featured Layout</source>
+        <translation>Disposizione in evidenza</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -710,6 +730,18 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>Dimensione della griglia</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Set Offset</source>
+        <comment>Header</comment>
+        <translation>Imposta scarto</translation>
+    </message>
+    <message>
+        <source>Offset (ms):</source>
+        <translation>Scarto (ms):</translation>
     </message>
 </context>
 <context>
@@ -1299,6 +1331,10 @@
         <source>Choose the stream quality by the cell&apos;s size</source>
         <translation>Scegli la qualità dello stream in base alla dimensione della cella</translation>
     </message>
+    <message>
+        <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
+        <translation>Blocco sincronia: ferma gli altri video mentre uno carica il buffer (altrimenti lo esclude)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1443,6 +1479,14 @@
     <message>
         <source>Behind the live edge</source>
         <translation>Ritardo rispetto alla diretta</translation>
+    </message>
+    <message>
+        <source>Offset {OFFSET} s</source>
+        <translation>Scarto {OFFSET} s</translation>
+    </message>
+    <message>
+        <source>Offset in the sync lock</source>
+        <translation>Scarto nel blocco sincronia</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,26 @@
         <source>Go to Live</source>
         <translation>ライブに移動</translation>
     </message>
+    <message>
+        <source>Make Featured</source>
+        <translation>メイン表示にする</translation>
+    </message>
+    <message>
+        <source>Sync Lock</source>
+        <translation>同期ロック</translation>
+    </message>
+    <message>
+        <source>Set Offset Here</source>
+        <translation>ここでオフセットを設定</translation>
+    </message>
+    <message>
+        <source>Set Offset…</source>
+        <translation>オフセットを設定…</translation>
+    </message>
+    <message>
+        <source>Featured Layout</source>
+        <translation>メイン表示レイアウト</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -709,6 +729,18 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>グリッドサイズを設定</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Set Offset</source>
+        <comment>Header</comment>
+        <translation>オフセットを設定</translation>
+    </message>
+    <message>
+        <source>Offset (ms):</source>
+        <translation>オフセット (ms):</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1328,10 @@
         <source>Choose the stream quality by the cell&apos;s size</source>
         <translation>セルのサイズに合わせてストリームの画質を選ぶ</translation>
     </message>
+    <message>
+        <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
+        <translation>同期ロック: 1 本がバッファリング中は他の動画を待たせる (オフにすると、その動画を除外)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1440,6 +1476,14 @@
     <message>
         <source>Behind the live edge</source>
         <translation>ライブからの遅れ</translation>
+    </message>
+    <message>
+        <source>Offset {OFFSET} s</source>
+        <translation>オフセット {OFFSET} 秒</translation>
+    </message>
+    <message>
+        <source>Offset in the sync lock</source>
+        <translation>同期ロックでのオフセット</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,26 @@
         <source>Go to Live</source>
         <translation>실시간으로 이동</translation>
     </message>
+    <message>
+        <source>Make Featured</source>
+        <translation>주 화면으로</translation>
+    </message>
+    <message>
+        <source>Sync Lock</source>
+        <translation>동기화 잠금</translation>
+    </message>
+    <message>
+        <source>Set Offset Here</source>
+        <translation>여기서 오프셋 설정</translation>
+    </message>
+    <message>
+        <source>Set Offset…</source>
+        <translation>오프셋 설정…</translation>
+    </message>
+    <message>
+        <source>Featured Layout</source>
+        <translation>주 화면 레이아웃</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -709,6 +729,18 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>격자 크기 설정</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Set Offset</source>
+        <comment>Header</comment>
+        <translation>오프셋 설정</translation>
+    </message>
+    <message>
+        <source>Offset (ms):</source>
+        <translation>오프셋(ms):</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1328,10 @@
         <source>Choose the stream quality by the cell&apos;s size</source>
         <translation>셀 크기에 맞춰 스트림 화질 선택</translation>
     </message>
+    <message>
+        <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
+        <translation>동기화 잠금: 한 동영상이 버퍼링하는 동안 다른 동영상을 멈춤 (끄면 그 동영상을 제외)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1440,6 +1476,14 @@
     <message>
         <source>Behind the live edge</source>
         <translation>실시간 대비 지연</translation>
+    </message>
+    <message>
+        <source>Offset {OFFSET} s</source>
+        <translation>오프셋 {OFFSET}초</translation>
+    </message>
+    <message>
+        <source>Offset in the sync lock</source>
+        <translation>동기화 잠금의 오프셋</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,26 @@
         <source>Go to Live</source>
         <translation>Naar live gaan</translation>
     </message>
+    <message>
+        <source>Make Featured</source>
+        <translation>Uitlichten</translation>
+    </message>
+    <message>
+        <source>Sync Lock</source>
+        <translation>Synchroon vergrendelen</translation>
+    </message>
+    <message>
+        <source>Set Offset Here</source>
+        <translation>Verschuiving hier instellen</translation>
+    </message>
+    <message>
+        <source>Set Offset…</source>
+        <translation>Verschuiving instellen…</translation>
+    </message>
+    <message>
+        <source>Featured Layout</source>
+        <translation>Uitgelichte indeling</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -710,6 +730,18 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>Rastergrootte instellen</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Set Offset</source>
+        <comment>Header</comment>
+        <translation>Verschuiving instellen</translation>
+    </message>
+    <message>
+        <source>Offset (ms):</source>
+        <translation>Verschuiving (ms):</translation>
     </message>
 </context>
 <context>
@@ -1299,6 +1331,10 @@
         <source>Choose the stream quality by the cell&apos;s size</source>
         <translation>Streamkwaliteit kiezen op basis van de celgrootte</translation>
     </message>
+    <message>
+        <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
+        <translation>Synchroonvergrendeling: de andere video's laten wachten terwijl er één buffert (anders wordt die overgeslagen)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1443,6 +1479,14 @@
     <message>
         <source>Behind the live edge</source>
         <translation>Achterstand op live</translation>
+    </message>
+    <message>
+        <source>Offset {OFFSET} s</source>
+        <translation>Verschuiving {OFFSET} s</translation>
+    </message>
+    <message>
+        <source>Offset in the sync lock</source>
+        <translation>Verschuiving in de synchroonvergrendeling</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,26 @@
         <source>Go to Live</source>
         <translation>Przejdź na żywo</translation>
     </message>
+    <message>
+        <source>Make Featured</source>
+        <translation>Wyróżnij</translation>
+    </message>
+    <message>
+        <source>Sync Lock</source>
+        <translation>Blokada synchronizacji</translation>
+    </message>
+    <message>
+        <source>Set Offset Here</source>
+        <translation>Ustaw przesunięcie tutaj</translation>
+    </message>
+    <message>
+        <source>Set Offset…</source>
+        <translation>Ustaw przesunięcie…</translation>
+    </message>
+    <message>
+        <source>Featured Layout</source>
+        <translation>Układ z wyróżnieniem</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -711,6 +731,18 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>Ustaw rozmiar siatki</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Set Offset</source>
+        <comment>Header</comment>
+        <translation>Ustaw przesunięcie</translation>
+    </message>
+    <message>
+        <source>Offset (ms):</source>
+        <translation>Przesunięcie (ms):</translation>
     </message>
 </context>
 <context>
@@ -1302,6 +1334,10 @@
         <source>Choose the stream quality by the cell&apos;s size</source>
         <translation>Dobieraj jakość strumienia do rozmiaru komórki</translation>
     </message>
+    <message>
+        <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
+        <translation>Blokada synchronizacji: wstrzymuj pozostałe filmy, gdy jeden buforuje (inaczej pomiń go)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1446,6 +1482,14 @@
     <message>
         <source>Behind the live edge</source>
         <translation>Opóźnienie względem transmisji na żywo</translation>
+    </message>
+    <message>
+        <source>Offset {OFFSET} s</source>
+        <translation>Przesunięcie {OFFSET} s</translation>
+    </message>
+    <message>
+        <source>Offset in the sync lock</source>
+        <translation>Przesunięcie w blokadzie synchronizacji</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,26 @@
         <source>Go to Live</source>
         <translation>Ir para o ao vivo</translation>
     </message>
+    <message>
+        <source>Make Featured</source>
+        <translation>Destacar</translation>
+    </message>
+    <message>
+        <source>Sync Lock</source>
+        <translation>Trava de sincronia</translation>
+    </message>
+    <message>
+        <source>Set Offset Here</source>
+        <translation>Definir deslocamento aqui</translation>
+    </message>
+    <message>
+        <source>Set Offset…</source>
+        <translation>Definir deslocamento…</translation>
+    </message>
+    <message>
+        <source>Featured Layout</source>
+        <translation>Layout em destaque</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -710,6 +730,18 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>Definir tamanho da grade</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Set Offset</source>
+        <comment>Header</comment>
+        <translation>Definir deslocamento</translation>
+    </message>
+    <message>
+        <source>Offset (ms):</source>
+        <translation>Deslocamento (ms):</translation>
     </message>
 </context>
 <context>
@@ -1299,6 +1331,10 @@
         <source>Choose the stream quality by the cell&apos;s size</source>
         <translation>Escolher a qualidade da transmissão pelo tamanho da célula</translation>
     </message>
+    <message>
+        <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
+        <translation>Trava de sincronia: pausar os outros vídeos enquanto um carrega o buffer (senão, deixá-lo de fora)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1443,6 +1479,14 @@
     <message>
         <source>Behind the live edge</source>
         <translation>Atraso em relação ao ao vivo</translation>
+    </message>
+    <message>
+        <source>Offset {OFFSET} s</source>
+        <translation>Deslocamento {OFFSET} s</translation>
+    </message>
+    <message>
+        <source>Offset in the sync lock</source>
+        <translation>Deslocamento na trava de sincronia</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,26 @@
         <source>Go to Live</source>
         <translation>Перейти к прямому эфиру</translation>
     </message>
+    <message>
+        <source>Make Featured</source>
+        <translation>Сделать главным</translation>
+    </message>
+    <message>
+        <source>Sync Lock</source>
+        <translation>Блокировка синхронизации</translation>
+    </message>
+    <message>
+        <source>Set Offset Here</source>
+        <translation>Задать смещение здесь</translation>
+    </message>
+    <message>
+        <source>Set Offset…</source>
+        <translation>Задать смещение…</translation>
+    </message>
+    <message>
+        <source>Featured Layout</source>
+        <translation>Раскладка с главным видео</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -711,6 +731,18 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>Размер сетки</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Set Offset</source>
+        <comment>Header</comment>
+        <translation>Задать смещение</translation>
+    </message>
+    <message>
+        <source>Offset (ms):</source>
+        <translation>Смещение (мс):</translation>
     </message>
 </context>
 <context>
@@ -1302,6 +1334,10 @@
         <source>Choose the stream quality by the cell&apos;s size</source>
         <translation>Выбирать качество потока по размеру ячейки</translation>
     </message>
+    <message>
+        <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
+        <translation>Блокировка синхронизации: приостанавливать остальные видео, пока одно буферизуется (иначе исключать его)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1446,6 +1482,14 @@
     <message>
         <source>Behind the live edge</source>
         <translation>Отставание от прямого эфира</translation>
+    </message>
+    <message>
+        <source>Offset {OFFSET} s</source>
+        <translation>Смещение {OFFSET} с</translation>
+    </message>
+    <message>
+        <source>Offset in the sync lock</source>
+        <translation>Смещение в блокировке синхронизации</translation>
     </message>
 </context>
 <context>

@@ -487,6 +487,26 @@
         <source>Go to Live</source>
         <translation>转到直播</translation>
     </message>
+    <message>
+        <source>Make Featured</source>
+        <translation>设为主画面</translation>
+    </message>
+    <message>
+        <source>Sync Lock</source>
+        <translation>同步锁定</translation>
+    </message>
+    <message>
+        <source>Set Offset Here</source>
+        <translation>在此设置偏移</translation>
+    </message>
+    <message>
+        <source>Set Offset…</source>
+        <translation>设置偏移…</translation>
+    </message>
+    <message>
+        <source>Featured Layout</source>
+        <translation>主画面布局</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -709,6 +729,18 @@
         <source>Set grid size</source>
         <comment>Header</comment>
         <translation>设置网格大小</translation>
+    </message>
+</context>
+<context>
+    <name>Dialog - Set offset</name>
+    <message>
+        <source>Set Offset</source>
+        <comment>Header</comment>
+        <translation>设置偏移</translation>
+    </message>
+    <message>
+        <source>Offset (ms):</source>
+        <translation>偏移（毫秒）：</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1328,10 @@
         <source>Choose the stream quality by the cell&apos;s size</source>
         <translation>按单元格大小选择流媒体质量</translation>
     </message>
+    <message>
+        <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
+        <translation>同步锁定：一个视频缓冲时暂停其他视频（否则将其排除）</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
@@ -1440,6 +1476,14 @@
     <message>
         <source>Behind the live edge</source>
         <translation>落后直播</translation>
+    </message>
+    <message>
+        <source>Offset {OFFSET} s</source>
+        <translation>偏移 {OFFSET} 秒</translation>
+    </message>
+    <message>
+        <source>Offset in the sync lock</source>
+        <translation>同步锁定中的偏移</translation>
     </message>
 </context>
 <context>
