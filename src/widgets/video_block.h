@@ -84,6 +84,14 @@ public:
     // The stream proxy's add_stream, handed in by the collection.
     void set_add_stream(AddStream add_stream) { m_add_stream = std::move(add_stream); }
 
+    // Solo audio's word on the cell: heard (true) or silent (false) whatever its record says;
+    // none lets the record's own mute decide. The record's is_muted is never changed by it, so a
+    // saved playlist and the end of solo audio find the cell's own state.
+    void set_audio_override(std::optional<bool> audible);
+    std::optional<bool> audio_override() const { return m_audio_override; }
+    // What the player is told and the mute button shows: the override, else the record's mute.
+    bool is_heard_muted() const;
+
     // Network videos (video_block_network.cpp).
     const Streams &streams() const { return m_streams; }
     VideoURLResolver *url_resolver() const { return m_url_resolver; }
@@ -233,6 +241,7 @@ private:
     void end_of_loop_action();
     void clear_pause_request();
     void replace_url_resolver();
+    void send_heard_mute();
 
     QString m_id;
     VideoFrameFactory m_factory;
@@ -246,8 +255,9 @@ private:
     bool m_closed = false;
     bool m_disable_click_pause = false;
     bool m_disable_wheel_seek = false;
-    bool m_failed = false;          // in Error or Network error until the next reset
-    bool m_go_to_live_edge = false; // while go_to_live loads the stream again
+    bool m_failed = false;                // in Error or Network error until the next reset
+    bool m_go_to_live_edge = false;       // while go_to_live loads the stream again
+    std::optional<bool> m_audio_override; // kept through reloads and failures
     // Behind live: where the stream started behind its edge (once its playlist is read), the
     // edge's own lag, and the clocks that measure what has been lost since.
     std::optional<qint64> m_behind_at_start;

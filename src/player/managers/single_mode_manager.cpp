@@ -157,6 +157,7 @@ void SingleModeManager::step(int direction)
     shown->hide();
     give_back(target);
     target->show();
+    Q_EMIT shown_changed();
 }
 
 } // namespace tesselo
