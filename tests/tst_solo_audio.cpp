@@ -87,8 +87,8 @@ bool make_audio_clip(const QString &path, const char *colour, int frequency)
     p.start(QStringLiteral("ffmpeg"),
             {"-y", "-v", "error", "-f", "lavfi", "-i",
              QStringLiteral("color=c=%1:size=320x240:rate=25:duration=60").arg(colour), "-f",
-             "lavfi", "-i", QStringLiteral("sine=frequency=%1:duration=60").arg(frequency),
-             "-c:v", "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", path});
+             "lavfi", "-i", QStringLiteral("sine=frequency=%1:duration=60").arg(frequency), "-c:v",
+             "libx264", "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", path});
     return p.waitForFinished(60000) && p.exitCode() == 0;
 }
 
@@ -138,8 +138,8 @@ class tst_SoloAudio : public QObject
     // The pointer off the window (beyond its far corner, on the desktop) and on its frame.
     void leave_cells() const
     {
-        QCursor::setPos(m_player->mapToGlobal(QPoint(m_player->width(), m_player->height()) +
-                                              QPoint(30, 30)));
+        QCursor::setPos(
+            m_player->mapToGlobal(QPoint(m_player->width(), m_player->height()) + QPoint(30, 30)));
         QMouseEvent frame(QEvent::NonClientAreaMouseMove, QPointF(), QPointF(), Qt::NoButton,
                           Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(m_player.get(), &frame);
