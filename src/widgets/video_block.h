@@ -255,9 +255,10 @@ private:
     bool m_closed = false;
     bool m_disable_click_pause = false;
     bool m_disable_wheel_seek = false;
-    bool m_failed = false;                // in Error or Network error until the next reset
-    bool m_go_to_live_edge = false;       // while go_to_live loads the stream again
-    std::optional<bool> m_audio_override; // kept through reloads and failures
+    bool m_failed = false;          // in Error or Network error until the next reset
+    bool m_go_to_live_edge = false; // while go_to_live loads the stream again
+    // Solo audio's override, kept through reloads and failures.
+    std::optional<bool> m_audio_override;
     // Behind live: where the stream started behind its edge (once its playlist is read), the
     // edge's own lag, and the clocks that measure what has been lost since.
     std::optional<qint64> m_behind_at_start;
