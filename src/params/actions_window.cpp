@@ -95,6 +95,16 @@ void append_window_actions(ActionTable &t)
             .func("toggle_disable_wheel_seek")
             .check_if("is_disable_wheel_seek"));
 
+    // Only the active cell is heard (the cell shown alone in single-video mode); listed, as the
+    // other audio entries, once some video has audio.
+    add(t, QStringLiteral("Solo Audio"),
+        Row({tr_actions(QT_TRANSLATE_NOOP("Actions", "Solo Audio"))})
+            .key("A")
+            .icon({QStringLiteral("volume-unmute")})
+            .func("toggle_solo_audio")
+            .show_if("is_any_videos_have_audio")
+            .check_if("is_solo_audio"));
+
     add(t, QStringLiteral("Open Playlist"),
         Row({tr_actions(QT_TRANSLATE_NOOP("Actions", "Open Playlist"))})
             .key("Ctrl+O")

@@ -149,9 +149,14 @@ MenuItem snapshots()
 
 MenuItems video_all()
 {
-    MenuItems audio{sub("Audio Mode", for_all(audio_modes())), sep(),
-                    act("Audio Volume - Increase [ALL]"),      act("Audio Volume - Decrease [ALL]"),
-                    act("Audio Volume - Mute [ALL]"),          act("Audio Volume - Unmute [ALL]")};
+    MenuItems audio{sub("Audio Mode", for_all(audio_modes())),
+                    sep(),
+                    act("Audio Volume - Increase [ALL]"),
+                    act("Audio Volume - Decrease [ALL]"),
+                    act("Audio Volume - Mute [ALL]"),
+                    act("Audio Volume - Unmute [ALL]"),
+                    sep(),
+                    act("Solo Audio")};
     MenuItems playback = for_all(
         {act("Play Previous File"), act("Play Next File"), sep(), jump_to(), loop(), speed()});
     return {

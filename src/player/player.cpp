@@ -20,6 +20,7 @@
 #include "player/managers/settings_manager.h"
 #include "player/managers/single_mode_manager.h"
 #include "player/managers/snapshots_manager.h"
+#include "player/managers/solo_audio_manager.h"
 #include "player/managers/stream_proxy_manager.h"
 #include "player/managers/sync_manager.h"
 #include "player/managers/video_blocks_manager.h"
@@ -65,6 +66,7 @@ void Player::fill_tables()
         {QStringLiteral("drag_n_drop"), factory<DragNDropManager>()},
         {QStringLiteral("single_mode"), factory<SingleModeManager>()},
         {QStringLiteral("sync"), factory<SyncManager>()},
+        {QStringLiteral("solo_audio"), factory<SoloAudioManager>()},
         {QStringLiteral("log"), factory<LogManager>()},
         {QStringLiteral("add_videos"), factory<AddVideosManager>()},
         {QStringLiteral("recent_list"), factory<RecentListManager>()},
@@ -143,6 +145,20 @@ void Player::fill_tables()
                   &SingleModeManager::set_video_count),
              link("video_blocks", &VideoBlocksManager::videos_reloaded, "single_mode",
                   &SingleModeManager::set_video_count),
+         }},
+        // After the active block and single-video mode have followed a change of the blocks.
+        {QStringLiteral("solo_audio"),
+         {
+             link("active_block", &ActiveBlockManager::active_changed, "solo_audio",
+                  &SoloAudioManager::follow_active),
+             link("single_mode", &SingleModeManager::mode_changed, "solo_audio",
+                  &SoloAudioManager::follow_single_mode),
+             link("single_mode", &SingleModeManager::shown_changed, "solo_audio",
+                  &SoloAudioManager::follow_single_mode),
+             link("video_blocks", &VideoBlocksManager::video_count_changed, "solo_audio",
+                  &SoloAudioManager::apply),
+             link("video_blocks", &VideoBlocksManager::videos_reloaded, "solo_audio",
+                  &SoloAudioManager::apply),
          }},
         {QStringLiteral("video_blocks"),
          {

@@ -141,6 +141,8 @@ private:
     bool set_initial_state();
     void release_input_media();
     void set_timer(std::unique_ptr<AsyncTimer> &slot, std::unique_ptr<AsyncTimer> timer);
+    // The audio state at debug level, one line a change ("Audio: muted=… volume=…").
+    void log_audio() const;
 
     libvlc_instance_t *m_instance;
     Logger m_logger;
@@ -167,6 +169,9 @@ private:
     std::unique_ptr<TracksManager> m_tracks;
     libvlc_media_list_player_t *m_list_player = nullptr;
     libvlc_media_player_t *m_media_player = nullptr;
+    // What the player last gave libVLC: a new media player starts muted at full volume.
+    bool m_audio_muted = true;
+    int m_audio_volume = 100;
     // Read by the event threads; released only after every callback is detached.
     std::atomic<libvlc_media_t *> m_input_media{nullptr};
 

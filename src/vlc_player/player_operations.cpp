@@ -99,14 +99,33 @@ void VlcPlayerBase::set_playback_rate(double rate)
 
 void VlcPlayerBase::audio_set_mute(bool is_muted)
 {
-    if (m_media_player)
-        vlc().libvlc_audio_set_mute(m_media_player, is_muted ? 1 : 0);
+    if (!m_media_player)
+        return;
+    vlc().libvlc_audio_set_mute(m_media_player, is_muted ? 1 : 0);
+    m_audio_muted = is_muted;
+    log_audio();
 }
 
 void VlcPlayerBase::audio_set_volume(double volume)
 {
-    if (m_media_player)
-        vlc().libvlc_audio_set_volume(m_media_player, int(volume * 100));
+    if (!m_media_player)
+        return;
+    m_audio_volume = int(volume * 100);
+    vlc().libvlc_audio_set_volume(m_media_player, m_audio_volume);
+    log_audio();
+}
+
+// What the player gave libVLC, then what libVLC reads back: an output that keeps no mixer
+// state of its own (the dummy output) reads 0 and 0, one without an output yet -1 and -1.
+void VlcPlayerBase::log_audio() const
+{
+    if (!m_logger.enabled_for(LogLevel::DEBUG))
+        return;
+    m_logger.debug(QStringLiteral("Audio: muted=%1 volume=%2 (libVLC reads muted=%3 volume=%4)")
+                       .arg(QLatin1String(m_audio_muted ? "true" : "false"))
+                       .arg(m_audio_volume)
+                       .arg(vlc().libvlc_audio_get_mute(m_media_player))
+                       .arg(vlc().libvlc_audio_get_volume(m_media_player)));
 }
 
 void VlcPlayerBase::set_audio_track(int track_id)

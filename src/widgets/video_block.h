@@ -108,6 +108,13 @@ public:
     void set_sync_rate_factor(double factor);
     // The speed the player plays at.
     double effective_rate() const;
+    // Solo audio's word on the cell: heard (true) or silent (false) whatever its record says;
+    // none lets the record's own mute decide. The record's is_muted is never changed by it, so a
+    // saved playlist and the end of solo audio find the cell's own state.
+    void set_audio_override(std::optional<bool> audible);
+    std::optional<bool> audio_override() const { return m_audio_override; }
+    // What the player is told and the mute button shows: the override, else the record's mute.
+    bool is_heard_muted() const;
 
     // Network videos (video_block_network.cpp).
     const Streams &streams() const { return m_streams; }
@@ -270,6 +277,7 @@ private:
     void end_of_loop_action();
     void clear_pause_request();
     void replace_url_resolver();
+    void send_heard_mute();
 
     QString m_id;
     VideoFrameFactory m_factory;
@@ -285,6 +293,8 @@ private:
     bool m_disable_wheel_seek = false;
     bool m_failed = false;          // in Error or Network error until the next reset
     bool m_go_to_live_edge = false; // while go_to_live loads the stream again
+    // Solo audio's override, kept through reloads and failures.
+    std::optional<bool> m_audio_override;
     // Behind live: where the stream started behind its edge (once its playlist is read), the
     // edge's own lag, and the clocks that measure what has been lost since.
     std::optional<qint64> m_behind_at_start;

@@ -205,6 +205,29 @@ void VideoBlock::set_muted(bool muted)
     if (!guard_initialized())
         return;
     m_video->is_muted = muted;
+    send_heard_mute();
+}
+
+bool VideoBlock::is_heard_muted() const
+{
+    if (m_audio_override)
+        return !*m_audio_override;
+    return m_video && m_video->is_muted;
+}
+
+// A cell still loading gets the override with its record's state when loading ends.
+void VideoBlock::set_audio_override(std::optional<bool> audible)
+{
+    if (audible == m_audio_override)
+        return;
+    m_audio_override = audible;
+    if (guard_initialized())
+        send_heard_mute();
+}
+
+void VideoBlock::send_heard_mute()
+{
+    const bool muted = is_heard_muted();
     m_frame->send(PlayerMessages::audio_set_mute, muted);
     Q_EMIT is_muted_change(muted);
 }

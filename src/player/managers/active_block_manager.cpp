@@ -155,6 +155,8 @@ void ActiveBlockManager::set_active(VideoBlock *block)
         block->set_is_active(true);
     if (block != old && old)
         old->set_is_active(false);
+    if (block != old)
+        Q_EMIT active_changed();
 }
 
 void ActiveBlockManager::next_active()

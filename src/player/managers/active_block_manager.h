@@ -43,6 +43,10 @@ public Q_SLOTS:
     void update_active_under_mouse();
     void update_active_reset();
 
+Q_SIGNALS:
+    // Another block, or none, is the active block now.
+    void active_changed();
+
 private:
     const VideoBlocks &blocks() const;
     void set_active(VideoBlock *block);

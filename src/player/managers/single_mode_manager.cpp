@@ -158,6 +158,7 @@ void SingleModeManager::step(int direction)
     remember_and_pause(shown);
     give_back(target);
     target->show();
+    Q_EMIT shown_changed();
 }
 
 } // namespace tesselo

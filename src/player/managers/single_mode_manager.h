@@ -33,6 +33,8 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void mode_changed();
+    // Stepping shows another block alone.
+    void shown_changed();
 
 private:
     const VideoBlocks &blocks() const;

@@ -192,10 +192,9 @@ void SyncManager::lead_pause(VideoBlock *leader, bool paused)
     // The user's pause or play ends every hold of this manager.
     m_held.clear();
     m_waiting.clear();
-    // A hidden video pauses along; it plays again when it is shown (single-video mode may
-    // have paused it for itself).
+    // Hidden videos too: locked, they share one transport with the one shown.
     for (VideoBlock *b : participants())
-        if (b != leader && (paused || !b->isHidden()))
+        if (b != leader)
             b->follow([&] { b->set_pause(paused); });
     if (paused) {
         m_align_leader = leader;
@@ -249,7 +248,7 @@ void SyncManager::align_paused(VideoBlock *leader)
     const qint64 at = leader->paused_clock_ms().value_or(leader->time());
     const qint64 moment = at - leader->sync_offset();
     for (VideoBlock *b : participants())
-        if (!plays(b) && !b->isHidden())
+        if (!plays(b))
             b->follow([&] { b->seek(moment + b->sync_offset()); });
 }
 
@@ -291,7 +290,7 @@ void SyncManager::control()
     // A locked pause: once every video reports it (or the wait is over), all show one moment.
     if (m_align_leader) {
         const bool all_paused = std::none_of(parts.cbegin(), parts.cend(), [](const VideoBlock *b) {
-            return !b->isHidden() && (plays(b) || b->is_pause_requested());
+            return plays(b) || b->is_pause_requested();
         });
         if (all_paused || m_align_clock.elapsed() > ALIGN_WAIT_MS) {
             VideoBlock *leader = m_align_leader;

@@ -507,6 +507,10 @@
         <source>Featured Layout</source>
         <translation>تخطيط مميز</translation>
     </message>
+    <message>
+        <source>Solo Audio</source>
+        <translation>صوت منفرد</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>

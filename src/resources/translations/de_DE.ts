@@ -507,6 +507,10 @@
         <source>Featured Layout</source>
         <translation>Hauptbild-Anordnung</translation>
     </message>
+    <message>
+        <source>Solo Audio</source>
+        <translation>Solo-Ton</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>

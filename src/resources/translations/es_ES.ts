@@ -507,6 +507,10 @@
         <source>Featured Layout</source>
         <translation>Diseño destacado</translation>
     </message>
+    <message>
+        <source>Solo Audio</source>
+        <translation>Audio en solitario</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>

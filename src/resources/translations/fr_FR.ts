@@ -507,6 +507,10 @@
         <source>Featured Layout</source>
         <translation>Disposition vedette</translation>
     </message>
+    <message>
+        <source>Solo Audio</source>
+        <translation>Son solo</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -1333,7 +1337,7 @@
     </message>
     <message>
         <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
-        <translation>Synchro verrouillée : mettre les autres vidéos en pause pendant qu'une vidéo se met en mémoire tampon (sinon, la laisser de côté)</translation>
+        <translation>Synchro verrouillée : mettre les autres vidéos en pause pendant qu&apos;une vidéo se met en mémoire tampon (sinon, la laisser de côté)</translation>
     </message>
 </context>
 <context>

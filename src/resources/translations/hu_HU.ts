@@ -507,6 +507,10 @@
         <source>Featured Layout</source>
         <translation>Kiemelt elrendezés</translation>
     </message>
+    <message>
+        <source>Solo Audio</source>
+        <translation>Szóló hang</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>

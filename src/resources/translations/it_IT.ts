@@ -507,6 +507,10 @@
         <source>Featured Layout</source>
         <translation>Disposizione in evidenza</translation>
     </message>
+    <message>
+        <source>Solo Audio</source>
+        <translation>Audio solista</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>

@@ -507,6 +507,10 @@
         <source>Featured Layout</source>
         <translation>メイン表示レイアウト</translation>
     </message>
+    <message>
+        <source>Solo Audio</source>
+        <translation>ソロ音声</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>

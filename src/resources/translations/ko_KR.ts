@@ -507,6 +507,10 @@
         <source>Featured Layout</source>
         <translation>주 화면 레이아웃</translation>
     </message>
+    <message>
+        <source>Solo Audio</source>
+        <translation>단독 오디오</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>

@@ -507,6 +507,10 @@
         <source>Featured Layout</source>
         <translation>Uitgelichte indeling</translation>
     </message>
+    <message>
+        <source>Solo Audio</source>
+        <translation>Solo-geluid</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
@@ -1333,7 +1337,7 @@
     </message>
     <message>
         <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
-        <translation>Synchroonvergrendeling: de andere video's laten wachten terwijl er één buffert (anders wordt die overgeslagen)</translation>
+        <translation>Synchroonvergrendeling: de andere video&apos;s laten wachten terwijl er één buffert (anders wordt die overgeslagen)</translation>
     </message>
 </context>
 <context>

@@ -507,6 +507,10 @@
         <source>Featured Layout</source>
         <translation>Układ z wyróżnieniem</translation>
     </message>
+    <message>
+        <source>Solo Audio</source>
+        <translation>Dźwięk solo</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>

@@ -507,6 +507,10 @@
         <source>Featured Layout</source>
         <translation>Layout em destaque</translation>
     </message>
+    <message>
+        <source>Solo Audio</source>
+        <translation>Áudio solo</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>

@@ -507,6 +507,10 @@
         <source>Featured Layout</source>
         <translation>Раскладка с главным видео</translation>
     </message>
+    <message>
+        <source>Solo Audio</source>
+        <translation>Сольный звук</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>

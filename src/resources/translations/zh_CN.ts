@@ -507,6 +507,10 @@
         <source>Featured Layout</source>
         <translation>主画面布局</translation>
     </message>
+    <message>
+        <source>Solo Audio</source>
+        <translation>独奏音频</translation>
+    </message>
 </context>
 <context>
     <name>Audio Mode</name>
