@@ -260,6 +260,7 @@ private Q_SLOTS:
             {QStringLiteral("active"), {QStringLiteral("rename")}},
             {QStringLiteral("active"), {QStringLiteral("seek_timecode")}},
             {QStringLiteral("close_playlist"), {}},
+            {QStringLiteral("ask_offset"), {}},
         };
         for (const auto &[command, args] : dialogs)
             for (const QString &text : bare_in_dialog([&] { f.run(command, args); }))

@@ -1,5 +1,6 @@
-// Solo audio with real players in worker processes under X: what each player gives libVLC, read
-// back from its "Audio:" debug line, as the pointer moves, single-video mode steps, cells reload
+// Solo audio with real players in worker processes under X: libVLC's own mute and volume of each
+// player, read back from its "Audio:" debug line (ALSA's null device keeps them, as a sound card
+// would; the dummy output keeps none), as the pointer moves, single-video mode steps, cells reload
 // and come, and solo audio ends; the records and a saved playlist keep each cell's own mute.
 #include "models/playlist.h"
 #include "player/managers/solo_audio_manager.h"
@@ -44,13 +45,13 @@ class AudioLog final : public LogOutput
 public:
     void write(const LogRecord &record) override
     {
-        static const QRegularExpression line(
-            QStringLiteral(R"(^Audio: muted=(true|false) volume=(-?\d+) )"));
+        static const QRegularExpression line(QStringLiteral(
+            R"(^Audio: muted=(?:true|false) volume=-?\d+ \(libVLC reads muted=(-?\d+) volume=(-?\d+)\))"));
         const QRegularExpressionMatch m = line.match(record.message);
         if (!m.hasMatch())
             return;
         const std::lock_guard lock(m_mutex);
-        m_last[record.pid] = {m.captured(1) == QLatin1String("true"), m.captured(2).toInt()};
+        m_last[record.pid] = {m.captured(1) != QLatin1String("0"), m.captured(2).toInt()};
         ++m_count[record.pid];
         if (!m_last[record.pid].muted)
             m_ever_heard.insert(record.pid);
@@ -196,6 +197,8 @@ private Q_SLOTS:
         if (QGuiApplication::platformName() != QLatin1String("xcb"))
             QSKIP("needs a real X server (the test command starts Xvfb)");
         worker_suite::init();
+        Settings().set(keys::misc_vlc_options,
+                       QStringLiteral("--no-xlib --aout=alsa --alsa-audio-device=null"));
         // One player per worker, so that a worker's audio lines are one cell's.
         Settings().set(keys::player_video_driver_players, 1);
         Settings().set(keys::player_pause_background_videos, true);

@@ -121,6 +121,7 @@ private Q_SLOTS:
     {
         Settings().set(keys::playlist_sync_hold_buffering, true);
         Settings().set(keys::player_video_driver_players, 4);
+        Settings().set(keys::player_pause_background_videos, true);
     }
 
     // A seek, a pause, a frame step, a change of speed and a loop made on one locked video
@@ -233,6 +234,40 @@ private Q_SLOTS:
         qint64 worst = 0;
         QVERIFY2(settles(sync_of(player), blocks, 20000, &worst),
                  qPrintable(QString::number(worst)));
+    }
+
+    // Single-video mode under the lock: the hidden videos play on locked (the setting lets
+    // them), pause and play with the one shown, and are in their places when they come back.
+    void single_video_mode_keeps_the_hidden_videos_locked()
+    {
+        Settings().set(keys::player_pause_background_videos, false);
+        Player player;
+        QVERIFY(worker_suite::show_window(player));
+        QVERIFY(worker_suite::play(player, {clip(0), clip(1), clip(2)}));
+        VideoBlocks &blocks = blocks_of(player);
+        blocks.at(1)->set_sync_offset(1500);
+        blocks.at(2)->set_sync_offset(-700);
+        SyncManager *sync = sync_of(player);
+        sync->set_sync_lock(true);
+        player.context().set(ctx::active_block, blocks.at(0));
+        player.commands().run(QStringLiteral("toggle_single_video"));
+        QTRY_VERIFY(blocks.at(1)->isHidden() && blocks.at(2)->isHidden());
+        qint64 worst = 0;
+        QVERIFY2(settles(sync, blocks, 15000, &worst), qPrintable(QString::number(worst)));
+
+        blocks.at(0)->set_pause(true);
+        for (VideoBlock *b : blocks)
+            QTRY_VERIFY(b->video_params()->is_paused);
+        const qint64 base = blocks.at(0)->time();
+        QTRY_COMPARE(blocks.at(1)->time(), base + 1500);
+        QTRY_COMPARE(blocks.at(2)->time(), base - 700);
+        blocks.at(0)->set_pause(false);
+        for (VideoBlock *b : blocks)
+            QTRY_VERIFY(!b->video_params()->is_paused);
+
+        player.commands().run(QStringLiteral("toggle_single_video"));
+        QTRY_VERIFY(!blocks.at(1)->isHidden());
+        QVERIFY2(settles(sync, blocks, 15000, &worst), qPrintable(QString::number(worst)));
     }
 
     // A video that falls behind (its worker stopped for a second, as a stall) or is put ahead
@@ -348,6 +383,9 @@ private Q_SLOTS:
 int main(int argc, char **argv)
 {
     test_main::Isolation isolation;
+    // Five minutes of playing are longer than Qt Test lets a case run by default.
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", "1200000");
     if (!qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -25,6 +25,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <utility>
 #include <vlc/vlc.h>
 
 namespace tesselo {
@@ -142,7 +143,8 @@ private:
     void release_input_media();
     void set_timer(std::unique_ptr<AsyncTimer> &slot, std::unique_ptr<AsyncTimer> timer);
     // The audio state at debug level, one line a change ("Audio: muted=… volume=…").
-    void log_audio() const;
+    void log_audio();
+    void log_audio_once_changed();
 
     libvlc_instance_t *m_instance;
     Logger m_logger;
@@ -172,6 +174,8 @@ private:
     // What the player last gave libVLC: a new media player starts muted at full volume.
     bool m_audio_muted = true;
     int m_audio_volume = 100;
+    // What libVLC read back when the audio state was last written.
+    std::pair<int, int> m_audio_reads{-1, -1};
     // Read by the event threads; released only after every callback is detached.
     std::atomic<libvlc_media_t *> m_input_media{nullptr};
 

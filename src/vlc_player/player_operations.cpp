@@ -117,15 +117,29 @@ void VlcPlayerBase::audio_set_volume(double volume)
 
 // What the player gave libVLC, then what libVLC reads back: an output that keeps no mixer
 // state of its own (the dummy output) reads 0 and 0, one without an output yet -1 and -1.
-void VlcPlayerBase::log_audio() const
+void VlcPlayerBase::log_audio()
 {
     if (!m_logger.enabled_for(LogLevel::DEBUG))
         return;
+    m_audio_reads = {vlc().libvlc_audio_get_mute(m_media_player),
+                     vlc().libvlc_audio_get_volume(m_media_player)};
     m_logger.debug(QStringLiteral("Audio: muted=%1 volume=%2 (libVLC reads muted=%3 volume=%4)")
                        .arg(QLatin1String(m_audio_muted ? "true" : "false"))
                        .arg(m_audio_volume)
-                       .arg(vlc().libvlc_audio_get_mute(m_media_player))
-                       .arg(vlc().libvlc_audio_get_volume(m_media_player)));
+                       .arg(m_audio_reads.first)
+                       .arg(m_audio_reads.second));
+}
+
+// An audio output made after the last change (the media started, or started again) takes the
+// player's state then: the line is written again once libVLC reads otherwise.
+void VlcPlayerBase::log_audio_once_changed()
+{
+    if (!m_logger.enabled_for(LogLevel::DEBUG) || !m_media_player)
+        return;
+    const std::pair<int, int> reads{vlc().libvlc_audio_get_mute(m_media_player),
+                                    vlc().libvlc_audio_get_volume(m_media_player)};
+    if (reads != m_audio_reads)
+        log_audio();
 }
 
 void VlcPlayerBase::set_audio_track(int track_id)
@@ -402,6 +416,7 @@ void VlcPlayerBase::cb_time_changed(const libvlc_event_t &event)
 
 void VlcPlayerBase::check_video_dimensions()
 {
+    log_audio_once_changed();
     if (!m_media_player || !m_media || !m_tracks || !m_is_video_initialized.load())
         return;
     const std::optional<int> track_id = m_tracks->current_video_track_id();
