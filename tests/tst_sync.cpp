@@ -327,15 +327,17 @@ private Q_SLOTS:
     }
 
     // Nine videos locked for five minutes (TESSELO_SYNC_SECONDS changes that): every video
-    // stays within a frame of its place. TESSELO_SYNC_REPORT names a file for the spread of
-    // every second, for the benchmark; TESSELO_SYNC_UNLOCKED plays them unlocked instead, as
-    // the benchmark's peer, and then checks nothing.
+    // stays within a frame of its place. For the benchmark: TESSELO_SYNC_REPORT names a file
+    // for the spread of every second, TESSELO_SYNC_STALLS stops a worker for half a second at
+    // the middle of every minute, and TESSELO_SYNC_UNLOCKED plays them unlocked instead, as its
+    // peer; with either of the last two the case checks nothing.
     void nine_clips_stay_within_a_frame()
     {
         const int seconds = qEnvironmentVariableIsSet("TESSELO_SYNC_SECONDS")
                                 ? qEnvironmentVariableIntValue("TESSELO_SYNC_SECONDS")
                                 : 300;
         const bool unlocked = qEnvironmentVariableIsSet("TESSELO_SYNC_UNLOCKED");
+        const bool stalls = qEnvironmentVariableIsSet("TESSELO_SYNC_STALLS");
         Player player;
         QVERIFY(worker_suite::show_window(player));
         QStringList clips;
@@ -361,8 +363,20 @@ private Q_SLOTS:
         QFile report(qEnvironmentVariable("TESSELO_SYNC_REPORT"));
         const bool reporting = !report.fileName().isEmpty() && report.open(QIODevice::WriteOnly);
         qint64 worst_after_settling = 0;
+        ProcessManager *pm =
+            player.manager<VideoDriverManager>(QStringLiteral("video_driver"))->process_manager();
         for (int s = 0; s < seconds; ++s) {
             QTest::qWait(1000);
+            if (stalls && s % 60 == 30) {
+                auto *driver = qobject_cast<VLCVideoDriverThreaded *>(
+                    blocks.at((s / 60) % 9)->video_driver()->video_driver());
+                const pid_t pid = driver ? pm->worker_pid(driver->worker_id()) : 0;
+                if (pid > 0) {
+                    ::kill(pid, SIGSTOP);
+                    QTest::qWait(500);
+                    ::kill(pid, SIGCONT);
+                }
+            }
             const Spread now = spread(sync, blocks);
             if (reporting)
                 report.write(QByteArray::number(s + 1) + ' ' + QByteArray::number(now.worst) + ' ' +
@@ -370,7 +384,7 @@ private Q_SLOTS:
             if (s >= 20)
                 worst_after_settling = std::max(worst_after_settling, now.worst);
         }
-        if (unlocked)
+        if (unlocked || stalls)
             return;
         const Spread last = spread(sync, blocks);
         QCOMPARE(last.known, 9);

@@ -333,12 +333,31 @@ void SyncManager::control()
             m_align_clock.start();
         }
     }
-    if (!ref_plays)
+    if (!ref_plays) {
+        if (!m_align_leader)
+            keep_paused_places(parts, ref);
         return;
+    }
     ref->set_sync_rate_factor(1.0);
     for (VideoBlock *b : parts)
         if (b != ref && !is_stalled(b, now_us))
             steer(b, ref, now_us);
+}
+
+void SyncManager::keep_paused_places(const QList<VideoBlock *> &parts, VideoBlock *ref)
+{
+    // A pause that reached a video late, or a time report that came after its seek, leaves it
+    // off its moment: it is set there again.
+    const qint64 moment = ref->time() - ref->sync_offset();
+    for (VideoBlock *b : parts) {
+        if (b == ref || plays(b) || b->is_pause_requested() || m_waiting.contains(b))
+            continue;
+        const qint64 place = moment + b->sync_offset();
+        if (place < b->loop_start() || place > b->loop_end())
+            continue;
+        if (std::llabs(b->time() - place) > PAUSED_TOLERANCE_MS)
+            b->follow([&] { b->seek(place); });
+    }
 }
 
 void SyncManager::join(VideoBlock *b, VideoBlock *ref)

@@ -31,6 +31,8 @@ public:
     static constexpr qint64 STALL_MS = 1500;
     // How long a locked pause waits for every video before they are set on one moment.
     static constexpr qint64 ALIGN_WAIT_MS = 1500;
+    // Paused videos further than this from their moment are set on it again.
+    static constexpr qint64 PAUSED_TOLERANCE_MS = 20;
 
     SyncManager(Context &context, QWidget *parent);
 
@@ -75,6 +77,7 @@ private:
     void steer(VideoBlock *block, VideoBlock *ref, qint64 now_us);
     // A video that finished loading under the lock takes the reference's state.
     void join(VideoBlock *block, VideoBlock *ref);
+    void keep_paused_places(const QList<VideoBlock *> &parts, VideoBlock *ref);
     bool is_stalled(const VideoBlock *block, qint64 now_us) const;
 
     bool m_locked = false;
