@@ -26,8 +26,9 @@ struct SoundClip
     QColor color;
 };
 // With a sound: a video track can go off only while another track plays.
-const SoundClip SOUND_CLIPS[] = {
-    {"red.mp4", QColor(255, 0, 0)}, {"green.mp4", QColor(0, 255, 0)}, {"blue.mp4", QColor(0, 0, 255)}};
+const SoundClip SOUND_CLIPS[] = {{"red.mp4", QColor(255, 0, 0)},
+                                 {"green.mp4", QColor(0, 255, 0)},
+                                 {"blue.mp4", QColor(0, 0, 255)}};
 constexpr QSize CLIP_SIZE(320, 240);
 const QColor HD_EDGE(255, 0, 255);
 
@@ -39,16 +40,35 @@ bool make_sound_clip(const QString &path, const QColor &color, QSize size = CLIP
     QProcess p;
     const QColor right = edge.isValid() ? edge : color;
     p.start(QStringLiteral("ffmpeg"),
-            {"-y", "-v", "error", "-f", "lavfi", "-i",
+            {"-y",
+             "-v",
+             "error",
+             "-f",
+             "lavfi",
+             "-i",
              QStringLiteral("color=c=0x%1:size=%2x%3:rate=25:duration=20")
                  .arg(color.name().mid(1))
                  .arg(size.width())
                  .arg(size.height()),
-             "-f", "lavfi", "-i", "sine=frequency=440:duration=20", "-vf",
+             "-f",
+             "lavfi",
+             "-i",
+             "sine=frequency=440:duration=20",
+             "-vf",
              QStringLiteral("drawbox=x=iw*2/3:y=0:w=iw/3:h=ih:color=0x%1@1:t=fill")
                  .arg(right.name().mid(1)),
-             "-c:v", "libx264", "-g", "25",
-             "-pix_fmt", "yuv420p", "-c:a", "aac", "-shortest", "-movflags", "+faststart", path});
+             "-c:v",
+             "libx264",
+             "-g",
+             "25",
+             "-pix_fmt",
+             "yuv420p",
+             "-c:a",
+             "aac",
+             "-shortest",
+             "-movflags",
+             "+faststart",
+             path});
     return p.waitForFinished(60000) && p.exitCode() == 0;
 }
 

@@ -29,11 +29,11 @@ private Q_SLOTS:
 
     void table_is_complete()
     {
-        QCOMPARE(int(SettingsStore::table().size()), 54);
+        QCOMPARE(int(SettingsStore::table().size()), 55);
         QSet<QString> names;
         for (const SettingDef &def : SettingsStore::table())
             names.insert(def.key);
-        QCOMPARE(names.size(), 54);
+        QCOMPARE(names.size(), 55);
     }
 
     void fresh_install_reads_defaults()
@@ -43,6 +43,7 @@ private Q_SLOTS:
         QCOMPARE(s.get(keys::player_video_driver_players), 4);
         QCOMPARE(s.get(keys::video_defaults_stream_quality), QStringLiteral("best"));
         QCOMPARE(s.get(keys::logging_log_level_vlc), 51);
+        QCOMPARE(s.get(keys::player_hidden_stop_decoding), false);
         QVERIFY(s.get(keys::recent_list_videos).is_empty());
         QVERIFY(s.get(keys::streaming_resolver_priority_patterns).items.empty());
         s.sync();
