@@ -43,6 +43,7 @@ private Q_SLOTS:
         QCOMPARE(s.get(keys::player_video_driver_players), 4);
         QCOMPARE(s.get(keys::video_defaults_stream_quality), QStringLiteral("best"));
         QCOMPARE(s.get(keys::logging_log_level_vlc), 51);
+        QCOMPARE(s.get(keys::player_hidden_stop_decoding), false);
         QVERIFY(s.get(keys::recent_list_videos).is_empty());
         QVERIFY(s.get(keys::streaming_resolver_priority_patterns).items.empty());
         s.sync();

@@ -195,6 +195,7 @@ private Q_SLOTS:
             {keys::player_video_init_timeout.name, "Player"},
             {keys::player_pause_background_videos.name, "Player"},
             {keys::player_pause_minimized.name, "Player"},
+            {keys::player_hidden_stop_decoding.name, "Player"},
             {keys::player_inhibit_screensaver.name, "Player"},
             {keys::player_one_instance.name, "Player"},
             {keys::player_stay_on_top.name, "Player"},

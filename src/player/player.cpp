@@ -93,6 +93,8 @@ void Player::fill_tables()
          {
              link("window_state", &WindowStateManager::pause_on_minimize, "video_blocks",
                   &VideoBlocksManager::cmd_all_pause),
+             link("window_state", &WindowStateManager::minimized_changed, "video_blocks",
+                  &VideoBlocksManager::update_sight),
          }},
         {QStringLiteral("grid"),
          {
@@ -181,6 +183,8 @@ void Player::fill_tables()
                   &ScreensaverManager::screensaver_check),
              link("settings", &SettingsManager::set_recent_list_enabled, "recent_list",
                   &RecentListManager::set_recent_list_state),
+             link("settings", &SettingsManager::hidden_stop_decoding_changed, "video_blocks",
+                  &VideoBlocksManager::update_sight),
          }},
         {QStringLiteral("playlist"),
          {

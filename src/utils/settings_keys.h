@@ -9,6 +9,7 @@
     X(player_video_init_timeout, "player/video_init_timeout", int, 120, 0, 1000)                   \
     X(player_pause_background_videos, "player/pause_background_videos", bool, true, 0, 0)          \
     X(player_pause_minimized, "player/pause_minimized", bool, true, 0, 0)                          \
+    X(player_hidden_stop_decoding, "player/hidden_stop_decoding", bool, false, 0, 0)               \
     X(player_inhibit_screensaver, "player/inhibit_screensaver", bool, true, 0, 0)                  \
     X(player_one_instance, "player/one_instance", bool, true, 0, 0)                                \
     X(player_stay_on_top, "player/stay_on_top", bool, false, 0, 0)                                 \

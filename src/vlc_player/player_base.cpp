@@ -434,6 +434,8 @@ void VlcPlayerBase::load_video_st4_loaded()
         notify_playback_status_changed(m_paused.load());
         notify_time_changed(initial_time, 0);
     });
+    // After the description went out: it names the video track the record asked for.
+    apply_video_suspension();
 }
 
 bool VlcPlayerBase::set_initial_state()

@@ -39,6 +39,8 @@ public:
     static constexpr double LIVE_UNPAUSE_FAILSAFE = 5.0;
     static constexpr int NETWORK_PARSE_TIMEOUT_MS = 60000;
     static constexpr int TRACK_TIME_RETRIES = 10;
+    // A paused video given back is drawn again after this (see resume_video).
+    static constexpr std::chrono::milliseconds PAUSED_REDRAW_DELAY{150};
 
     // libVLC's audio channel number of each mode.
     static int audio_channel_number(AudioChannelMode mode);
@@ -59,7 +61,8 @@ public:
     void load_video_st2_set_media();
     void load_video_st3_extract_media_track();
     void load_video_st4_loaded();
-    // Compares the current video track's picture with the description sent at load.
+    // Compares the current video track's picture with the description sent at load, and keeps
+    // a suspended video off when the loop starts a new round.
     void check_video_dimensions();
     virtual void cleanup();
     void error(const QString &message);
@@ -76,6 +79,11 @@ public:
     virtual void audio_set_volume(double volume);
     virtual void set_audio_track(int track_id);
     virtual void set_video_track(int track_id);
+    // For a cell nobody can see: the video track goes off while the audio and the clock go
+    // on; back, the track the record asks for is selected again and the player seeks to where
+    // it is, which brings a picture at once rather than at the next key frame. Asked before
+    // loading ends, it applies from then on.
+    virtual void set_video_suspended(bool suspended);
     virtual void set_audio_channel_mode(AudioChannelMode mode);
     virtual void adjust_view(const QSize &size, VideoAspect aspect, double scale,
                              const VideoCrop &crop);
@@ -139,6 +147,10 @@ protected:
 
 private:
     void build_media_description();
+    // Suspends or gives back the video as asked, where the tracks allow.
+    void apply_video_suspension();
+    void suspend_video();
+    void resume_video();
     bool set_initial_state();
     void release_input_media();
     void set_timer(std::unique_ptr<AsyncTimer> &slot, std::unique_ptr<AsyncTimer> timer);
@@ -169,6 +181,9 @@ private:
     std::optional<MediaInput> m_media_input;
     std::optional<Media> m_media;
     std::unique_ptr<TracksManager> m_tracks;
+    bool m_video_suspension_asked = false;
+    // The video track switched off for the suspension, to be given back; empty while none is.
+    std::optional<int> m_suspended_video_track;
     libvlc_media_list_player_t *m_list_player = nullptr;
     libvlc_media_player_t *m_media_player = nullptr;
     // What the player last gave libVLC: a new media player starts muted at full volume.

@@ -24,6 +24,7 @@ namespace tesselo {
     X(audio_set_volume, (double))                                                                  \
     X(set_audio_track, (int))                                                                      \
     X(set_video_track, (int))                                                                      \
+    X(set_video_suspended, (bool))                                                                 \
     X(set_audio_channel_mode, (AudioChannelMode))                                                  \
     X(adjust_view, (QSize, VideoAspect, double, VideoCrop))                                        \
     X(cleanup, ())                                                                                 \

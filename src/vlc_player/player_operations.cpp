@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 namespace tesselo {
 
@@ -61,8 +62,11 @@ void VlcPlayerBase::stop()
 
 void VlcPlayerBase::play()
 {
-    if (m_media_player)
-        vlc().libvlc_media_player_play(m_media_player);
+    if (!m_media_player)
+        return;
+    vlc().libvlc_media_player_play(m_media_player);
+    if (m_video_suspension_asked)
+        suspend_video();
 }
 
 void VlcPlayerBase::set_pause(bool is_paused)
@@ -78,6 +82,9 @@ void VlcPlayerBase::set_pause(bool is_paused)
         return;
     }
     vlc().libvlc_media_player_set_pause(m_media_player, is_paused ? 1 : 0);
+    // Behind the unpause in libVLC's queue: the video goes off while it plays.
+    if (!is_paused && m_video_suspension_asked)
+        suspend_video();
 }
 
 void VlcPlayerBase::set_time(qint64 seek_ms)
@@ -144,14 +151,81 @@ void VlcPlayerBase::log_audio_once_changed()
 
 void VlcPlayerBase::set_audio_track(int track_id)
 {
-    if (m_media_player && m_tracks)
-        m_tracks->set_audio_track_id(track_id);
+    if (!m_media_player || !m_tracks)
+        return;
+    if (track_id == DISABLED_TRACK && m_suspended_video_track) {
+        // Both tracks cannot be off: the picture comes back, and stays while there is no sound.
+        resume_video();
+    }
+    m_tracks->set_audio_track_id(track_id);
+    apply_video_suspension();
 }
 
 void VlcPlayerBase::set_video_track(int track_id)
 {
-    if (m_media_player && m_tracks)
-        m_tracks->set_video_track_id(track_id);
+    if (!m_media_player || !m_tracks)
+        return;
+    if (m_suspended_video_track) {
+        // The user's choice is the one given back; a track switched off stays off.
+        if (track_id == DISABLED_TRACK)
+            m_suspended_video_track.reset();
+        else if (m_tracks->video_tracks().contains(track_id))
+            m_suspended_video_track = track_id;
+        return;
+    }
+    m_tracks->set_video_track_id(track_id);
+    apply_video_suspension();
+}
+
+void VlcPlayerBase::set_video_suspended(bool suspended)
+{
+    m_video_suspension_asked = suspended;
+    apply_video_suspension();
+}
+
+void VlcPlayerBase::apply_video_suspension()
+{
+    if (!m_video_suspension_asked)
+        resume_video();
+    // A paused video costs nothing: it is suspended once it plays (set_pause, play).
+    else if (!m_paused.load())
+        suspend_video();
+}
+
+void VlcPlayerBase::suspend_video()
+{
+    if (!m_media_player || !m_tracks || !m_is_video_initialized || m_suspended_video_track)
+        return;
+    const std::optional<int> track = m_tracks->current_video_track_id();
+    // Without a sound the input would run as fast as it can once the picture is gone.
+    if (!track || !m_tracks->current_audio_track_id())
+        return;
+    m_logger.debug(QStringLiteral("Video suspended"));
+    m_suspended_video_track = track;
+    m_tracks->set_video_track_id(DISABLED_TRACK);
+}
+
+void VlcPlayerBase::resume_video()
+{
+    if (!m_media_player || !m_tracks || !m_suspended_video_track)
+        return;
+    const int track = *std::exchange(m_suspended_video_track, std::nullopt);
+    m_logger.debug(QStringLiteral("Video resumed"));
+    m_tracks->set_video_track_id(track);
+    // A track selected again waits for the next key frame; a seek to where the player is
+    // decodes from the key frame before it.
+    if (m_input_is_live.load())
+        return;
+    const qint64 now = vlc().libvlc_media_player_get_time(m_media_player);
+    if (now < 0)
+        return;
+    vlc().libvlc_media_player_set_time(m_media_player, now);
+    // Paused, the new video output draws its first picture unscaled (its converter comes a
+    // moment later): a second seek draws it again once the output is there.
+    if (m_paused.load()) {
+        std::this_thread::sleep_for(PAUSED_REDRAW_DELAY);
+        vlc().libvlc_media_player_set_time(m_media_player, now);
+    }
 }
 
 void VlcPlayerBase::set_audio_channel_mode(AudioChannelMode mode)
@@ -390,7 +464,9 @@ void VlcPlayerBase::cb_time_changed(const libvlc_event_t &event)
             m_live_first_time = new_time;
         return;
     }
-    m_is_looping_back = false;
+    // The first report of a new round of the loop: its tracks were selected afresh.
+    if (m_is_looping_back.exchange(false))
+        m_next_dimensions_check = 0;
     if (m_paused.load())
         unpause();
     if (m_is_length_unknown.load()) {
@@ -419,6 +495,11 @@ void VlcPlayerBase::check_video_dimensions()
     log_audio_once_changed();
     if (!m_media_player || !m_media || !m_tracks || !m_is_video_initialized.load())
         return;
+    // A new round of the loop selects the video track again.
+    if (m_suspended_video_track && m_tracks->current_video_track_id()) {
+        m_logger.debug(QStringLiteral("Video suspended again"));
+        m_tracks->set_video_track_id(DISABLED_TRACK);
+    }
     const std::optional<int> track_id = m_tracks->current_video_track_id();
     libvlc_media_t *media = m_input_media.load();
     if (!track_id || !media)

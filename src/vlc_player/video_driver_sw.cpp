@@ -60,7 +60,7 @@ void VideoDriverVLCSW::init_frame(int width, int height, const ChannelEnd &memor
 
 void VideoDriverVLCSW::process_image()
 {
-    if (!m_memory)
+    if (!m_memory || !m_pictures_wanted)
         return;
     SafeSharedMemory &memory = *m_memory;
     // Cleared before the copy: a picture written from now on gets a notice of its own.
@@ -87,6 +87,12 @@ void VideoDriverVLCSW::process_image()
     }
     if (!m_signal_pending.exchange(true))
         Q_EMIT image_ready();
+}
+
+void VideoDriverVLCSW::set_pictures_wanted(bool wanted)
+{
+    if (m_pictures_wanted.exchange(wanted) != wanted && wanted)
+        cmd_send_self(FrameMessages::process_image);
 }
 
 const QImage &VideoDriverVLCSW::take_picture()

@@ -35,6 +35,10 @@ public:
     // Main thread: takes the newest picture copied since the last call, if any, and returns the
     // picture to show (null before the first).
     const QImage &take_picture();
+    // Main thread. While no picture is wanted (the cell is out of sight) none is copied, and
+    // the player, whose notice stays unanswered, sends no more; wanted again, the newest one in
+    // the block is copied at once (a paused video sends no other).
+    void set_pictures_wanted(bool wanted);
 
     // Answers to FrameMessages as well as to every message of the threaded drivers.
     static const CommandTable &commands();
@@ -58,6 +62,7 @@ private:
     QImage m_ready; // the newest copy, not yet taken
     bool m_has_ready = false;
     std::atomic<bool> m_signal_pending{false};
+    std::atomic<bool> m_pictures_wanted{true};
 
     QImage m_front; // main thread: the picture shown
 };

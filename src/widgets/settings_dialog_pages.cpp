@@ -76,6 +76,10 @@ QWidget *SettingsDialog::build_player_page()
               QT_TRANSLATE_NOOP("SettingsDialog", "Pause background videos on single mode")));
     layout->addWidget(check(keys::player_pause_minimized.name,
                             QT_TRANSLATE_NOOP("SettingsDialog", "Pause videos when minimized")));
+    layout->addWidget(check(
+        keys::player_hidden_stop_decoding.name,
+        QT_TRANSLATE_NOOP("SettingsDialog",
+                          "Stop decoding the pictures of videos out of sight (sound plays on)")));
     layout->addWidget(
         check(keys::player_inhibit_screensaver.name,
               QT_TRANSLATE_NOOP("SettingsDialog", "Disable screensaver while playing")));

@@ -314,6 +314,7 @@ void VideoBlock::reset()
     wire_frame(m_frame);
     m_layout->insertWidget(index, m_frame);
     m_frame->show();
+    update_sight();
     // A late answer of the old frame reaches nobody.
     old->cleanup();
     old->hide();
@@ -411,6 +412,7 @@ bool VideoBlock::event(QEvent *event)
 void VideoBlock::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    update_sight();
     if (!Settings().get(keys::misc_overlay_hide) && (guard_initialized() || m_failed))
         m_overlay->show();
 }
@@ -418,7 +420,17 @@ void VideoBlock::showEvent(QShowEvent *event)
 void VideoBlock::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    update_sight();
     m_overlay->hide();
+}
+
+void VideoBlock::update_sight()
+{
+    if (m_closed || !m_frame)
+        return;
+    // A minimised window keeps its widgets visible to Qt.
+    const bool out_of_sight = !isVisible() || window()->isMinimized();
+    m_frame->set_out_of_sight(out_of_sight, Settings().get(keys::player_hidden_stop_decoding));
 }
 
 void VideoBlock::close(bool notify)

@@ -137,6 +137,10 @@ public Q_SLOTS:
     void cleanup();
     void show_overlay();
     void hide_overlay();
+    // Tells the frame whether anybody can see the cell: shown, in a window that is shown and
+    // not minimised. Called on the block's own show and hide, and by the collection when the
+    // window is minimised or restored or the setting for cells out of sight changes.
+    void update_sight();
     void auto_reload_timer();
     void set_auto_reload_timer(int minutes);
 

@@ -208,6 +208,22 @@ void VideoFrameVLC::set_crop(const VideoCrop &crop)
     adjust_view();
 }
 
+void VideoFrameVLC::set_out_of_sight(bool out_of_sight, bool stop_decoding)
+{
+    if (m_cleanup_requested)
+        return;
+    // A suspension ends when the cell is seen again, even if the setting went off meanwhile.
+    const bool suspend = out_of_sight && stop_decoding;
+    if (suspend != m_video_suspended) {
+        m_video_suspended = suspend;
+        m_video_driver->send(PlayerMessages::set_video_suspended, suspend);
+    }
+    if (out_of_sight == m_out_of_sight)
+        return;
+    m_out_of_sight = out_of_sight;
+    out_of_sight_changed();
+}
+
 int VideoFrameVLC::get_ms_per_frame() const
 {
     double fps = DEFAULT_FPS;

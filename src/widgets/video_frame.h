@@ -60,6 +60,12 @@ public:
     void set_scale(double scale);
     void set_crop(const VideoCrop &crop);
     virtual int get_ms_per_frame() const;
+    // Whether anybody can see the cell (shown, its window not minimised). Out of sight the
+    // frame stops drawing pictures and, with `stop_decoding`, the player stops decoding them
+    // (sound and clock go on); back in sight the picture returns at once.
+    void set_out_of_sight(bool out_of_sight, bool stop_decoding);
+    bool is_out_of_sight() const { return m_out_of_sight; }
+    bool is_video_suspended() const { return m_video_suspended; }
     // Returns false when cleanup had already been done.
     virtual bool cleanup();
     // Fits the picture to the frame; subclasses act on NotLoaded and GoOn.
@@ -122,6 +128,8 @@ protected:
     // Whether the pause snapshot covers the picture. A surface that is a native window is
     // drawn over every sibling, so such a frame hides it meanwhile; others need nothing.
     virtual void set_surface_covered(bool covered) { Q_UNUSED(covered) }
+    // Drawing follows the cell's sight; by default the view is fitted again.
+    virtual void out_of_sight_changed() { adjust_view(); }
 
     void on_load_finished(const Media &media);
     void on_video_dimensions_changed(int track_id, const QSize &size);
@@ -137,6 +145,8 @@ private:
     VideoCrop m_crop;
     VideoTransform m_transform = VideoTransform::NONE;
     bool m_cleanup_requested = false;
+    bool m_out_of_sight = false;
+    bool m_video_suspended = false;
     std::optional<Media> m_media;
     QStackedLayout *m_layout = nullptr;
     QWidget *m_audio_only_placeholder = nullptr;

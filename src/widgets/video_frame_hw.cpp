@@ -120,8 +120,23 @@ bool VideoFrameVLCHW::is_covered_by_surface() const
     return covering_surface().has_value();
 }
 
+QRect VideoFrameVLCHW::out_of_sight_surface() const
+{
+    // libVLC goes on scaling every picture to its window, so the window shrinks. Not to a pixel:
+    // swscale's filters lengthen with the reduction, and a 720p picture scaled to 2x2 took a
+    // whole core where one scaled to 64x36 took a fifteenth of it (and a fitted 1280x720 one
+    // as little). A picture of unknown size is taken for a full-HD one.
+    const QSize picture = displayed_size().isEmpty() ? QSize(1920, 1080) : displayed_size();
+    return QRect(QPoint(0, 0), (picture / HIDDEN_SURFACE_DIVISOR)
+                                   .expandedTo(QSize(HIDDEN_SURFACE_MIN, HIDDEN_SURFACE_MIN)));
+}
+
 void VideoFrameVLCHW::place_surface()
 {
+    if (is_out_of_sight()) {
+        m_surface->setGeometry(out_of_sight_surface());
+        return;
+    }
     const std::optional<QRect> covering = covering_surface();
     m_surface->setGeometry(covering ? *covering : QRect(-2, -2, width() + 4, height() + 4));
 }
@@ -154,6 +169,14 @@ VideoFrameVLC::ViewAnswer VideoFrameVLCHW::adjust_view()
     m_surface->setAutoFillBackground(is_video_initialized());
     place_surface();
     const qreal ratio = devicePixelRatioF();
+    if (is_out_of_sight()) {
+        // The whole picture fitted to the small surface: a zoom or crop would scale it up.
+        const QSize view = m_surface->size();
+        video_driver()->adjust_view(
+            QSize(qRound(view.width() * ratio), qRound(view.height() * ratio)), VideoAspect::NONE,
+            1.0, VideoCrop{});
+        return answer;
+    }
     const bool covered = is_covered_by_surface();
     const QSize view = covered ? m_surface->size() : size();
     const QSize pixels(qRound(view.width() * ratio), qRound(view.height() * ratio));

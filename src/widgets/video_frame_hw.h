@@ -31,6 +31,11 @@ class VideoFrameVLCHW : public VideoFrameVLCProcess
 {
     Q_OBJECT
 public:
+    // Out of sight the surface is this many times smaller than the picture, and never under
+    // HIDDEN_SURFACE_MIN pixels a side: see out_of_sight_surface().
+    static constexpr int HIDDEN_SURFACE_DIVISOR = 16;
+    static constexpr int HIDDEN_SURFACE_MIN = 32;
+
     VideoFrameVLCHW(const QStringList &vlc_options, ProcessManager *process_manager,
                     QWidget *parent = nullptr)
         : VideoFrameVLCHW(vlc_options, process_manager, parent, false)
@@ -53,6 +58,7 @@ protected:
 private:
     void place_surface();
     bool is_covered_by_surface() const;
+    QRect out_of_sight_surface() const;
     // Where the surface lies when it covers the cell with the picture's proportions.
     std::optional<QRect> covering_surface() const;
     void hand_out_surface();

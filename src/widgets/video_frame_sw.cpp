@@ -165,6 +165,11 @@ VideoFrameVLC::ViewAnswer VideoFrameVLCSW::adjust_view()
     return answer;
 }
 
+void VideoFrameVLCSW::out_of_sight_changed()
+{
+    driver()->set_pictures_wanted(!is_out_of_sight());
+}
+
 void VideoFrameVLCSW::set_pause(bool is_paused)
 {
     if (!(is_paused && is_live_video())) {

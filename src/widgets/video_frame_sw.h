@@ -38,6 +38,7 @@ public:
 protected:
     VLCVideoDriver *driver_setup(const QStringList &vlc_options) override;
     QWidget *ui_video_surface() override;
+    void out_of_sight_changed() override;
 
 private:
     class Surface;

@@ -81,6 +81,8 @@ void SettingsManager::cmd_settings()
         Q_EMIT set_screensaver(playing_count());
     if (changed(keys::player_recent_list_enabled.name))
         Q_EMIT set_recent_list_enabled(store.get(keys::player_recent_list_enabled));
+    if (changed(keys::player_hidden_stop_decoding.name))
+        Q_EMIT hidden_stop_decoding_changed();
 
     if (std::any_of(std::begin(RESTART_KEYS), std::end(RESTART_KEYS), changed)) {
         const char *context = "Dialog - Settings apply restart";

@@ -25,6 +25,8 @@ Q_SIGNALS:
     void set_log_level(int level);
     void set_log_level_vlc(int level);
     void set_recent_list_enabled(bool enabled);
+    // The cells out of sight stop or resume decoding under the new setting.
+    void hidden_stop_decoding_changed();
 
 private:
     QWidget *window() const;

@@ -339,6 +339,12 @@ void VideoBlocksManager::cmd_all_pause()
     broadcast(QStringLiteral("set_pause"), {true});
 }
 
+void VideoBlocksManager::update_sight()
+{
+    for (VideoBlock *b : m_blocks)
+        b->update_sight();
+}
+
 void VideoBlocksManager::cmd_all_play_pause()
 {
     // Only loaded blocks play: a failed or loading block whose record says "playing" must not

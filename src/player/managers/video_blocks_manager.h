@@ -51,6 +51,8 @@ public Q_SLOTS:
     void set_shuffle_on_load(bool on);
     void set_disable_click_pause(bool on);
     void set_disable_wheel_seek(bool on);
+    // Every block looks again whether anybody can see it.
+    void update_sight();
 
 Q_SIGNALS:
     void video_count_changed(int count);

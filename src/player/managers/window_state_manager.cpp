@@ -268,6 +268,15 @@ bool WindowStateManager::on_close(QEvent *event)
 
 void WindowStateManager::on_window_state_change(QEvent *event)
 {
+    const auto old_state = static_cast<QWindowStateChangeEvent *>(event)->oldState();
+    // Paused first: a live cell takes its last picture before it may stop decoding.
+    pause_on_window_state(old_state);
+    if (bool(old_state & Qt::WindowMinimized) != window()->isMinimized())
+        Q_EMIT minimized_changed();
+}
+
+void WindowStateManager::pause_on_window_state(Qt::WindowStates old_state)
+{
     if (!Settings().get(keys::player_pause_minimized))
         return;
     if (window()->isMinimized()) {
@@ -277,7 +286,6 @@ void WindowStateManager::on_window_state_change(QEvent *event)
         Q_EMIT pause_on_minimize();
         return;
     }
-    const auto old_state = static_cast<QWindowStateChangeEvent *>(event)->oldState();
     if (!(old_state & Qt::WindowMinimized))
         return;
     const auto resume = std::exchange(m_paused_by_minimize, {});

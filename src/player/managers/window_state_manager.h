@@ -25,7 +25,8 @@ public:
 
     CommandMap commands() override;
     // Close: refused when the playlist refuses to close (the user kept a changed one); otherwise
-    // the window hides and the process ends. WindowStateChange: pause on minimise.
+    // the window hides and the process ends. WindowStateChange: pause on minimise, and the cells
+    // hear that they are out of sight or back.
     EventMap event_map() override;
     // Stay on top, before the window is first shown (not on Linux, where window managers differ
     // too much in how they honour it).
@@ -62,6 +63,8 @@ public Q_SLOTS:
 
 Q_SIGNALS:
     void pause_on_minimize();
+    // Minimised or restored, whatever the pause setting: the cells are out of sight or back.
+    void minimized_changed();
     void closing();
 
 private:
@@ -70,6 +73,7 @@ private:
     bool on_close(QEvent *event);
     bool restore_remembered();
     void on_window_state_change(QEvent *event);
+    void pause_on_window_state(Qt::WindowStates old_state);
 
     // Blocks that were playing when the window was minimised; resumed on restore.
     QList<QPointer<VideoBlock>> m_paused_by_minimize;
