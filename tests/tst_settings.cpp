@@ -29,11 +29,11 @@ private Q_SLOTS:
 
     void table_is_complete()
     {
-        QCOMPARE(int(SettingsStore::table().size()), 55);
+        QCOMPARE(int(SettingsStore::table().size()), 56);
         QSet<QString> names;
         for (const SettingDef &def : SettingsStore::table())
             names.insert(def.key);
-        QCOMPARE(names.size(), 55);
+        QCOMPARE(names.size(), 56);
     }
 
     void fresh_install_reads_defaults()

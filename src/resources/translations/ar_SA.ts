@@ -1351,6 +1351,10 @@
         <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
         <translation>قفل المزامنة: إيقاف مقاطع الفيديو الأخرى مؤقتًا أثناء تخزين أحدها مؤقتًا (وإلا فاستبعاده)</translation>
     </message>
+    <message>
+        <source>Stop decoding the pictures of videos out of sight (sound plays on)</source>
+        <translation>إيقاف فك ترميز صور مقاطع الفيديو غير المرئية (يستمر الصوت)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

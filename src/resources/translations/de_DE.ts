@@ -1339,6 +1339,10 @@
         <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
         <translation>Gekoppelte Wiedergabe: die anderen Videos anhalten, während eines puffert (sonst wird es ausgelassen)</translation>
     </message>
+    <message>
+        <source>Stop decoding the pictures of videos out of sight (sound plays on)</source>
+        <translation>Bilder nicht sichtbarer Videos nicht mehr dekodieren (der Ton läuft weiter)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

@@ -1339,6 +1339,10 @@
         <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
         <translation>Bloqueo de sincronía: detener los demás vídeos mientras uno carga el búfer (si no, dejarlo fuera)</translation>
     </message>
+    <message>
+        <source>Stop decoding the pictures of videos out of sight (sound plays on)</source>
+        <translation>Dejar de descodificar las imágenes de los vídeos que no se ven (el sonido sigue)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

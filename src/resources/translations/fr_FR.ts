@@ -1339,6 +1339,10 @@
         <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
         <translation>Synchro verrouillée : mettre les autres vidéos en pause pendant qu&apos;une vidéo se met en mémoire tampon (sinon, la laisser de côté)</translation>
     </message>
+    <message>
+        <source>Stop decoding the pictures of videos out of sight (sound plays on)</source>
+        <translation>Ne plus décoder les images des vidéos hors de vue (le son continue)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

@@ -1336,6 +1336,10 @@
         <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
         <translation>Szinkronzár: a többi videó várjon, amíg az egyik pufferel (különben hagyja ki)</translation>
     </message>
+    <message>
+        <source>Stop decoding the pictures of videos out of sight (sound plays on)</source>
+        <translation>A nem látható videók képeinek dekódolása leáll (a hang szól tovább)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

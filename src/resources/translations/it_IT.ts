@@ -1339,6 +1339,10 @@
         <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
         <translation>Blocco sincronia: ferma gli altri video mentre uno carica il buffer (altrimenti lo esclude)</translation>
     </message>
+    <message>
+        <source>Stop decoding the pictures of videos out of sight (sound plays on)</source>
+        <translation>Interrompi la decodifica delle immagini dei video non visibili (l'audio continua)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

@@ -1336,6 +1336,10 @@
         <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
         <translation>同期ロック: 1 本がバッファリング中は他の動画を待たせる (オフにすると、その動画を除外)</translation>
     </message>
+    <message>
+        <source>Stop decoding the pictures of videos out of sight (sound plays on)</source>
+        <translation>見えない動画の映像をデコードしない (音声は続く)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

@@ -1336,6 +1336,10 @@
         <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
         <translation>동기화 잠금: 한 동영상이 버퍼링하는 동안 다른 동영상을 멈춤 (끄면 그 동영상을 제외)</translation>
     </message>
+    <message>
+        <source>Stop decoding the pictures of videos out of sight (sound plays on)</source>
+        <translation>보이지 않는 동영상의 화면 디코딩 중지 (소리는 계속)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

@@ -1339,6 +1339,10 @@
         <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
         <translation>Synchroonvergrendeling: de andere video&apos;s laten wachten terwijl er één buffert (anders wordt die overgeslagen)</translation>
     </message>
+    <message>
+        <source>Stop decoding the pictures of videos out of sight (sound plays on)</source>
+        <translation>Beelden van onzichtbare video's niet meer decoderen (het geluid speelt door)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

@@ -1342,6 +1342,10 @@
         <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
         <translation>Blokada synchronizacji: wstrzymuj pozostałe filmy, gdy jeden buforuje (inaczej pomiń go)</translation>
     </message>
+    <message>
+        <source>Stop decoding the pictures of videos out of sight (sound plays on)</source>
+        <translation>Przestań dekodować obraz niewidocznych filmów (dźwięk gra dalej)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

@@ -1339,6 +1339,10 @@
         <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
         <translation>Trava de sincronia: pausar os outros vídeos enquanto um carrega o buffer (senão, deixá-lo de fora)</translation>
     </message>
+    <message>
+        <source>Stop decoding the pictures of videos out of sight (sound plays on)</source>
+        <translation>Parar de decodificar as imagens dos vídeos fora de vista (o som continua)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

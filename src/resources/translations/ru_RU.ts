@@ -1342,6 +1342,10 @@
         <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
         <translation>Блокировка синхронизации: приостанавливать остальные видео, пока одно буферизуется (иначе исключать его)</translation>
     </message>
+    <message>
+        <source>Stop decoding the pictures of videos out of sight (sound plays on)</source>
+        <translation>Не декодировать изображение невидимых видео (звук продолжается)</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>

@@ -1336,6 +1336,10 @@
         <source>Sync lock: hold the other videos while one buffers (else leave it out)</source>
         <translation>同步锁定：一个视频缓冲时暂停其他视频（否则将其排除）</translation>
     </message>
+    <message>
+        <source>Stop decoding the pictures of videos out of sight (sound plays on)</source>
+        <translation>停止解码不可见视频的画面（声音继续）</translation>
+    </message>
 </context>
 <context>
     <name>SettingsDialog - Resolver Pattern Type</name>
