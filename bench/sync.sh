@@ -2,9 +2,8 @@
 # Sync benchmark: nine 160x90 clips of six minutes (three files, each three times, at offsets
 # from 0 to 2.3 s) played for a fixed time under an Xvfb of its own, once under the transport
 # lock and once unlocked, each set on its place and started together as "Play [ALL]" does (the
-# peer: what a grid gives without drift control). At the middle of every minute one worker (up
-# to four of the videos) is stopped for half a second, as a stall of the machine or a network
-# video would. Every second it reads, from the players' own time reports at one instant, how far
+# peer: what a grid gives without drift control). At the middle of every minute one player
+# (never the first video's) stops for half a second, as a network video that buffers does. Every second it reads, from the players' own time reports at one instant, how far
 # the video furthest from its place is (the spread), and prints a table of the spread over time
 # for both sides.
 #

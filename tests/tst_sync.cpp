@@ -328,7 +328,7 @@ private Q_SLOTS:
 
     // Nine videos locked for five minutes (TESSELO_SYNC_SECONDS changes that): every video
     // stays within a frame of its place. For the benchmark: TESSELO_SYNC_REPORT names a file
-    // for the spread of every second, TESSELO_SYNC_STALLS stops a worker for half a second at
+    // for the spread of every second, TESSELO_SYNC_STALLS stops a player for half a second at
     // the middle of every minute, and TESSELO_SYNC_UNLOCKED plays them unlocked instead, as its
     // peer; with either of the last two the case checks nothing.
     void nine_clips_stay_within_a_frame()
@@ -363,19 +363,16 @@ private Q_SLOTS:
         QFile report(qEnvironmentVariable("TESSELO_SYNC_REPORT"));
         const bool reporting = !report.fileName().isEmpty() && report.open(QIODevice::WriteOnly);
         qint64 worst_after_settling = 0;
-        ProcessManager *pm =
-            player.manager<VideoDriverManager>(QStringLiteral("video_driver"))->process_manager();
         for (int s = 0; s < seconds; ++s) {
             QTest::qWait(1000);
+            // A player that stops for half a second, as a video that buffers: its frame is
+            // paused and played behind the block's back. (Stopping its worker would not do:
+            // libVLC's clock goes on meanwhile, and the video comes back on time.)
             if (stalls && s % 60 == 30) {
-                auto *driver = qobject_cast<VLCVideoDriverThreaded *>(
-                    blocks.at((s / 60) % 9)->video_driver()->video_driver());
-                const pid_t pid = driver ? pm->worker_pid(driver->worker_id()) : 0;
-                if (pid > 0) {
-                    ::kill(pid, SIGSTOP);
-                    QTest::qWait(500);
-                    ::kill(pid, SIGCONT);
-                }
+                VideoFrameVLC *frame = blocks.at(1 + (s / 60) % 8)->video_driver();
+                frame->set_pause(true);
+                QTest::qWait(500);
+                frame->set_pause(false);
             }
             const Spread now = spread(sync, blocks);
             if (reporting)
