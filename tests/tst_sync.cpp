@@ -178,9 +178,9 @@ private Q_SLOTS:
         blocks.at(1)->set_pause(true);
         for (VideoBlock *b : blocks)
             QTRY_VERIFY(b->video_params()->is_paused);
-        const qint64 base = blocks.at(0)->time() - offsets[0];
+        // Read together: the moment they are set on comes a control step after the reports.
         for (int i = 1; i < 4; ++i)
-            QTRY_COMPARE(blocks.at(i)->time() - offsets[i], base);
+            QTRY_COMPARE(blocks.at(i)->time() - offsets[i], blocks.at(0)->time() - offsets[0]);
 
         // Off: each video is its own again.
         sync->set_sync_lock(false);
@@ -258,9 +258,8 @@ private Q_SLOTS:
         blocks.at(0)->set_pause(true);
         for (VideoBlock *b : blocks)
             QTRY_VERIFY(b->video_params()->is_paused);
-        const qint64 base = blocks.at(0)->time();
-        QTRY_COMPARE(blocks.at(1)->time(), base + 1500);
-        QTRY_COMPARE(blocks.at(2)->time(), base - 700);
+        QTRY_COMPARE(blocks.at(1)->time(), blocks.at(0)->time() + 1500);
+        QTRY_COMPARE(blocks.at(2)->time(), blocks.at(0)->time() - 700);
         blocks.at(0)->set_pause(false);
         for (VideoBlock *b : blocks)
             QTRY_VERIFY(!b->video_params()->is_paused);
