@@ -7,6 +7,7 @@
 #include "player/managers/video_driver_manager.h"
 #include "player/player.h"
 #include "utils/settings.h"
+#include "utils/steady_clock.h"
 #include "vlc_player/video_driver_threaded.h"
 #include "widgets/video_block.h"
 #include "widgets/video_blocks.h"
@@ -57,7 +58,7 @@ struct Spread
 Spread spread(SyncManager *sync, const VideoBlocks &blocks)
 {
     Spread s;
-    const qint64 now = VideoBlock::steady_now_us();
+    const qint64 now = steady_now_us();
     for (VideoBlock *b : blocks) {
         const auto at = b->clock_ms(now);
         const auto target = sync->target_ms(b, now);

@@ -4,6 +4,7 @@
 #include "params/env.h"
 #include "utils/aspect.h"
 #include "utils/libvlc.h"
+#include "utils/steady_clock.h"
 
 #include <QDir>
 #include <QFile>
@@ -453,9 +454,7 @@ void VlcPlayerBase::cb_time_changed(const libvlc_event_t &event)
 {
     // libVLC reports the time as it reaches it, so the moment of the report is what makes the
     // time comparable between players: taken first.
-    const qint64 sampled_us = std::chrono::duration_cast<std::chrono::microseconds>(
-                                  std::chrono::steady_clock::now().time_since_epoch())
-                                  .count();
+    const qint64 sampled_us = steady_now_us();
     const qint64 new_time = event.u.media_player_time_changed.new_time;
     if (new_time == 0)
         return;
@@ -480,9 +479,7 @@ void VlcPlayerBase::cb_time_changed(const libvlc_event_t &event)
     }
     // The demuxer may not know the picture's size at load, or know it wrong (coded sizes,
     // variants of a stream): the decoder's own format reaches the track list while it plays.
-    const qint64 now = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::steady_clock::now().time_since_epoch())
-                           .count();
+    const qint64 now = sampled_us / 1000;
     if (now >= m_next_dimensions_check.load()) {
         m_next_dimensions_check = now + DIMENSIONS_CHECK_INTERVAL_MS;
         unless_released([&] { loopback_check_video_dimensions(); });

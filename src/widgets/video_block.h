@@ -93,11 +93,13 @@ public:
     void set_sync_offset(qint64 ms);
     // Runs an operation the lock makes this block follow: it announces nothing.
     void follow(const std::function<void()> &operation);
-    // The steady clock the players' time reports are taken on, in microseconds.
-    static qint64 steady_now_us();
     // The time the player plays at the steady clock's now_us, from its recent reports; none
     // while it is paused, has not reported since it started, seeked or changed speed.
     std::optional<qint64> clock_ms(qint64 now_us) const;
+    // The time it plays now: the clock, else the record's time.
+    qint64 time_now() const;
+    // Whether the lock can move it: loaded, not failed, not live.
+    bool is_lockable() const { return is_video_initialized() && !m_failed && !m_is_live; }
     // When the player last reported its time, and when it last started playing (steady µs).
     qint64 last_clock_us() const { return m_clock.empty() ? 0 : m_clock.back().sampled_us; }
     qint64 playing_since_us() const { return m_playing_since_us; }

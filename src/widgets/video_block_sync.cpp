@@ -1,21 +1,14 @@
 // The block's part in the transport lock: its offset, its clock read from the player's time
 // reports, the speed nudge of drift control, and the announcements the others follow.
+#include "utils/steady_clock.h"
 #include "vlc_player/player_messages.h"
 #include "widgets/overlay_block.h"
 #include "widgets/video_block.h"
 
 #include <QtGlobal>
 #include <algorithm>
-#include <chrono>
 
 namespace tesselo {
-
-qint64 VideoBlock::steady_now_us()
-{
-    return std::chrono::duration_cast<std::chrono::microseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 namespace {
 
@@ -112,6 +105,11 @@ std::optional<qint64> VideoBlock::clock_ms(qint64 now_us) const
     for (const ClockSample &s : m_clock)
         best = std::max(best, double(s.ms) - rate * double(s.sampled_us) / 1000.0);
     return qint64(best + rate * double(now_us) / 1000.0);
+}
+
+qint64 VideoBlock::time_now() const
+{
+    return clock_ms(steady_now_us()).value_or(time());
 }
 
 double VideoBlock::effective_rate() const

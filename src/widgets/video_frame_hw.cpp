@@ -169,17 +169,17 @@ VideoFrameVLC::ViewAnswer VideoFrameVLCHW::adjust_view()
     m_surface->setAutoFillBackground(is_video_initialized());
     place_surface();
     const qreal ratio = devicePixelRatioF();
+    const auto device_pixels = [ratio](const QSize &view) {
+        return QSize(qRound(view.width() * ratio), qRound(view.height() * ratio));
+    };
     if (is_out_of_sight()) {
         // The whole picture fitted to the small surface: a zoom or crop would scale it up.
-        const QSize view = m_surface->size();
-        video_driver()->adjust_view(
-            QSize(qRound(view.width() * ratio), qRound(view.height() * ratio)), VideoAspect::NONE,
-            1.0, VideoCrop{});
+        video_driver()->adjust_view(device_pixels(m_surface->size()), VideoAspect::NONE, 1.0,
+                                    VideoCrop{});
         return answer;
     }
     const bool covered = is_covered_by_surface();
-    const QSize view = covered ? m_surface->size() : size();
-    const QSize pixels(qRound(view.width() * ratio), qRound(view.height() * ratio));
+    const QSize pixels = device_pixels(covered ? m_surface->size() : size());
     // A covering surface does the crop itself; libVLC draws the whole picture into it.
     video_driver()->adjust_view(pixels, covered ? VideoAspect::NONE : aspect_mode(), zoom(),
                                 covered ? VideoCrop{} : crop());

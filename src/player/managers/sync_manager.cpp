@@ -3,6 +3,7 @@
 #include "dialogs/input_dialogs.h"
 #include "utils/qt_helpers.h"
 #include "utils/settings.h"
+#include "utils/steady_clock.h"
 #include "widgets/video_block.h"
 #include "widgets/video_blocks.h"
 
@@ -21,6 +22,12 @@ qint64 us_to_ms(qint64 us)
 bool plays(const VideoBlock *b)
 {
     return b->video_params() && !b->video_params()->is_paused && !b->is_pause_requested();
+}
+
+// Where a video belongs while `from` plays at from_ms: the same moment, at its own offset.
+qint64 place_of(const VideoBlock *b, const VideoBlock *from, qint64 from_ms)
+{
+    return from_ms - from->sync_offset() + b->sync_offset();
 }
 
 } // namespace
@@ -61,7 +68,7 @@ QList<VideoBlock *> SyncManager::participants() const
 {
     QList<VideoBlock *> result;
     for (VideoBlock *b : blocks())
-        if (b->is_video_initialized() && !b->is_failed() && !b->is_live())
+        if (b->is_lockable())
             result.append(b);
     return result;
 }
@@ -96,7 +103,7 @@ void SyncManager::set_sync_lock(bool on)
             if (paused)
                 align_paused(ref);
             else
-                lead_seek(ref, ref->clock_ms(VideoBlock::steady_now_us()).value_or(ref->time()));
+                lead_seek(ref, ref->time_now());
         }
         m_timer.start();
     } else {
@@ -143,11 +150,9 @@ void SyncManager::set_offset_here()
     const QList<VideoBlock *> parts = participants();
     if (!here || !parts.contains(here))
         return;
-    const qint64 now_us = VideoBlock::steady_now_us();
-    auto now_of = [now_us](const VideoBlock *b) { return b->clock_ms(now_us).value_or(b->time()); };
-    const qint64 base = now_of(here);
+    const qint64 base = here->time_now();
     for (VideoBlock *b : parts)
-        b->set_sync_offset(now_of(b) - base);
+        b->set_sync_offset(b->time_now() - base);
     logger().info(QStringLiteral("Offsets set against video %1").arg(here->id()));
 }
 
@@ -175,12 +180,12 @@ void SyncManager::offset_changed(VideoBlock *block)
     if (!ref || ref == block) {
         // The reference moved its own place: the others follow it there.
         if (ref)
-            lead_seek(ref, ref->clock_ms(VideoBlock::steady_now_us()).value_or(ref->time()));
+            lead_seek(ref, ref->time_now());
         return;
     }
     // A paused video shows its new moment at once; a playing one is steered there.
     if (!plays(block)) {
-        if (const auto target = target_ms(block, VideoBlock::steady_now_us()))
+        if (const auto target = target_ms(block, steady_now_us()))
             block->follow([&] { block->seek(*target); });
     }
 }
@@ -206,12 +211,11 @@ void SyncManager::lead_pause(VideoBlock *leader, bool paused)
 
 void SyncManager::lead_seek(VideoBlock *leader, qint64 ms)
 {
-    const qint64 moment = ms - leader->sync_offset();
     for (VideoBlock *b : participants()) {
         if (b == leader)
             continue;
         b->set_sync_rate_factor(1.0);
-        b->follow([&] { b->seek(moment + b->sync_offset()); });
+        b->follow([&] { b->seek(place_of(b, leader, ms)); });
         m_after_seek.insert(b);
     }
 }
@@ -246,10 +250,9 @@ void SyncManager::lead_loop(VideoBlock *leader)
 void SyncManager::align_paused(VideoBlock *leader)
 {
     const qint64 at = leader->paused_clock_ms().value_or(leader->time());
-    const qint64 moment = at - leader->sync_offset();
     for (VideoBlock *b : participants())
         if (!plays(b))
-            b->follow([&] { b->seek(moment + b->sync_offset()); });
+            b->follow([&] { b->seek(place_of(b, leader, at)); });
 }
 
 void SyncManager::release_holds()
@@ -267,12 +270,14 @@ void SyncManager::release_holds()
 std::optional<qint64> SyncManager::target_ms(const VideoBlock *block, qint64 now_us) const
 {
     const VideoBlock *ref = reference();
-    if (!ref)
-        return std::nullopt;
+    return ref ? target_against(block, ref, now_us) : std::nullopt;
+}
+
+std::optional<qint64> SyncManager::target_against(const VideoBlock *block, const VideoBlock *ref,
+                                                  qint64 now_us)
+{
     const auto ref_now = ref->clock_ms(now_us);
-    if (!ref_now)
-        return std::nullopt;
-    return *ref_now - ref->sync_offset() + block->sync_offset();
+    return ref_now ? std::optional<qint64>(place_of(block, ref, *ref_now)) : std::nullopt;
 }
 
 bool SyncManager::is_stalled(const VideoBlock *b, qint64 now_us) const
@@ -286,7 +291,7 @@ bool SyncManager::is_stalled(const VideoBlock *b, qint64 now_us) const
 void SyncManager::control()
 {
     const QList<VideoBlock *> parts = participants();
-    const qint64 now_us = VideoBlock::steady_now_us();
+    const qint64 now_us = steady_now_us();
     // A locked pause: once every video reports it (or the wait is over), all show one moment.
     if (m_align_leader) {
         const bool all_paused = std::none_of(parts.cbegin(), parts.cend(), [](const VideoBlock *b) {
@@ -307,12 +312,12 @@ void SyncManager::control()
             join(b, reference());
         }
     }
-    if (hold_for_buffering(parts, now_us))
+    const bool hold = Settings().get(keys::playlist_sync_hold_buffering);
+    if (hold && hold_for_buffering(parts, now_us))
         return;
     VideoBlock *ref = reference();
-    const bool hold_setting = Settings().get(keys::playlist_sync_hold_buffering);
     // Left out while buffering: the first video that plays on leads instead.
-    if (!hold_setting && is_stalled(ref, now_us)) {
+    if (!hold && is_stalled(ref, now_us)) {
         const auto next = std::find_if(parts.cbegin(), parts.cend(), [&](const VideoBlock *b) {
             return !is_stalled(b, now_us) && plays(b);
         });
@@ -348,11 +353,10 @@ void SyncManager::keep_paused_places(const QList<VideoBlock *> &parts, VideoBloc
 {
     // A pause that reached a video late, or a time report that came after its seek, leaves it
     // off its moment: it is set there again.
-    const qint64 moment = ref->time() - ref->sync_offset();
     for (VideoBlock *b : parts) {
         if (b == ref || plays(b) || b->is_pause_requested() || m_waiting.contains(b))
             continue;
-        const qint64 place = moment + b->sync_offset();
+        const qint64 place = place_of(b, ref, ref->time());
         if (place < b->loop_start() || place > b->loop_end())
             continue;
         if (std::llabs(b->time() - place) > PAUSED_TOLERANCE_MS)
@@ -371,16 +375,14 @@ void SyncManager::join(VideoBlock *b, VideoBlock *ref)
     }
     b->follow([&] { b->set_pause(true); });
     const qint64 at = ref->paused_clock_ms().value_or(ref->time());
-    b->follow([&] { b->seek(at - ref->sync_offset() + b->sync_offset()); });
+    b->follow([&] { b->seek(place_of(b, ref, at)); });
 }
 
 bool SyncManager::hold_for_buffering(const QList<VideoBlock *> &parts, qint64 now_us)
 {
-    if (!Settings().get(keys::playlist_sync_hold_buffering))
-        return false;
     // Held videos are paused, so they never look stalled; one that stalls plays on.
-    const bool any_stalled = std::any_of(parts.cbegin(), parts.cend(), [&](const VideoBlock *b) {
-        return !m_held.contains(const_cast<VideoBlock *>(b)) && is_stalled(b, now_us);
+    const bool any_stalled = std::any_of(parts.cbegin(), parts.cend(), [&](VideoBlock *b) {
+        return !m_held.contains(b) && is_stalled(b, now_us);
     });
     if (any_stalled) {
         for (VideoBlock *b : parts) {
@@ -403,10 +405,10 @@ bool SyncManager::hold_for_buffering(const QList<VideoBlock *> &parts, qint64 no
 
 void SyncManager::steer(VideoBlock *b, VideoBlock *ref, qint64 now_us)
 {
-    const auto ref_now = ref->clock_ms(now_us);
-    if (!ref_now)
+    const auto found = target_against(b, ref, now_us);
+    if (!found)
         return;
-    const qint64 target = *ref_now - ref->sync_offset() + b->sync_offset();
+    const qint64 target = *found;
     // Before its start a video waits on its first picture until the moment comes.
     if (m_waiting.contains(b)) {
         if (target >= 0) {

@@ -72,7 +72,9 @@ private:
     void align_paused(VideoBlock *leader);
     void release_holds();
     void control();
-    // Holds the others while one buffers (the setting), true while any is held.
+    static std::optional<qint64> target_against(const VideoBlock *block, const VideoBlock *ref,
+                                                qint64 now_us);
+    // Holds the others while one buffers (under the setting), true while any is held.
     bool hold_for_buffering(const QList<VideoBlock *> &parts, qint64 now_us);
     void steer(VideoBlock *block, VideoBlock *ref, qint64 now_us);
     // A video that finished loading under the lock takes the reference's state.

@@ -227,9 +227,8 @@ void VideoBlocksManager::broadcast(const QString &operation, const QVariantList 
     // Under the lock one block's seek moves the others to their offsets; each seeking on its
     // own would undo them.
     if (context().value(ctx::is_sync_locked) && block_ops::has(operation, block_ops::MANUAL_SEEK)) {
-        const auto leader = std::find_if(blocks.cbegin(), blocks.cend(), [](const VideoBlock *b) {
-            return b->is_video_initialized() && !b->is_failed() && !b->is_live();
-        });
+        const auto leader = std::find_if(blocks.cbegin(), blocks.cend(),
+                                         [](const VideoBlock *b) { return b->is_lockable(); });
         blocks = leader == blocks.cend() ? QList<VideoBlock *>() : QList<VideoBlock *>{*leader};
     }
     for (VideoBlock *b : blocks)
